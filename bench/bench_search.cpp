@@ -3,7 +3,7 @@
 // time, since the fast search runs on all cores.
 
 #include "referencesearch.h"
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 #include <benchmark/benchmark.h>
 

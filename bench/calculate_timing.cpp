@@ -5,7 +5,7 @@
 //
 // flags: any of h (half offsets), m (multiples), s (studless), t<percent>.
 
-#include "trigonix.h"
+#include "app/trigonix.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 // four-digit fields reach with tolerance on; 's' draws it in studless mode
 // (heights in holes).
 
-#include "trigonix.h"
+#include "app/trigonix.h"
 
 #include <QApplication>
 #include <QCheckBox>

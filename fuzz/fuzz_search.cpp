@@ -18,7 +18,7 @@
 // larger sizes are covered by the tests against the reference.
 
 #include "referencesearch.h"
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 #include <QString>
 

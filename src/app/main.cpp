@@ -1,4 +1,4 @@
-#include "trigonix.h"
+#include "app/trigonix.h"
 
 #include <QApplication>
 

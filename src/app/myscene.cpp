@@ -1,4 +1,4 @@
-#include "myscene.h"
+#include "app/myscene.h"
 
 #include <QGraphicsSceneWheelEvent>
 

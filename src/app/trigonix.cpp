@@ -1,8 +1,8 @@
-#include "trigonix.h"
+#include "app/trigonix.h"
 
-#include "about.h"
-#include "buildinfo.h"
-#include "help.h"
+#include "dialogs/about.h"
+#include "app/buildinfo.h"
+#include "dialogs/help.h"
 #include "ui_trigonix.h"
 
 #include <QDebug>

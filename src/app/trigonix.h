@@ -11,7 +11,7 @@
 // The search and the brick geometry are plain code in their own libraries;
 // the members here only read the widgets and turn results into items.
 
-#include "myscene.h"
+#include "app/myscene.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
-#include "drawingfile.h"
+#include "core/files/drawingfile.h"
 
 #include <QCommandLineParser>
 

@@ -1,6 +1,6 @@
-#include "listing.h"
+#include "cli/listing.h"
 
-#include "deviation.h"
+#include "core/search/deviation.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brickgeometry.h"
-#include "commandline.h"
-#include "trianglesearch.h"
+#include "core/geometry/brickgeometry.h"
+#include "cli/commandline.h"
+#include "core/search/trianglesearch.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "run.h"
+#include "cli/run.h"
 
-#include "commandline.h"
-#include "drawingfile.h"
-#include "listing.h"
+#include "cli/commandline.h"
+#include "core/files/drawingfile.h"
+#include "cli/listing.h"
 
 #include <QTextStream>
 

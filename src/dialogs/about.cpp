@@ -1,6 +1,6 @@
-#include "about.h"
+#include "dialogs/about.h"
 
-#include "buildinfo.h"
+#include "app/buildinfo.h"
 #include "ui_about.h"
 
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "help.h"
+#include "dialogs/help.h"
 
 #include "ui_help.h"
 

@@ -1,6 +1,6 @@
-#include "trigonix.h"
+#include "app/trigonix.h"
 
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 #include "ui_trigonix.h"
 
 namespace {

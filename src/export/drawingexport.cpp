@@ -1,9 +1,9 @@
-#include "trigonix.h"
+#include "app/trigonix.h"
 
-#include "brickgeometry.h"
-#include "deviation.h"
-#include "drawingfile.h"
-#include "ldrawmodel.h"
+#include "core/geometry/brickgeometry.h"
+#include "core/search/deviation.h"
+#include "core/files/drawingfile.h"
+#include "core/files/ldrawmodel.h"
 #include "ui_trigonix.h"
 
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "trigonix.h"
+#include "app/trigonix.h"
 
-#include "deviation.h"
-#include "searchsize.h"
-#include "trianglesearch.h"
+#include "core/search/deviation.h"
+#include "core/search/searchsize.h"
+#include "core/search/trianglesearch.h"
 #include "ui_trigonix.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 // every row inserted into a table kept sorted by angle. Slow on purpose; the
 // tests, the fuzz target and the benchmark compare the fast search with it.
 
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ldrawmodel.h"
+#include "core/files/ldrawmodel.h"
 
 #include <QPointF>
 #include <QStringList>

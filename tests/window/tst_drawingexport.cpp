@@ -1,9 +1,9 @@
-#include "deviation.h"
-#include "drawingfile.h"
-#include "ldrawmodel.h"
-#include "listing.h"
+#include "core/search/deviation.h"
+#include "core/files/drawingfile.h"
+#include "core/files/ldrawmodel.h"
+#include "cli/listing.h"
 #include "quietmessages.h"
-#include "trigonix.h"
+#include "app/trigonix.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -248,7 +248,7 @@ void DrawingExportTest::ldrawModelOfTheWorkedExample()
     answer = "3_3.33333_5.ldr";
     window->exportLDraw();
     QCOMPARE(statusText(), QString("Saved 3_3.33333_5.ldr"));
-    const QByteArray fixture = readAll(QFINDTESTDATA("fixtures/3_3.33333_5.ldr"));
+    const QByteArray fixture = readAll(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
     QVERIFY(!fixture.isEmpty());
     QCOMPARE(readAll("3_3.33333_5.ldr"), fixture);
 }

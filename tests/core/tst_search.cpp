@@ -1,6 +1,6 @@
-#include "deviation.h"
+#include "core/search/deviation.h"
 #include "referencesearch.h"
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 #include <QtTest>
 

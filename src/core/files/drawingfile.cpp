@@ -1,7 +1,7 @@
-#include "drawingfile.h"
+#include "core/files/drawingfile.h"
 
-#include "deviation.h"
-#include "ldrawmodel.h"
+#include "core/search/deviation.h"
+#include "core/files/ldrawmodel.h"
 
 #include <QFileDevice>
 #include <QFileInfo>

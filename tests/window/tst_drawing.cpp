@@ -1,7 +1,7 @@
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 #include "exactrows.h"
-#include "myscene.h"
-#include "trigonix.h"
+#include "app/myscene.h"
+#include "app/trigonix.h"
 
 #include <QAction>
 #include <QCheckBox>

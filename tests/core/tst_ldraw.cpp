@@ -1,6 +1,6 @@
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 #include "exactrows.h"
-#include "ldrawmodel.h"
+#include "core/files/ldrawmodel.h"
 
 #include <QFile>
 #include <QtTest>
@@ -570,7 +570,7 @@ private slots:
 // 3, 10/3, 5 in normal mode, line by line against a file worked out by hand.
 void LDrawTest::workedExampleMatchesFixture()
 {
-    QFile fixture(QFINDTESTDATA("fixtures/3_3.33333_5.ldr"));
+    QFile fixture(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromLatin1(fixture.readAll()).split("\r\n");
 

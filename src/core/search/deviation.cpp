@@ -1,4 +1,4 @@
-#include "deviation.h"
+#include "core/search/deviation.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // would pass more triangles than memory holds is not run.
 
 #include "quietmessages.h"
-#include "trianglesearch.h"
-#include "trigonix.h"
+#include "core/search/trianglesearch.h"
+#include "app/trigonix.h"
 #include "workingdirectory.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "trigonix.h"
-#include "trianglesearch.h"
+#include "app/trigonix.h"
+#include "core/search/trianglesearch.h"
 
 #include <QAction>
 #include <QCheckBox>

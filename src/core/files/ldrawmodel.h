@@ -5,7 +5,7 @@
 // right and y downward as in the drawing, z across the bricks), pinned where
 // the legs meet.
 
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 
 #include <QString>
 

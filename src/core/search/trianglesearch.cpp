@@ -1,4 +1,4 @@
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 #include <QString>
 

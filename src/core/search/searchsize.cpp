@@ -1,4 +1,4 @@
-#include "searchsize.h"
+#include "core/search/searchsize.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brickgeometry.h"
+#include "core/geometry/brickgeometry.h"
 
 #include <QRectF>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "about.h"
-#include "buildinfo.h"
-#include "help.h"
-#include "trigonix.h"
+#include "dialogs/about.h"
+#include "app/buildinfo.h"
+#include "dialogs/help.h"
+#include "app/trigonix.h"
 #include "workingdirectory.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trianglesearch.h"
+#include "core/search/trianglesearch.h"
 
 namespace Trigonix {
 

@@ -1,5 +1,5 @@
 #include "quietmessages.h"
-#include "trigonix.h"
+#include "app/trigonix.h"
 #include "workingdirectory.h"
 
 #include <QAction>

@@ -10,9 +10,9 @@
 // length, for exploring; a failure prints the seed and the last actions.
 
 #include "quietmessages.h"
-#include "searchsize.h"
-#include "trianglesearch.h"
-#include "trigonix.h"
+#include "core/search/searchsize.h"
+#include "core/search/trianglesearch.h"
+#include "app/trigonix.h"
 #include "workingdirectory.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "deviation.h"
-#include "drawingfile.h"
-#include "ldrawmodel.h"
-#include "listing.h"
+#include "core/search/deviation.h"
+#include "core/files/drawingfile.h"
+#include "core/files/ldrawmodel.h"
+#include "cli/listing.h"
 #include "quietmessages.h"
-#include "trigonix.h"
+#include "app/trigonix.h"
 
 #include <QCheckBox>
 #include <QGraphicsView>
@@ -599,7 +599,7 @@ void CliTest::writesAnLDrawModel()
     QCOMPARE(model.contains("0 // Deviation: " + deviationText.toUtf8() + "um"), deviation != 0);
 
     if (file == "3_3.33333_5.ldr") {
-        QFile fixture(QFINDTESTDATA("fixtures/3_3.33333_5.ldr"));
+        QFile fixture(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QVERIFY(model == fixture.readAll());
     }
