@@ -10,6 +10,8 @@ using namespace Trigonix;
 Q_DECLARE_METATYPE(Trigonix::Figure)
 Q_DECLARE_METATYPE(Trigonix::Leg)
 Q_DECLARE_METATYPE(std::vector<Trigonix::FigureCall>)
+Q_DECLARE_METATYPE(Trigonix::FigureCall)
+Q_DECLARE_METATYPE(std::vector<QPointF>)
 
 namespace Trigonix {
 
@@ -129,6 +131,8 @@ private slots:
     void rotatedFirstHoleOnPivot_data();
     void rotatedFirstHoleOnPivot();
     void rotatedHolesAlongAngle();
+    void holeCentresAsDrawn_data();
+    void holeCentresAsDrawn();
     void rotatedAtZeroIsUnrotatedOutline_data();
     void rotatedAtZeroIsUnrotatedOutline();
     void upright_data();
@@ -298,6 +302,46 @@ void BrickGeometryTest::rotatedHolesAlongAngle()
         QVERIFY2(near(holes[k], QPointF(20 + 12 * k, -14 - 16 * k), 0.01),
             qPrintable(QString::number(k)));
     QVERIFY(near(holes[5], QPointF(80, -94), 0.01));
+}
+
+void BrickGeometryTest::holeCentresAsDrawn_data()
+{
+    QTest::addColumn<FigureCall>("figure");
+    QTest::addColumn<std::vector<QPointF>>("expected"); // empty: only as drawn
+
+    QTest::newRow("brick of 3") << call(Figure::Brick, 100, 50, 3)
+                                << std::vector<QPointF> { { 120, 36 }, { 140, 36 } };
+    QTest::newRow("brick clamped from 0")
+        << call(Figure::Brick, 0, 0, 0) << std::vector<QPointF> { { 20, -14 } };
+    QTest::newRow("offset brick of 2") << call(Figure::OffsetBrick, 100, 50, 2)
+                                       << std::vector<QPointF> { { 110, 36 }, { 130, 36 } };
+    QTest::newRow("offset brick clamped from 5")
+        << call(Figure::OffsetBrick, 0, 0, 5) << std::vector<QPointF> { { 10, -14 }, { 30, -14 } };
+    QTest::newRow("plate") << call(Figure::Plate, 0, -24, 2) << std::vector<QPointF> {};
+    QTest::newRow("rotated 16 at 53 degrees, shifted")
+        << call(Figure::RotatedBrick, 320, 0, 16, a53) << std::vector<QPointF> {};
+    QTest::newRow("rotated offset upright")
+        << call(Figure::RotatedOffsetBrick, 60, 40, 2, a90) << std::vector<QPointF> {};
+    QTest::newRow("rotated offset at -0.7, clamped from 0")
+        << call(Figure::RotatedOffsetBrick, 0, 0, 0, -0.7f) << std::vector<QPointF> {};
+}
+
+// Where a model puts its pins: exactly where the drawing puts its holes.
+void BrickGeometryTest::holeCentresAsDrawn()
+{
+    QFETCH(FigureCall, figure);
+    QFETCH(std::vector<QPointF>, expected);
+
+    const std::vector<QPointF> centres = Trigonix::holeCentres(figure);
+    const std::vector<QPointF> drawn = holeCentres(figureShapes(figure));
+    QCOMPARE(centres.size(), drawn.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        // Bit for bit: both come from the same arithmetic.
+        QCOMPARE(centres[i].x(), drawn[i].x());
+        QCOMPARE(centres[i].y(), drawn[i].y());
+    }
+    if (!expected.empty() || figure.figure == Figure::Plate)
+        QCOMPARE(centres, expected);
 }
 
 void BrickGeometryTest::rotatedAtZeroIsUnrotatedOutline_data()

@@ -1,6 +1,6 @@
+#include "core/files/ldrawmodel.h"
 #include "core/geometry/brickgeometry.h"
 #include "exactrows.h"
-#include "core/files/ldrawmodel.h"
 
 #include <QFile>
 #include <QtTest>
@@ -561,6 +561,7 @@ private slots:
     void workedExampleMatchesFixture();
     void header_data();
     void header();
+    void nameCannotStartALine();
     void everyRowIsPinnedThroughHoles_data();
     void everyRowIsPinnedThroughHoles();
     void studlessLegsTakeFewestParts_data();
@@ -623,6 +624,29 @@ void LDrawTest::header()
         QVERIFY(lines.value(3).startsWith("1 "));
     else
         QCOMPARE(lines.value(3), deviationLine);
+}
+
+// A file name may hold any character but "/": none of them may add lines.
+void LDrawTest::nameCannotStartALine()
+{
+    const Row row = tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80);
+    const QString part = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
+    const QString hostile =
+        "a\n" + part + "\r\n" + part + QChar(0x2028) + part + QChar(0x85) + part + "\t\x01\x7f.ldr";
+    const QStringList clean = ldrawModel(row.row, "a.ldr").split("\r\n");
+    const QString text = ldrawModel(row.row, hostile);
+    const QStringList lines = text.split("\r\n");
+    QCOMPARE(lines.size(), clean.size());
+    QCOMPARE(
+        lines.value(1), "0 Name: a_" + part + "__" + part + "_" + part + "_" + part + "___.ldr");
+    for (const QChar c : text) {
+        if (c == '\r' || c == '\n')
+            continue;
+        QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line
+                && c.category() != QChar::Separator_Paragraph,
+            qPrintable(QString("U+%1").arg(c.unicode(), 4, 16, QChar('0'))));
+    }
+    QCOMPARE(text.count('\n'), clean.size() - 1);
 }
 
 void LDrawTest::everyRowIsPinnedThroughHoles_data()

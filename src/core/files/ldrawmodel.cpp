@@ -1,5 +1,7 @@
 #include "core/files/ldrawmodel.h"
 
+#include "core/files/ldrawtext.h"
+
 #include <QPointF>
 #include <QStringList>
 
@@ -393,7 +395,7 @@ QString ldrawModel(const LDrawRow &row, const QString &fileName)
                               : counted(row.heightText, "brick", "bricks"),
                      counted(row.hypotenuseText, "hole", "holes"),
                      QString::number(row.angleDegrees, 'g', 6));
-    lines << QStringLiteral("0 Name: ") + fileName;
+    lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
     lines << QStringLiteral("0 Author: Trigonix");
     if (row.deviationMicrometres != 0)
         lines << QStringLiteral("0 // Deviation: %1um, the hypotenuse lies that far above the "

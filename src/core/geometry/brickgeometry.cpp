@@ -1,20 +1,21 @@
 #include "core/geometry/brickgeometry.h"
 
+#include "core/geometry/units.h"
+
 #include <cmath>
 
 namespace Trigonix {
 
 namespace {
 
-constexpr int pitch = 20;
-constexpr int brickHeight = 24;
-constexpr int plateHeight = 8;
-constexpr int studWidth = 12;
-constexpr int studHeight = 4;
-constexpr int studInset = 4; // from the left edge of its cell
-constexpr int holeHeight = 14; // hole centre above the bottom edge
-constexpr double coreRadius = 6;
-constexpr double rimRadius = 8;
+using Units::brickHeight;
+using Units::pitch;
+using Units::plateHeight;
+using Units::studHeight;
+using Units::studInset;
+using Units::studWidth;
+constexpr double coreRadius = Units::holeDiameter / 2.0;
+constexpr double rimRadius = Units::holeRimDiameter / 2.0;
 
 // The upright brick of the studless leg: a right angle in single precision.
 constexpr float uprightAngle = 1.5707964f;
@@ -59,9 +60,9 @@ public:
 
     QPointF operator()(double px, double py) const
     {
-        const double dx = px - pitch;
-        const double dy = py + holeHeight;
-        return QPointF(pitch + dx * c + dy * s, -holeHeight - dx * s + dy * c);
+        const double dx = px - Units::pivotX;
+        const double dy = py - Units::pivotY;
+        return QPointF(Units::pivotX + dx * c + dy * s, Units::pivotY - dx * s + dy * c);
     }
 
 private:
@@ -117,8 +118,28 @@ bool FigureCall::operator==(const FigureCall &other) const
         && angle == other.angle && studs == other.studs && leg == other.leg;
 }
 
+std::vector<QPointF> holeCentres(const FigureCall &call)
+{
+    const bool offset =
+        call.figure == Figure::OffsetBrick || call.figure == Figure::RotatedOffsetBrick;
+    const bool rotated =
+        call.figure == Figure::RotatedBrick || call.figure == Figure::RotatedOffsetBrick;
+    if (call.figure == Figure::Plate)
+        return {};
+    const int n = offset ? clampedOffsetHoles(call.n) : clampedBrickLength(call.n);
+    const Rotation m(rotated ? call.angle : 0.0f);
+    std::vector<QPointF> centres;
+    for (int i = offset ? 0 : 1; i < n; ++i) {
+        const int x = call.x + (offset ? Units::offsetBrickHoleX(i) : Units::brickHoleX(i));
+        const int y = call.y - Units::holeCentreHeight;
+        centres.push_back(rotated ? m(x, y) : QPointF(x, y));
+    }
+    return centres;
+}
+
 std::vector<Shape> brickShapes(int x, int y, int n, int studs)
 {
+    const std::vector<QPointF> holes = holeCentres({ Figure::Brick, x, y, n, 0, studs, Leg::Base });
     n = clampedBrickLength(n);
     const int top = y - brickHeight;
     std::vector<Shape> shapes;
@@ -126,7 +147,7 @@ std::vector<Shape> brickShapes(int x, int y, int n, int studs)
     if (studs)
         addStud(shapes, x + studInset, top);
     for (int i = 1; i < n; ++i) {
-        addHole(shapes, QPointF(x + pitch * i, y - holeHeight));
+        addHole(shapes, holes[i - 1]);
         if (studs)
             addStud(shapes, x + pitch * i + studInset, top);
     }
@@ -135,12 +156,14 @@ std::vector<Shape> brickShapes(int x, int y, int n, int studs)
 
 std::vector<Shape> offsetBrickShapes(int x, int y, int n, int studs)
 {
+    const std::vector<QPointF> holes =
+        holeCentres({ Figure::OffsetBrick, x, y, n, 0, studs, Leg::Base });
     n = clampedOffsetHoles(n);
     const int top = y - brickHeight;
     std::vector<Shape> shapes;
     shapes.push_back(rectangle(x, top, pitch * n, brickHeight));
     for (int k = 0; k < n; ++k) {
-        addHole(shapes, QPointF(x + pitch / 2 + pitch * k, y - holeHeight));
+        addHole(shapes, holes[k]);
         if (studs)
             addStud(shapes, x + pitch * k + studInset, top);
     }
@@ -149,6 +172,8 @@ std::vector<Shape> offsetBrickShapes(int x, int y, int n, int studs)
 
 std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int studs)
 {
+    const std::vector<QPointF> holes =
+        holeCentres({ Figure::RotatedBrick, x, y, n, angle, studs, Leg::Base });
     n = clampedBrickLength(n);
     const Rotation m(angle);
     const int top = y - brickHeight;
@@ -157,7 +182,7 @@ std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int stud
     if (studs)
         addRotatedStud(shapes, m, x + studInset, top);
     for (int i = 1; i < n; ++i) {
-        addHole(shapes, m(x + pitch * i, y - holeHeight));
+        addHole(shapes, holes[i - 1]);
         if (studs)
             addRotatedStud(shapes, m, x + pitch * i + studInset, top);
     }
@@ -166,13 +191,15 @@ std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int stud
 
 std::vector<Shape> rotatedOffsetBrickShapes(int x, int y, int n, float angle, int studs)
 {
+    const std::vector<QPointF> holes =
+        holeCentres({ Figure::RotatedOffsetBrick, x, y, n, angle, studs, Leg::Base });
     n = clampedOffsetHoles(n);
     const Rotation m(angle);
     const int top = y - brickHeight;
     std::vector<Shape> shapes;
     addRotatedBody(shapes, m, x, y, pitch * n);
     for (int k = 0; k < n; ++k) {
-        addHole(shapes, m(x + pitch / 2 + pitch * k, y - holeHeight));
+        addHole(shapes, holes[k]);
         if (studs)
             addRotatedStud(shapes, m, x + pitch * k + studInset, top);
     }
@@ -240,7 +267,7 @@ std::vector<FigureCall> triangleFigures(const TriangleValues &values)
 
         // One upright brick whose first hole is the corner, topped by a
         // one-hole offset brick for a half-hole height.
-        const int across = pitch * li + pitch / 2 * lh;
+        const int across = pitch * li + Units::halfPitch * lh;
         add(Figure::RotatedBrick, 0, across, hi + 2 - hh, uprightAngle, Leg::Height);
         if (hh)
             add(Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle,

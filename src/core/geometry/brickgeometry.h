@@ -5,6 +5,7 @@
 // other outputs (image files, LDraw) can use the same data without a scene.
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 
 #include <vector>
@@ -24,7 +25,8 @@ struct Shape
 
 // The five figures. (x, y) is the bottom-left corner of the unrotated body.
 // Rotated figures turn about the first hole of a brick placed at (0, 0),
-// (20, -14); a positive angle (radians) raises their right end.
+// (Units::pivotX, Units::pivotY); a positive angle (radians) raises their
+// right end. Measures in LDU are in units.h.
 std::vector<Shape> brickShapes(int x, int y, int n, int studs);
 std::vector<Shape> offsetBrickShapes(int x, int y, int n, int studs);
 std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int studs);
@@ -53,6 +55,10 @@ struct FigureCall
 };
 
 std::vector<Shape> figureShapes(const FigureCall &call);
+
+// The centres of the figure's holes, as its shapes draw them, in order along
+// the body (none for a plate). A model asks here where its pins go.
+std::vector<QPointF> holeCentres(const FigureCall &call);
 
 // A selected result row: length in holes, height in bricks (holes when
 // studless), hypotenuse in holes, angle in radians.

@@ -1,5 +1,7 @@
 #include "core/search/deviation.h"
 
+#include "core/geometry/units.h"
+
 #include <cmath>
 
 namespace Trigonix {
@@ -13,9 +15,10 @@ double deviationMicrometres(float x)
     if (remainder == 0.0f || remainder == 0.5f)
         return 0;
     const float fraction = std::fabs(a - x);
-    double v = double(fraction) * 20 * 400; // 20 LDU per hole, 400 um per LDU
-    if (v > 4000) // above half a hole: measure from the half hole
-        v -= 4000;
+    double v = double(fraction) * Units::pitch * Units::micrometresPerLdu;
+    constexpr int halfHole = Units::halfPitch * Units::micrometresPerLdu;
+    if (v > halfHole) // above half a hole: measure from the half hole
+        v -= halfHole;
     return v;
 }
 

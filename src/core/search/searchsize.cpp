@@ -1,5 +1,7 @@
 #include "core/search/searchsize.h"
 
+#include "core/geometry/units.h"
+
 #include <algorithm>
 
 namespace Trigonix {
@@ -8,13 +10,14 @@ double estimatedPassingTriangles(const SearchOptions &options)
 {
     if (!options.tolerance)
         return 0;
-    const double tolLdu = options.tolerancePercent / 100 * 12;
+    const double tolLdu = options.tolerancePercent / 100 * Units::holeDiameter;
     if (!(tolLdu > 0)) // NaN included
         return 0;
 
     const double e = options.halfOffsets ? 1 : 2;
     const SearchGrid grid = searchGrid(options);
-    return double(grid.lengths) * double(grid.heights) * std::min(1.0, tolLdu / (10 * e));
+    return double(grid.lengths) * double(grid.heights)
+        * std::min(1.0, tolLdu / (Units::halfPitch * e));
 }
 
 } // namespace Trigonix

@@ -1,5 +1,7 @@
 #include "core/search/trianglesearch.h"
 
+#include "core/geometry/units.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -104,14 +106,14 @@ Plan makePlan(const SearchOptions &options)
 {
     Plan plan;
     plan.e = options.halfOffsets ? 1 : 2;
-    plan.modulus = int(10 * plan.e);
+    plan.modulus = int(Units::halfPitch * plan.e);
     const int h0 = options.studless ? 2 : 3;
-    const int unit = options.studless ? 20 : 24;
+    const int unit = options.studless ? Units::pitch : Units::brickHeight;
     const long long hstep = options.studless ? plan.e : 1;
 
     plan.tolerance = options.tolerance;
     if (options.tolerance) {
-        plan.tolLDU = options.tolerancePercent / 100 * 12;
+        plan.tolLDU = options.tolerancePercent / 100 * Units::holeDiameter;
         // A remainder is never negative, so nothing passes below a positive
         // tolerance (or a NaN), and everything passes from one pitch up.
         if (!(plan.tolLDU > 0))
@@ -138,7 +140,8 @@ Plan makePlan(const SearchOptions &options)
     }
 
     if (!plan.tolerance) {
-        const double longest = (plan.firstLength + (plan.lengthCount - 1) * plan.e) * 10.0;
+        const double longest =
+            (plan.firstLength + (plan.lengthCount - 1) * plan.e) * double(Units::halfPitch);
         const double longestHyp = std::sqrt(plan.heightSquared.back() + longest * longest);
         plan.exactFilter = longestHyp / plan.modulus < exactFilterLimit;
     }
@@ -252,7 +255,7 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
 
     for (long long i = begin; i < end; ++i) {
         const long long l = plan.firstLength + i * plan.e;
-        const float t = l * 0.5 * 20;
+        const float t = l * 0.5 * Units::pitch;
         const double lengthSquared = double(t) * double(t);
 
         if (plan.exactFilter)
@@ -285,11 +288,11 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
                 const double pitches = double(hypF) * inverseModulus;
                 const double nearest = (pitches + roundingMagic) - roundingMagic;
                 scratch.passed[c] = double(hypF) == nearest * modulus;
-                scratch.hypotenuse[c] = hypF / 20;
+                scratch.hypotenuse[c] = hypF / Units::pitch;
             } else {
                 scratch.passed[c] =
                     plan.everyHypotenusePasses || std::fmod(hyp, modulus) < plan.tolLDU;
-                scratch.hypotenuse[c] = float(hyp / 20);
+                scratch.hypotenuse[c] = float(hyp / Units::pitch);
             }
         }
 

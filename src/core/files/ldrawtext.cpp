@@ -1,0 +1,17 @@
+#include "core/files/ldrawtext.h"
+
+namespace Trigonix {
+
+QString ldrawLineText(const QString &text)
+{
+    QString line = text;
+    for (QChar &c : line) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            c = QLatin1Char('_');
+    }
+    return line;
+}
+
+} // namespace Trigonix
