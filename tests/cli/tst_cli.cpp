@@ -4,6 +4,7 @@
 #include "cli/listing.h"
 #include "quietmessages.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 
 #include <QCheckBox>
 #include <QGraphicsView>
@@ -244,21 +245,22 @@ void CliTest::sameRowsAsWindow()
     trigonix window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QCheckBox *>("studlessSelector")->setChecked(studless);
-    window.findChild<QCheckBox *>("halfSelector")->setChecked(half);
-    window.findChild<QCheckBox *>("multipleSelector")->setChecked(multiples);
-    window.findChild<QCheckBox *>("toleranceSelector")->setChecked(!toleranceText.isEmpty());
-    window.findChild<QLineEdit *>("lengthField")->setText(lengthText);
-    window.findChild<QLineEdit *>("heightField")->setText(heightText);
-    window.findChild<QLineEdit *>("toleranceField")->setText(toleranceText);
-    QTest::mouseClick(window.findChild<QPushButton *>("calculateButton"), Qt::LeftButton);
+    const WindowWidgets widgets(window);
+    widgets.studlessSelector->setChecked(studless);
+    widgets.halfSelector->setChecked(half);
+    widgets.multipleSelector->setChecked(multiples);
+    widgets.toleranceSelector->setChecked(!toleranceText.isEmpty());
+    widgets.lengthField->setText(lengthText);
+    widgets.heightField->setText(heightText);
+    widgets.toleranceField->setText(toleranceText);
+    widgets.calculate();
 
-    QTableWidget *table = window.findChild<QTableWidget *>("itemList");
+    QTableWidget *table = widgets.itemList;
     QCOMPARE(table->rowCount(), rowCount);
     QStringList windowLines { "length,height,hypotenuse,angle,deviation_um" };
     for (int row = 0; row < table->rowCount(); ++row) {
         table->selectRow(row);
-        QString readout = window.findChild<QLabel *>("toleranceError")->text();
+        QString readout = widgets.toleranceError->text();
         QVERIFY(readout.endsWith("um"));
         readout.chop(2);
         windowLines.append(QStringList { table->item(row, 0)->text(), table->item(row, 1)->text(),
@@ -398,9 +400,10 @@ void CliTest::drawingMatchesWindowExport()
     const QString previousDir = QDir::currentPath();
     QDir::setCurrent(workDir);
     trigonix window;
-    window.findChild<QCheckBox *>("studlessSelector")->setChecked(studless);
+    const WindowWidgets widgets(window);
+    widgets.studlessSelector->setChecked(studless);
     window.addRow(length, height, hypotenuse, angle);
-    window.findChild<QTableWidget *>("itemList")->selectRow(0);
+    widgets.itemList->selectRow(0);
     window.saveImage();
     QDir::setCurrent(previousDir);
     const QStringList saved = QDir(workDir).entryList(QDir::Files);
@@ -411,7 +414,7 @@ void CliTest::drawingMatchesWindowExport()
     const Trigonix::TriangleValues values =
         Trigonix::Cli::selectedValues({ length, height, hypotenuse, angle }, studless);
     QCOMPARE(Trigonix::shapesBoundingRect(Trigonix::triangleShapes(values)),
-        window.findChild<QGraphicsView *>()->scene()->sceneRect());
+        widgets.scene()->sceneRect());
     const QString cliFile = QDir(workDir).filePath("cli.png");
     QCOMPARE(Trigonix::writeDrawingFile(cliFile, values, 1), QString());
     const QImage cliImage(cliFile);

@@ -2,6 +2,7 @@
 #include "app/buildinfo.h"
 #include "dialogs/help.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -84,9 +85,9 @@ void DialogsTest::aboutForm()
     QCOMPARE(dialog->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
     QVERIFY(!dialog->isModal());
 
-    auto *appIcon = dialog->findChild<QLabel *>("appIcon");
-    auto *aboutText = dialog->findChild<QLabel *>("aboutText");
-    auto *buttonBox = dialog->findChild<QDialogButtonBox *>("buttonBox");
+    auto *appIcon = windowChild<QLabel>(*dialog, "appIcon");
+    auto *aboutText = windowChild<QLabel>(*dialog, "aboutText");
+    auto *buttonBox = windowChild<QDialogButtonBox>(*dialog, "buttonBox");
     QVERIFY(appIcon && aboutText && buttonBox);
     QCOMPARE(layoutWidgets(dialog), (QList<QWidget *> { appIcon, aboutText, buttonBox }));
 
@@ -123,7 +124,7 @@ void DialogsTest::aboutText()
 
     QWidget parent;
     about dialog(&parent);
-    const QStringList lines = dialog.findChild<QLabel *>("aboutText")->text().split('\n');
+    const QStringList lines = windowChild<QLabel>(dialog, "aboutText")->text().split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(line), expected);
 }
@@ -174,8 +175,8 @@ void DialogsTest::helpForm()
     QCOMPARE(dialog->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QVERIFY(!dialog->isModal());
 
-    auto *helpText = dialog->findChild<QPlainTextEdit *>("helpText");
-    auto *buttonBox = dialog->findChild<QDialogButtonBox *>("buttonBox");
+    auto *helpText = windowChild<QPlainTextEdit>(*dialog, "helpText");
+    auto *buttonBox = windowChild<QDialogButtonBox>(*dialog, "buttonBox");
     QVERIFY(helpText && buttonBox);
     QCOMPARE(layoutWidgets(dialog), (QList<QWidget *> { helpText, buttonBox }));
     QCOMPARE(buttonBox->standardButtons(), QDialogButtonBox::Close);
@@ -193,7 +194,7 @@ void DialogsTest::helpTextIsTheResource()
 
     QWidget parent;
     help dialog(&parent);
-    QCOMPARE(dialog.findChild<QPlainTextEdit *>("helpText")->toPlainText(), expected);
+    QCOMPARE(windowChild<QPlainTextEdit>(dialog, "helpText")->toPlainText(), expected);
 }
 
 void DialogsTest::helpTextWraps()
@@ -202,7 +203,7 @@ void DialogsTest::helpTextWraps()
     auto *dialog = new help(&parent);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    auto *helpText = dialog->findChild<QPlainTextEdit *>("helpText");
+    auto *helpText = windowChild<QPlainTextEdit>(*dialog, "helpText");
 
     QCOMPARE(helpText->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!helpText->horizontalScrollBar()->isVisible());
@@ -218,7 +219,7 @@ void DialogsTest::helpTextIsReadOnlyButSelectable()
     auto *dialog = new help(&parent);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    auto *helpText = dialog->findChild<QPlainTextEdit *>("helpText");
+    auto *helpText = windowChild<QPlainTextEdit>(*dialog, "helpText");
     const QString before = helpText->toPlainText();
 
     QCOMPARE(helpText->textInteractionFlags(), Qt::TextSelectableByMouse);
@@ -267,7 +268,9 @@ void DialogsTest::closingHides()
     QVERIFY(dialog->isVisible());
 
     if (action == "Close button")
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
+        windowChild<QDialogButtonBox>(*dialog, "buttonBox")
+            ->button(QDialogButtonBox::Close)
+            ->click();
     else if (action == "Escape")
         QTest::keyClick(dialog, Qt::Key_Escape);
     else
@@ -285,14 +288,12 @@ void DialogsTest::severalDialogsAtOnce()
     auto window = std::make_unique<trigonix>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto *actionHelp = window->findChild<QAction *>("actionHelp");
-    auto *actionAbout = window->findChild<QAction *>("actionAbout");
-    QVERIFY(actionHelp && actionAbout);
+    const WindowWidgets widgets(*window);
 
     for (int i = 0; i < 3; ++i)
-        actionHelp->trigger();
-    actionAbout->trigger();
-    actionAbout->trigger();
+        widgets.actionHelp->trigger();
+    widgets.actionAbout->trigger();
+    widgets.actionAbout->trigger();
 
     const QList<help *> helps = window->findChildren<help *>();
     const QList<about *> abouts = window->findChildren<about *>();

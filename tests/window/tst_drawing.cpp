@@ -2,6 +2,7 @@
 #include "exactrows.h"
 #include "app/myscene.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,37 +24,24 @@ namespace {
 
 const float a53 = float(std::atan(4.0 / 3));
 
-// The main window with handles on the widgets a drawing touches.
+// The main window and its widgets, for drawing on.
 class Window
 {
 public:
-    Window()
-        : table(window.findChild<QTableWidget *>("itemList"))
-        , view(window.findChild<QGraphicsView *>("graphicsView"))
-        , saveButton(window.findChild<QPushButton *>("saveButton"))
-        , saveAction(window.findChild<QAction *>("actionSave_Image"))
-        , studless(window.findChild<QCheckBox *>("studlessSelector"))
-    {
-    }
-
-    void select(int row) { table->setCurrentCell(row, 0); }
+    void select(int row) { widgets.itemList->setCurrentCell(row, 0); }
 
     // The window shows its scene only once it has drawn a triangle; draw one
     // and empty the scene again, for the figures to be drawn on their own.
     QGraphicsScene *emptyScene()
     {
         window.addRow(3, 10.0f / 3, 5, a53);
-        select(table->rowCount() - 1);
-        view->scene()->clear();
-        return view->scene();
+        select(widgets.itemList->rowCount() - 1);
+        widgets.scene()->clear();
+        return widgets.scene();
     }
 
     trigonix window;
-    QTableWidget *table;
-    QGraphicsView *view;
-    QPushButton *saveButton;
-    QAction *saveAction;
-    QCheckBox *studless;
+    WindowWidgets widgets { window };
 };
 
 QPen outlinePen()
@@ -263,7 +251,7 @@ void DrawingTest::workedExample()
     Window w;
     w.window.addRow(3, 10.0f / 3, 5, a53);
     w.select(0);
-    const QGraphicsScene *scene = w.view->scene();
+    const QGraphicsScene *scene = w.widgets.scene();
     QVERIFY(scene);
     QCOMPARE(scene->items().size(), 107);
     QCOMPARE(scene->backgroundBrush(), QBrush(Qt::white, Qt::SolidPattern));
@@ -275,12 +263,12 @@ void DrawingTest::workedExample()
 void DrawingTest::studlessSwitchReadWhenDrawing()
 {
     Window w;
-    w.studless->setChecked(true);
+    w.widgets.studlessSelector->setChecked(true);
     w.window.addRow(3, 4, 5, a53);
     w.select(0);
     // A 5-stud base brick, a 6-stud upright brick and the 8-stud hypotenuse.
-    QCOMPARE(w.view->scene()->items().size(), 14 + 32 + 42);
-    QCOMPARE(coreCirclesAt(*w.view->scene(), QPointF(80, -94), 0.05), 2);
+    QCOMPARE(w.widgets.scene()->items().size(), 14 + 32 + 42);
+    QCOMPARE(coreCirclesAt(*w.widgets.scene(), QPointF(80, -94), 0.05), 2);
 }
 
 void DrawingTest::sameRowTwiceSameItems()
@@ -289,13 +277,13 @@ void DrawingTest::sameRowTwiceSameItems()
     w.window.addRow(1.5f, 5.0f / 3, 2.5f, a53);
     w.window.addRow(8, 5, 10, float(std::atan(120.0 / 160)));
     w.select(0);
-    const QStringList first = describe(w.view->scene()->items(Qt::AscendingOrder));
-    const QRectF firstRect = w.view->scene()->sceneRect();
+    const QStringList first = describe(w.widgets.scene()->items(Qt::AscendingOrder));
+    const QRectF firstRect = w.widgets.scene()->sceneRect();
     w.select(1);
-    QVERIFY(describe(w.view->scene()->items(Qt::AscendingOrder)) != first);
+    QVERIFY(describe(w.widgets.scene()->items(Qt::AscendingOrder)) != first);
     w.select(0);
-    QCOMPARE(describe(w.view->scene()->items(Qt::AscendingOrder)), first);
-    QCOMPARE(w.view->scene()->sceneRect(), firstRect);
+    QCOMPARE(describe(w.widgets.scene()->items(Qt::AscendingOrder)), first);
+    QCOMPARE(w.widgets.scene()->sceneRect(), firstRect);
 }
 
 void DrawingTest::exactRowsMeetAtTopHole_data()
@@ -313,12 +301,12 @@ void DrawingTest::exactRowsMeetAtTopHole()
     QVERIFY(rows.size() >= 10);
 
     Window w;
-    w.studless->setChecked(studless);
+    w.widgets.studlessSelector->setChecked(studless);
     for (const ExactRow &row : rows)
         w.window.addRow(row.length, row.height, row.hypotenuse, row.angle);
     for (int i = 0; i < int(rows.size()); ++i) {
         w.select(i);
-        const QGraphicsScene &scene = *w.view->scene();
+        const QGraphicsScene &scene = *w.widgets.scene();
         const QString name = rowName(rows[i]);
         const QPointF top(20 + rows[i].lengthLdu, -14 - rows[i].heightLdu);
         QVERIFY2(coreCirclesAt(scene, top, 0.05) >= 2, qPrintable(name));
@@ -331,34 +319,34 @@ void DrawingTest::drawingFitsViewAndEnablesSave()
     Window w;
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    QVERIFY(!w.saveButton->isEnabled());
-    QVERIFY(!w.saveAction->isEnabled());
+    QVERIFY(!w.widgets.saveButton->isEnabled());
+    QVERIFY(!w.widgets.actionSave_Image->isEnabled());
 
     w.window.addRow(3, 10.0f / 3, 5, a53);
     w.window.addRow(8, 5, 10, float(std::atan(120.0 / 160)));
     w.select(0);
-    QVERIFY(w.saveButton->isEnabled());
-    QVERIFY(w.saveAction->isEnabled());
-    QVERIFY(fitted(*w.view));
-    const QTransform fit = w.view->transform();
+    QVERIFY(w.widgets.saveButton->isEnabled());
+    QVERIFY(w.widgets.actionSave_Image->isEnabled());
+    QVERIFY(fitted(*w.widgets.graphicsView));
+    const QTransform fit = w.widgets.graphicsView->transform();
 
     // Zoom in with the wheel, as the user would, then draw again.
-    auto *scene = qobject_cast<myScene *>(w.view->scene());
+    auto *scene = qobject_cast<myScene *>(w.widgets.scene());
     QVERIFY(scene);
     for (int step = 0; step < 3; ++step) {
         scene->zoomFactor = 1.1f;
         emit scene->zoom_Scene();
     }
-    QVERIFY(!qFuzzyCompare(w.view->transform().m11(), fit.m11()));
+    QVERIFY(!qFuzzyCompare(w.widgets.graphicsView->transform().m11(), fit.m11()));
 
     w.select(1);
-    QVERIFY(fitted(*w.view));
+    QVERIFY(fitted(*w.widgets.graphicsView));
     w.select(0);
-    QVERIFY(qFuzzyCompare(w.view->transform().m11(), fit.m11()));
-    QVERIFY(qFuzzyCompare(w.view->transform().m22(), fit.m22()));
-    QCOMPARE(w.view->transform().m12(), 0.0);
-    QCOMPARE(w.view->transform().m21(), 0.0);
-    QVERIFY(fitted(*w.view));
+    QVERIFY(qFuzzyCompare(w.widgets.graphicsView->transform().m11(), fit.m11()));
+    QVERIFY(qFuzzyCompare(w.widgets.graphicsView->transform().m22(), fit.m22()));
+    QCOMPARE(w.widgets.graphicsView->transform().m12(), 0.0);
+    QCOMPARE(w.widgets.graphicsView->transform().m21(), 0.0);
+    QVERIFY(fitted(*w.widgets.graphicsView));
 }
 
 QTEST_MAIN(DrawingTest)

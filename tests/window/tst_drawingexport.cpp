@@ -4,6 +4,7 @@
 #include "cli/listing.h"
 #include "quietmessages.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -61,10 +62,10 @@ private:
     // Right-clicks the drawing; the menu that pops up, or none.
     QMenu *openDrawingMenu();
     QAction *menuEntry(const QString &objectName);
-    QString statusText() const { return window->findChild<QStatusBar *>()->currentMessage(); }
 
     std::optional<WorkingDirectory> workDir;
     std::unique_ptr<trigonix> window;
+    std::optional<WindowWidgets> widgets;
     QStringList suggestions;
     QStringList filters;
     QString answer; // what the file dialog answers
@@ -75,6 +76,7 @@ void DrawingExportTest::init()
     workDir.emplace();
     QVERIFY(workDir->isValid());
     window = std::make_unique<trigonix>();
+    widgets.emplace(*window);
     suggestions.clear();
     filters.clear();
     answer.clear();
@@ -92,21 +94,22 @@ void DrawingExportTest::cleanup()
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    widgets.reset();
     window.reset();
     workDir.reset();
 }
 
 void DrawingExportTest::drawRow(Trigonix::TriangleRow row, bool studless)
 {
-    window->findChild<QCheckBox *>("studlessSelector")->setChecked(studless);
+    widgets->studlessSelector->setChecked(studless);
     window->addRow(row.length, row.height, row.hypotenuse, row.angle);
-    window->findChild<QTableWidget *>("itemList")->selectRow(0);
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
+    widgets->itemList->selectRow(0);
+    QVERIFY(widgets->saveButton->isEnabled());
 }
 
 QMenu *DrawingExportTest::openDrawingMenu()
 {
-    QWidget *viewport = window->findChild<QGraphicsView *>("graphicsView")->viewport();
+    QWidget *viewport = widgets->graphicsView->viewport();
     const QPoint position(viewport->width() / 2, viewport->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, position, viewport->mapToGlobal(position));
     QApplication::sendEvent(viewport, &event);
@@ -146,10 +149,10 @@ void DrawingExportTest::menuFollowsTheDrawing()
     if (state != "start")
         drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
     if (state == "searched") {
-        window->findChild<QLineEdit *>("lengthField")->setText("3");
+        widgets->lengthField->setText("3");
         window->calculate();
     } else if (state == "switched") {
-        window->findChild<QCheckBox *>("studlessSelector")->setChecked(true);
+        widgets->studlessSelector->setChecked(true);
     }
 
     QMenu *menu = openDrawingMenu();
@@ -215,7 +218,7 @@ void DrawingExportTest::exportsTheSelectedRow()
 
     QCOMPARE(suggestions, QStringList(suggested));
     QVERIFY2(filters.value(0).contains(filter), qPrintable(filters.value(0)));
-    QCOMPARE(statusText(), QString("Saved chosen name"));
+    QCOMPARE(widgets->statusText(), QString("Saved chosen name"));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList("chosen name"));
 
     // The row as the table shows it, read back as the selection reads it.
@@ -231,7 +234,7 @@ void DrawingExportTest::exportsTheSelectedRow()
         QCOMPARE(Trigonix::writeDrawingFile("expected.svg", values, 1), QString());
         QVERIFY(written == readAll("expected.svg"));
     } else {
-        const QTableWidget *table = window->findChild<QTableWidget *>("itemList");
+        const QTableWidget *table = widgets->itemList;
         const Trigonix::LDrawRow shown { values, table->item(0, 0)->text(),
             table->item(0, 1)->text(), table->item(0, 2)->text(),
             table->item(0, 3)->data(Qt::DisplayRole).toDouble(),
@@ -247,7 +250,7 @@ void DrawingExportTest::ldrawModelOfTheWorkedExample()
     drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
     answer = "3_3.33333_5.ldr";
     window->exportLDraw();
-    QCOMPARE(statusText(), QString("Saved 3_3.33333_5.ldr"));
+    QCOMPARE(widgets->statusText(), QString("Saved 3_3.33333_5.ldr"));
     const QByteArray fixture = readAll(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
     QVERIFY(!fixture.isEmpty());
     QCOMPARE(readAll("3_3.33333_5.ldr"), fixture);
@@ -265,12 +268,12 @@ void DrawingExportTest::cancelWritesNothing()
     QFETCH(QString, entry);
 
     drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
-    window->findChild<QStatusBar *>()->showMessage("before");
+    widgets->statusBar->showMessage("before");
     QAction *action = menuEntry(entry);
     QVERIFY(action);
     action->trigger();
     QCOMPARE(suggestions.size(), 1);
-    QCOMPARE(statusText(), QString("before"));
+    QCOMPARE(widgets->statusText(), QString("before"));
     QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -306,8 +309,9 @@ void DrawingExportTest::failedWriteIsReported()
     action->trigger();
 
     const QString prefix = "Could not save " + QFileInfo(fileName).fileName() + ": ";
-    QVERIFY2(statusText().startsWith(prefix) && statusText().size() > prefix.size(),
-        qPrintable(statusText()));
+    QVERIFY2(
+        widgets->statusText().startsWith(prefix) && widgets->statusText().size() > prefix.size(),
+        qPrintable(widgets->statusText()));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     QVERIFY(menuEntry(entry)->isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "quietmessages.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -44,11 +45,10 @@ private slots:
 private:
     // A shown window with one row drawn.
     void drawRow(float length, float height, float hypotenuse, bool studless = false);
-    QString statusText() const { return window->findChild<QStatusBar *>()->currentMessage(); }
-    QGraphicsScene *drawnScene() const { return window->findChild<QGraphicsView *>()->scene(); }
 
     std::optional<WorkingDirectory> workDir;
     std::unique_ptr<trigonix> window;
+    std::optional<WindowWidgets> widgets;
 };
 
 void ExportTest::init()
@@ -56,22 +56,24 @@ void ExportTest::init()
     workDir.emplace();
     QVERIFY(workDir->isValid());
     window = std::make_unique<trigonix>();
+    widgets.emplace(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void ExportTest::cleanup()
 {
+    widgets.reset();
     window.reset();
     workDir.reset();
 }
 
 void ExportTest::drawRow(float length, float height, float hypotenuse, bool studless)
 {
-    window->findChild<QCheckBox *>("studlessSelector")->setChecked(studless);
+    widgets->studlessSelector->setChecked(studless);
     window->addRow(length, height, hypotenuse, angle3_4_5);
-    window->findChild<QTableWidget *>("itemList")->selectRow(0);
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
+    widgets->itemList->selectRow(0);
+    QVERIFY(widgets->saveButton->isEnabled());
 }
 
 void ExportTest::fileNames_data()
@@ -96,10 +98,10 @@ void ExportTest::fileNames()
     window->saveImage();
 
     QCOMPARE(QDir().entryList(QDir::Files), QStringList(fileName));
-    QCOMPARE(statusText(), QStringLiteral("Saved ") + fileName);
+    QCOMPARE(widgets->statusText(), QStringLiteral("Saved ") + fileName);
     QImageReader reader(fileName);
     QCOMPARE(reader.format(), QByteArray("png"));
-    const QRectF rect = drawnScene()->sceneRect();
+    const QRectF rect = widgets->scene()->sceneRect();
     QCOMPARE(reader.size(), QSize(int(rect.width()), int(rect.height())));
 }
 
@@ -117,9 +119,9 @@ void ExportTest::routes()
 
     drawRow(3, 10 / 3.0f, 5);
     if (route == "button") {
-        QTest::mouseClick(window->findChild<QPushButton *>("saveButton"), Qt::LeftButton);
+        QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
     } else if (route == "menu") {
-        window->findChild<QAction *>("actionSave_Image")->trigger();
+        widgets->actionSave_Image->trigger();
     } else {
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -133,7 +135,7 @@ void ExportTest::imageSizeAndWhiteStrip()
     drawRow(3, 10 / 3.0f, 5);
     // Truncation makes the image 400 x 100; the render scales the scene by
     // 100 / 100.9 and so never reaches the last two columns.
-    drawnScene()->setSceneRect(-0.5, -100.9, 400.9, 100.9);
+    widgets->scene()->setSceneRect(-0.5, -100.9, 400.9, 100.9);
     window->saveImage();
 
     const QImage image("3_3.33333_5.png");
@@ -152,15 +154,15 @@ void ExportTest::imageSizeAndWhiteStrip()
 void ExportTest::hugeDrawingIsScaledDown()
 {
     drawRow(3, 10 / 3.0f, 5);
-    drawnScene()->setSceneRect(0, 0, 40000, 10000);
+    widgets->scene()->setSceneRect(0, 0, 40000, 10000);
     window->saveImage();
 
     const QSize size = QImageReader("3_3.33333_5.png").size();
     QVERIFY(qint64(size.width()) * size.height() <= 100'000'000);
     QVERIFY(size.width() >= 19990);
     QCOMPARE(size.width() / 4, size.height());
-    QVERIFY2(statusText().startsWith("Saved 3_3.33333_5.png, scaled down to 50"),
-             qPrintable(statusText()));
+    QVERIFY2(widgets->statusText().startsWith("Saved 3_3.33333_5.png, scaled down to 50"),
+        qPrintable(widgets->statusText()));
 }
 
 void ExportTest::longAndTallDrawingsAreSavedWhole_data()
@@ -183,12 +185,12 @@ void ExportTest::longAndTallDrawingsAreSavedWhole()
     const double heightLdu = 24.0 * height;
     window->addRow(length, height, float(std::hypot(lengthLdu, heightLdu) / 20),
         float(std::atan(heightLdu / lengthLdu)));
-    window->findChild<QTableWidget *>("itemList")->selectRow(0);
+    widgets->itemList->selectRow(0);
     window->saveImage();
 
     const QString fileName = QDir().entryList(QDir::Files).value(0);
     const QImage image(fileName);
-    const QRectF rect = drawnScene()->sceneRect();
+    const QRectF rect = widgets->scene()->sceneRect();
     QCOMPARE(image.size(), QSize(int(rect.width()), int(rect.height())));
     QVERIFY(std::max(image.width(), image.height()) > 40000);
 
@@ -210,11 +212,11 @@ void ExportTest::longAndTallDrawingsAreSavedWhole()
 void ExportTest::nothingToSaveAfterStudlessSwitch()
 {
     drawRow(3, 10 / 3.0f, 5);
-    window->findChild<QCheckBox *>("studlessSelector")->setChecked(true);
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
-    QVERIFY(window->findChild<QAction *>("actionSave_Image")->isEnabled());
+    widgets->studlessSelector->setChecked(true);
+    QVERIFY(widgets->saveButton->isEnabled());
+    QVERIFY(widgets->actionSave_Image->isEnabled());
 
-    window->findChild<QAction *>("actionSave_Image")->trigger();
+    widgets->actionSave_Image->trigger();
     QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -223,18 +225,20 @@ void ExportTest::failedWriteIsReportedAndChangesNothing()
     drawRow(3, 10 / 3.0f, 5);
     // A directory in the way defeats the write even for root.
     QVERIFY(QDir().mkdir("3_3.33333_5.png"));
-    const int items = drawnScene()->items().size();
+    const int items = widgets->scene()->items().size();
 
     window->saveImage();
 
-    QVERIFY2(statusText().startsWith("Could not save 3_3.33333_5.png: "), qPrintable(statusText()));
-    QVERIFY(statusText().size() > QStringLiteral("Could not save 3_3.33333_5.png: ").size());
+    QVERIFY2(widgets->statusText().startsWith("Could not save 3_3.33333_5.png: "),
+        qPrintable(widgets->statusText()));
+    QVERIFY(
+        widgets->statusText().size() > QStringLiteral("Could not save 3_3.33333_5.png: ").size());
     QVERIFY(QFileInfo("3_3.33333_5.png").isDir());
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
-    QCOMPARE(window->findChild<QTableWidget *>("itemList")->rowCount(), 1);
-    QCOMPARE(drawnScene()->items().size(), items);
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
-    QVERIFY(window->findChild<QAction *>("actionSave_Image")->isEnabled());
+    QCOMPARE(widgets->itemList->rowCount(), 1);
+    QCOMPARE(widgets->scene()->items().size(), items);
+    QVERIFY(widgets->saveButton->isEnabled());
+    QVERIFY(widgets->actionSave_Image->isEnabled());
 }
 
 void ExportTest::savingTwiceReplacesTheFile()

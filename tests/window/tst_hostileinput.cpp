@@ -7,6 +7,7 @@
 #include "quietmessages.h"
 #include "core/search/trianglesearch.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QCheckBox>
@@ -79,11 +80,10 @@ private slots:
 private:
     void calculate(
         const QString &length, const QString &height, const QString &tolerance, int switches);
-    QTableWidget *table() const { return window->findChild<QTableWidget *>("itemList"); }
-    QString status() const { return window->statusBar()->currentMessage(); }
 
     std::optional<WorkingDirectory> workDir;
     std::unique_ptr<trigonix> window;
+    std::optional<WindowWidgets> widgets;
 };
 
 void HostileInputTest::init()
@@ -91,12 +91,14 @@ void HostileInputTest::init()
     workDir.emplace();
     QVERIFY(workDir->isValid());
     window = std::make_unique<trigonix>();
+    widgets.emplace(*window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void HostileInputTest::cleanup()
 {
+    widgets.reset();
     window.reset();
     workDir.reset();
 }
@@ -104,14 +106,14 @@ void HostileInputTest::cleanup()
 void HostileInputTest::calculate(
     const QString &length, const QString &height, const QString &tolerance, int switches)
 {
-    window->findChild<QLineEdit *>("lengthField")->setText(length);
-    window->findChild<QLineEdit *>("heightField")->setText(height);
-    window->findChild<QLineEdit *>("toleranceField")->setText(tolerance);
-    window->findChild<QCheckBox *>("halfSelector")->setChecked(switches & Half);
-    window->findChild<QCheckBox *>("multipleSelector")->setChecked(switches & Multiples);
-    window->findChild<QCheckBox *>("studlessSelector")->setChecked(switches & Studless);
-    window->findChild<QCheckBox *>("toleranceSelector")->setChecked(switches & Tolerance);
-    QTest::mouseClick(window->findChild<QPushButton *>("calculateButton"), Qt::LeftButton);
+    widgets->lengthField->setText(length);
+    widgets->heightField->setText(height);
+    widgets->toleranceField->setText(tolerance);
+    widgets->halfSelector->setChecked(switches & Half);
+    widgets->multipleSelector->setChecked(switches & Multiples);
+    widgets->studlessSelector->setChecked(switches & Studless);
+    widgets->toleranceSelector->setChecked(switches & Tolerance);
+    widgets->calculate();
 }
 
 void HostileInputTest::badInputGivesEmptyTable_data()
@@ -168,15 +170,15 @@ void HostileInputTest::badInputGivesEmptyTable()
             continue;
         // A search that lists something first, so that an empty table is news.
         calculate(QString(), QString(), QString(), 0);
-        QCOMPARE(table()->rowCount(), 3);
-        table()->selectRow(0);
-        QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
+        QCOMPARE(widgets->itemList->rowCount(), 3);
+        widgets->itemList->selectRow(0);
+        QVERIFY(widgets->saveButton->isEnabled());
 
         calculate(length, height, tolerance, switches);
-        QVERIFY2(table()->rowCount() == 0, qPrintable(switchNames(switches)));
-        QCOMPARE(status(), QStringLiteral("0 triangles"));
-        QVERIFY(!window->findChild<QPushButton *>("saveButton")->isEnabled());
-        QVERIFY(window->findChild<QGraphicsView *>("graphicsView")->scene()->items().isEmpty());
+        QVERIFY2(widgets->itemList->rowCount() == 0, qPrintable(switchNames(switches)));
+        QCOMPARE(widgets->statusText(), QStringLiteral("0 triangles"));
+        QVERIFY(!widgets->saveButton->isEnabled());
+        QVERIFY(widgets->scene()->items().isEmpty());
     }
 }
 
@@ -204,27 +206,27 @@ void HostileInputTest::largestFields()
         Trigonix::findTriangles(Trigonix::searchOptionsFromFields("9999", "9999", tolerance,
             switches & Half, switches & Multiples, switches & Studless, switches & Tolerance));
     QVERIFY(!rows.empty());
-    QCOMPARE(table()->rowCount(), int(rows.size()));
-    QCOMPARE(status(), QStringLiteral("%1 triangles").arg(rows.size()));
+    QCOMPARE(widgets->itemList->rowCount(), int(rows.size()));
+    QCOMPARE(widgets->statusText(), QStringLiteral("%1 triangles").arg(rows.size()));
 
     // The table holds the search's rows in its order; a sample of them is
     // compared as shown, all of them by angle.
-    const int count = table()->rowCount();
+    const int count = widgets->itemList->rowCount();
     for (int row = 0; row < count; row += std::max(1, count / 500))
-        QCOMPARE(rowText(table(), row), rowText(rows[std::size_t(row)]));
-    QCOMPARE(rowText(table(), count - 1), rowText(rows.back()));
+        QCOMPARE(rowText(widgets->itemList, row), rowText(rows[std::size_t(row)]));
+    QCOMPARE(rowText(widgets->itemList, count - 1), rowText(rows.back()));
     for (int row = 1; row < count; ++row) {
-        QVERIFY(table()->item(row - 1, 3)->data(Qt::DisplayRole).toDouble()
-            <= table()->item(row, 3)->data(Qt::DisplayRole).toDouble());
+        QVERIFY(widgets->itemList->item(row - 1, 3)->data(Qt::DisplayRole).toDouble()
+            <= widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble());
     }
 
     // The flattest and the steepest triangle are the largest drawings.
     for (int row : { 0, count - 1 }) {
-        table()->selectRow(row);
+        widgets->itemList->selectRow(row);
         // As between two clicks: the scene readies its new items.
         QCoreApplication::processEvents();
-        QVERIFY(!window->findChild<QGraphicsView *>("graphicsView")->scene()->items().isEmpty());
-        QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
+        QVERIFY(!widgets->scene()->items().isEmpty());
+        QVERIFY(widgets->saveButton->isEnabled());
     }
 }
 
@@ -247,15 +249,16 @@ void HostileInputTest::searchTooLargeForMemoryIsNotRun()
     QFETCH(QString, tolerance);
 
     calculate(QString(), QString(), QString(), 0);
-    table()->selectRow(0);
+    widgets->itemList->selectRow(0);
     calculate("9999", "9999", tolerance, switches);
 
-    QCOMPARE(table()->rowCount(), 0);
-    QVERIFY2(status().startsWith("Too many triangles (about "), qPrintable(status()));
-    QVERIFY2(
-        status().endsWith(" million): lower the maxima or the tolerance"), qPrintable(status()));
-    QVERIFY(!window->findChild<QPushButton *>("saveButton")->isEnabled());
-    QVERIFY(window->findChild<QGraphicsView *>("graphicsView")->scene()->items().isEmpty());
+    QCOMPARE(widgets->itemList->rowCount(), 0);
+    QVERIFY2(widgets->statusText().startsWith("Too many triangles (about "),
+        qPrintable(widgets->statusText()));
+    QVERIFY2(widgets->statusText().endsWith(" million): lower the maxima or the tolerance"),
+        qPrintable(widgets->statusText()));
+    QVERIFY(!widgets->saveButton->isEnabled());
+    QVERIFY(widgets->scene()->items().isEmpty());
 }
 
 void HostileInputTest::everyTrianglePassesOnTheDefaultRange()
@@ -263,9 +266,9 @@ void HostileInputTest::everyTrianglePassesOnTheDefaultRange()
     // A huge tolerance on a small range is no reason to refuse: every
     // length-height pair of the default range is listed.
     calculate(QString(), QString(), "99999", Multiples | Tolerance);
-    QCOMPARE(table()->rowCount(), 14 * 28);
+    QCOMPARE(widgets->itemList->rowCount(), 14 * 28);
     calculate(QString(), QString(), "inf", Half | Multiples | Studless | Tolerance);
-    QCOMPARE(table()->rowCount(), 28 * 29);
+    QCOMPARE(widgets->itemList->rowCount(), 28 * 29);
 }
 
 void HostileInputTest::wheelSpunForThousandsOfNotches_data()
@@ -282,8 +285,8 @@ void HostileInputTest::wheelSpunForThousandsOfNotches()
     // A free-spinning wheel sends notches by the thousand; 1.1 to the power
     // of 7500 is beyond any double.
     calculate(QString(), QString(), QString(), 0);
-    table()->selectRow(0);
-    auto *view = window->findChild<QGraphicsView *>("graphicsView");
+    widgets->itemList->selectRow(0);
+    auto *view = widgets->graphicsView;
     const QPoint centre = view->viewport()->rect().center();
     for (int notch = 0; notch < 8000; ++notch) {
         QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, delta),
@@ -298,7 +301,7 @@ void HostileInputTest::wheelSpunForThousandsOfNotches()
     QCOMPARE(view->transform().m22(), scale);
 
     // Selecting a row fits the view afresh, whatever the wheel did.
-    table()->selectRow(1);
+    widgets->itemList->selectRow(1);
     QVERIFY(view->transform().m11() > 0.5 && view->transform().m11() < 5);
 }
 

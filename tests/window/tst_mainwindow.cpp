@@ -1,5 +1,6 @@
 #include "quietmessages.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -37,15 +38,6 @@ quint32 floatBits(float value)
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
-}
-
-template<typename T>
-T *child(const QObject &window, const char *name)
-{
-    T *object = window.findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no child %s", name);
-    return object;
 }
 
 // A scene wheel event as the view would deliver it.
@@ -180,7 +172,7 @@ void MainWindowTest::formOrderMatchesDeclaration()
     // are the grid widget's children in that order.
     trigonix window;
     QStringList names;
-    for (QObject *object : child<QWidget>(window, "gridLayoutWidget")->children()) {
+    for (QObject *object : windowChild<QWidget>(window, "gridLayoutWidget")->children()) {
         if (object->isWidgetType())
             names << object->objectName();
     }
@@ -253,7 +245,7 @@ void MainWindowTest::sizesAndPolicies()
     QFETCH(int, vertical);
 
     trigonix window;
-    const QWidget *widget = child<QWidget>(window, name.toLatin1().constData());
+    const QWidget *widget = windowChild<QWidget>(window, name.toLatin1().constData());
     QCOMPARE(widget->minimumSize(), minimum);
     QCOMPARE(widget->maximumSize(), maximum);
     QCOMPARE(int(widget->sizePolicy().horizontalPolicy()), horizontal);
@@ -302,7 +294,7 @@ void MainWindowTest::texts()
     QFETCH(QString, shortcut);
 
     trigonix window;
-    QObject *object = child<QObject>(window, name.toLatin1().constData());
+    QObject *object = windowChild<QObject>(window, name.toLatin1().constData());
     QString shown;
     QKeySequence keys;
     if (auto *action = qobject_cast<QAction *>(object)) {
@@ -349,16 +341,16 @@ void MainWindowTest::gridPositions()
     QFETCH(int, column);
 
     trigonix window;
-    auto *grid = child<QGridLayout>(window, "gridLayout");
+    auto *grid = windowChild<QGridLayout>(window, "gridLayout");
     QCOMPARE(grid->count(), 15);
-    const int index = grid->indexOf(child<QWidget>(window, name.toLatin1().constData()));
+    const int index = grid->indexOf(windowChild<QWidget>(window, name.toLatin1().constData()));
     QVERIFY(index >= 0);
     int r, c, rowSpan, columnSpan;
     grid->getItemPosition(index, &r, &c, &rowSpan, &columnSpan);
     QCOMPARE(QPoint(c, r), QPoint(column, row));
     QCOMPARE(QSize(columnSpan, rowSpan), QSize(1, 1));
     QCOMPARE(grid->contentsMargins(), QMargins(0, 0, 0, 0));
-    QCOMPARE(child<QWidget>(window, "gridLayoutWidget")->geometry(), QRect(10, 20, 481, 134));
+    QCOMPARE(windowChild<QWidget>(window, "gridLayoutWidget")->geometry(), QRect(10, 20, 481, 134));
 }
 
 void MainWindowTest::fieldsAndTabOrder()
@@ -367,7 +359,7 @@ void MainWindowTest::fieldsAndTabOrder()
     const QPair<const char *, int> fields[] = {
         {"lengthField", 4}, {"heightField", 4}, {"toleranceField", 5}};
     for (const auto &[name, maxLength] : fields) {
-        auto *field = child<QLineEdit>(window, name);
+        auto *field = windowChild<QLineEdit>(window, name);
         QCOMPARE(field->maxLength(), maxLength);
         QCOMPARE(field->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         QVERIFY(field->text().isEmpty());
@@ -375,31 +367,34 @@ void MainWindowTest::fieldsAndTabOrder()
         QTest::keyClicks(field, QStringLiteral("1234567"));
         QCOMPARE(field->text().size(), maxLength);
     }
-    for (const char *name : {"halfSelector", "multipleSelector", "toleranceSelector", "studlessSelector"})
-        QVERIFY(!child<QCheckBox>(window, name)->isChecked());
-    QCOMPARE(child<QLabel>(window, "heightLabel")->textInteractionFlags(), Qt::NoTextInteraction);
-    QCOMPARE(child<QLabel>(window, "lengthLabel")->textInteractionFlags(), Qt::NoTextInteraction);
-    QVERIFY(child<QPushButton>(window, "calculateButton")->isDefault());
+    for (const char *name :
+        { "halfSelector", "multipleSelector", "toleranceSelector", "studlessSelector" })
+        QVERIFY(!windowChild<QCheckBox>(window, name)->isChecked());
+    QCOMPARE(
+        windowChild<QLabel>(window, "heightLabel")->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(
+        windowChild<QLabel>(window, "lengthLabel")->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(windowChild<QPushButton>(window, "calculateButton")->isDefault());
 
     const char *const chain[] = {"lengthField", "heightField", "calculateButton",
                                  "halfSelector", "multipleSelector", "graphicsView"};
     for (int i = 0; i + 1 < 6; ++i) {
-        QCOMPARE(child<QWidget>(window, chain[i])->nextInFocusChain()->objectName(),
-                 QString::fromLatin1(chain[i + 1]));
+        QCOMPARE(windowChild<QWidget>(window, chain[i])->nextInFocusChain()->objectName(),
+            QString::fromLatin1(chain[i + 1]));
     }
 
     const QString style = QStringLiteral(
         "QGroupBox { border: 2px solid gray; margin-top: 1ex; }\n"
         "QGroupBox::Title { subcontrol-origin: margin; padding-left: 1ex; padding-right: 1ex; }");
     QCOMPARE(style.size(), 141);
-    for (const char *name : {"groupBox", "leftBox", "rightBox"})
-        QCOMPARE(child<QGroupBox>(window, name)->styleSheet(), style);
+    for (const char *name : { "groupBox", "leftBox", "rightBox" })
+        QCOMPARE(windowChild<QGroupBox>(window, name)->styleSheet(), style);
 }
 
 void MainWindowTest::tableAndViewProperties()
 {
     trigonix window;
-    auto *table = child<QTableWidget>(window, "itemList");
+    auto *table = windowChild<QTableWidget>(window, "itemList");
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(table->columnCount(), 4);
     QStringList labels;
@@ -423,10 +418,10 @@ void MainWindowTest::tableAndViewProperties()
     QVERIFY(!table->isSortingEnabled());
     QVERIFY(!table->isCornerButtonEnabled());
 
-    QVERIFY(!child<QPushButton>(window, "saveButton")->isEnabled());
-    QVERIFY(!child<QAction>(window, "actionSave_Image")->isEnabled());
+    QVERIFY(!windowChild<QPushButton>(window, "saveButton")->isEnabled());
+    QVERIFY(!windowChild<QAction>(window, "actionSave_Image")->isEnabled());
 
-    auto *view = child<QGraphicsView>(window, "graphicsView");
+    auto *view = windowChild<QGraphicsView>(window, "graphicsView");
     QVERIFY(view->hasMouseTracking());
     QCOMPARE(view->dragMode(), QGraphicsView::ScrollHandDrag);
     QCOMPARE(view->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
@@ -438,20 +433,20 @@ void MainWindowTest::tableAndViewProperties()
 void MainWindowTest::menus()
 {
     trigonix window;
-    auto *bar = child<QMenuBar>(window, "menubar");
+    auto *bar = windowChild<QMenuBar>(window, "menubar");
     QCOMPARE(window.menuBar(), bar);
-    QCOMPARE(window.statusBar(), child<QStatusBar>(window, "statusBar"));
+    QCOMPARE(window.statusBar(), windowChild<QStatusBar>(window, "statusBar"));
     const QList<QAction *> top = bar->actions();
     QCOMPARE(top.size(), 2);
-    QCOMPARE(top[0]->menu(), child<QMenu>(window, "menuFile"));
-    QCOMPARE(top[1]->menu(), child<QMenu>(window, "menuHelp"));
+    QCOMPARE(top[0]->menu(), windowChild<QMenu>(window, "menuFile"));
+    QCOMPARE(top[1]->menu(), windowChild<QMenu>(window, "menuHelp"));
 
-    const QList<QAction *> file = child<QMenu>(window, "menuFile")->actions();
+    const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();
     QCOMPARE(file.size(), 2);
     QCOMPARE(file[0]->objectName(), QStringLiteral("actionQuit"));
     QCOMPARE(file[1]->objectName(), QStringLiteral("actionSave_Image"));
 
-    const QList<QAction *> help = child<QMenu>(window, "menuHelp")->actions();
+    const QList<QAction *> help = windowChild<QMenu>(window, "menuHelp")->actions();
     QCOMPARE(help.size(), 3);
     QCOMPARE(help[0]->objectName(), QStringLiteral("actionAbout"));
     QVERIFY(help[1]->isSeparator());
@@ -462,8 +457,9 @@ void MainWindowTest::menus()
     QCOMPARE(own.size(), 2);
     QCOMPARE(own[0]->shortcutContext(), Qt::ApplicationShortcut);
     QCOMPARE(own[1]->shortcutContext(), Qt::ApplicationShortcut);
-    QCOMPARE(child<QAction>(window, "actionSave_Image")->shortcutContext(), Qt::WindowShortcut);
-    QCOMPARE(child<QAction>(window, "actionAbout")->shortcutContext(), Qt::WindowShortcut);
+    QCOMPARE(
+        windowChild<QAction>(window, "actionSave_Image")->shortcutContext(), Qt::WindowShortcut);
+    QCOMPARE(windowChild<QAction>(window, "actionAbout")->shortcutContext(), Qt::WindowShortcut);
 }
 
 void MainWindowTest::startupMessage()
@@ -483,7 +479,7 @@ void MainWindowTest::applicationWideShortcuts()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    child<QAction>(window, "actionHelp")->trigger();
+    windowChild<QAction>(window, "actionHelp")->trigger();
     QDialog *dialog = window.findChild<QDialog *>();
     QVERIFY(dialog);
     QApplication::setActiveWindow(dialog);
@@ -500,7 +496,7 @@ void MainWindowTest::windowOnlyShortcuts()
 {
     trigonix window;
     window.show();
-    child<QAction>(window, "actionHelp")->trigger();
+    windowChild<QAction>(window, "actionHelp")->trigger();
     QDialog *dialog = window.findChild<QDialog *>();
     QApplication::setActiveWindow(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -521,10 +517,11 @@ void MainWindowTest::keypadEnterCalculates()
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QSignalSpy clicked(child<QPushButton>(window, "calculateButton"), &QPushButton::clicked);
+    QSignalSpy clicked(windowChild<QPushButton>(window, "calculateButton"), &QPushButton::clicked);
 
-    child<QLineEdit>(window, "lengthField")->setFocus();
-    QTest::keyClick(child<QLineEdit>(window, "lengthField"), Qt::Key_Enter, Qt::KeypadModifier);
+    windowChild<QLineEdit>(window, "lengthField")->setFocus();
+    QTest::keyClick(
+        windowChild<QLineEdit>(window, "lengthField"), Qt::Key_Enter, Qt::KeypadModifier);
     // A button's shortcut animates the click, which lands a moment later.
     QTRY_COMPARE(clicked.count(), 1);
 }
@@ -563,8 +560,8 @@ void MainWindowTest::wheelScalesView()
     window.show();
     // Draw a triangle so that the view shows the scene.
     window.addRow(3, 10 / 3.0f, 5, std::atan(4 / 3.0f));
-    child<QTableWidget>(window, "itemList")->selectRow(0);
-    auto *view = child<QGraphicsView>(window, "graphicsView");
+    windowChild<QTableWidget>(window, "itemList")->selectRow(0);
+    auto *view = windowChild<QGraphicsView>(window, "graphicsView");
     QVERIFY(view->scene());
     const double before = view->transform().m11();
 
@@ -582,7 +579,7 @@ void MainWindowTest::wheelWithoutDrawingDoesNothing()
 {
     trigonix window;
     window.show();
-    auto *view = child<QGraphicsView>(window, "graphicsView");
+    auto *view = windowChild<QGraphicsView>(window, "graphicsView");
     const QPoint centre = view->viewport()->rect().center();
     QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -606,15 +603,15 @@ void MainWindowTest::closingEndsEventLoop()
     trigonix window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    child<QAction>(window, "actionAbout")->trigger();
-    child<QAction>(window, "actionHelp")->trigger();
+    windowChild<QAction>(window, "actionAbout")->trigger();
+    windowChild<QAction>(window, "actionHelp")->trigger();
     QCOMPARE(window.findChildren<QDialog *>().size(), 2);
 
     QTimer::singleShot(0, &window, [&] {
         if (route == "button") {
-            QTest::mouseClick(child<QPushButton>(window, "quitButton"), Qt::LeftButton);
+            QTest::mouseClick(windowChild<QPushButton>(window, "quitButton"), Qt::LeftButton);
         } else if (route == "menu") {
-            child<QAction>(window, "actionQuit")->trigger();
+            windowChild<QAction>(window, "actionQuit")->trigger();
         } else if (route == "shortcut") {
             QWidget *dialog = window.findChildren<QDialog *>().last();
             QApplication::setActiveWindow(dialog);

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 #include "core/search/trianglesearch.h"
+#include "windowwidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,7 +39,11 @@ class ResultTableTest : public QObject
 private slots:
     void initTestCase() { qInstallMessageHandler(captureDebug); }
     void init();
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        widgets.reset();
+        window.reset();
+    }
 
     void tableShowsTheSearchRows_data();
     void tableShowsTheSearchRows();
@@ -54,19 +60,14 @@ private slots:
     void studlessSwitch();
 
 private:
-    QTableWidget *table() const { return window->findChild<QTableWidget *>("itemList"); }
-    QLineEdit *field(const char *name) const { return window->findChild<QLineEdit *>(name); }
-    QCheckBox *box(const char *name) const { return window->findChild<QCheckBox *>(name); }
-    QString readoutText() const { return window->findChild<QLabel *>("toleranceError")->text(); }
-    QGraphicsScene *scene() const { return window->findChild<QGraphicsView *>()->scene(); }
-    void calculate() { QTest::mouseClick(window->findChild<QPushButton *>("calculateButton"), Qt::LeftButton); }
-
     std::unique_ptr<trigonix> window;
+    std::optional<WindowWidgets> widgets;
 };
 
 void ResultTableTest::init()
 {
     window = std::make_unique<trigonix>();
+    widgets.emplace(*window);
     window->show();
     debugMessages.clear();
 }
@@ -92,66 +93,67 @@ void ResultTableTest::tableShowsTheSearchRows()
     QFETCH(QString, switches);
     QFETCH(QString, tolerance);
 
-    field("lengthField")->setText(length);
-    field("heightField")->setText(height);
-    field("toleranceField")->setText(tolerance);
-    box("halfSelector")->setChecked(switches.contains('h'));
-    box("multipleSelector")->setChecked(switches.contains('m'));
-    box("studlessSelector")->setChecked(switches.contains('s'));
-    box("toleranceSelector")->setChecked(switches.contains('t'));
-    calculate();
+    widgets->lengthField->setText(length);
+    widgets->heightField->setText(height);
+    widgets->toleranceField->setText(tolerance);
+    widgets->halfSelector->setChecked(switches.contains('h'));
+    widgets->multipleSelector->setChecked(switches.contains('m'));
+    widgets->studlessSelector->setChecked(switches.contains('s'));
+    widgets->toleranceSelector->setChecked(switches.contains('t'));
+    widgets->calculate();
 
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(
         Trigonix::searchOptionsFromFields(length, height, tolerance, switches.contains('h'),
-                                          switches.contains('m'), switches.contains('s'),
-                                          switches.contains('t')));
-    QCOMPARE(table()->rowCount(), int(rows.size()));
-    for (int row = 0; row < table()->rowCount(); ++row) {
+            switches.contains('m'), switches.contains('s'), switches.contains('t')));
+    QCOMPARE(widgets->itemList->rowCount(), int(rows.size()));
+    for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
         const Trigonix::TriangleRow &expected = rows[row];
-        QCOMPARE(table()->item(row, 0)->text(), QString::number(expected.length, 'g', 6));
-        QCOMPARE(table()->item(row, 1)->text(), QString::number(expected.height, 'g', 6));
-        QCOMPARE(table()->item(row, 2)->text(), QString::number(expected.hypotenuse, 'g', 6));
-        QCOMPARE(table()->item(row, 3)->data(Qt::EditRole).toDouble(),
-                 double(expected.angle) / 3.141592653589793 * 180);
+        QCOMPARE(widgets->itemList->item(row, 0)->text(), QString::number(expected.length, 'g', 6));
+        QCOMPARE(widgets->itemList->item(row, 1)->text(), QString::number(expected.height, 'g', 6));
+        QCOMPARE(
+            widgets->itemList->item(row, 2)->text(), QString::number(expected.hypotenuse, 'g', 6));
+        QCOMPARE(widgets->itemList->item(row, 3)->data(Qt::EditRole).toDouble(),
+            double(expected.angle) / 3.141592653589793 * 180);
     }
 }
 
 void ResultTableTest::cells()
 {
-    calculate();
-    QCOMPARE(table()->rowCount(), 3);
-    QTableWidgetItem *height = table()->item(1, 1);
+    widgets->calculate();
+    QCOMPARE(widgets->itemList->rowCount(), 3);
+    QTableWidgetItem *height = widgets->itemList->item(1, 1);
     QCOMPARE(height->text(), QStringLiteral("3.33333"));
     QCOMPARE(height->data(Qt::DisplayRole).userType(), int(QMetaType::QString));
-    QCOMPARE(table()->item(1, 0)->text(), QStringLiteral("3"));
+    QCOMPARE(widgets->itemList->item(1, 0)->text(), QStringLiteral("3"));
 
-    QTableWidgetItem *angle = table()->item(1, 3);
+    QTableWidgetItem *angle = widgets->itemList->item(1, 3);
     QCOMPARE(angle->data(Qt::EditRole).userType(), int(QMetaType::Double));
     QCOMPARE(angle->data(Qt::DisplayRole), angle->data(Qt::EditRole));
     QCOMPARE(QString::number(angle->data(Qt::EditRole).toDouble(), 'g', 6), QStringLiteral("53.1301"));
     for (int column = 0; column < 4; ++column)
-        QCOMPARE(table()->item(1, column)->data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight));
+        QCOMPARE(widgets->itemList->item(1, column)->data(Qt::TextAlignmentRole).toInt(),
+            int(Qt::AlignRight));
 
-    QVERIFY(table()->isSortingEnabled());
-    QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), 3);
-    QCOMPARE(table()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QVERIFY(widgets->itemList->isSortingEnabled());
+    QCOMPARE(widgets->itemList->horizontalHeader()->sortIndicatorSection(), 3);
+    QCOMPARE(widgets->itemList->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 }
 
 void ResultTableTest::searchResetsSelectionDrawingAndSave()
 {
-    calculate();
-    table()->selectRow(1);
-    QVERIFY(!scene()->items().isEmpty());
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
-    const QString shown = readoutText();
+    widgets->calculate();
+    widgets->itemList->selectRow(1);
+    QVERIFY(!widgets->scene()->items().isEmpty());
+    QVERIFY(widgets->saveButton->isEnabled());
+    const QString shown = widgets->toleranceError->text();
     QCOMPARE(shown, QStringLiteral("0um"));
 
-    calculate();
-    QVERIFY(scene()->items().isEmpty());
-    QVERIFY(!window->findChild<QPushButton *>("saveButton")->isEnabled());
-    QVERIFY(!window->findChild<QAction *>("actionSave_Image")->isEnabled());
-    QVERIFY(table()->selectedItems().isEmpty());
-    QCOMPARE(readoutText(), shown);
+    widgets->calculate();
+    QVERIFY(widgets->scene()->items().isEmpty());
+    QVERIFY(!widgets->saveButton->isEnabled());
+    QVERIFY(!widgets->actionSave_Image->isEnabled());
+    QVERIFY(widgets->itemList->selectedItems().isEmpty());
+    QCOMPARE(widgets->toleranceError->text(), shown);
 }
 
 void ResultTableTest::toleranceMessage_data()
@@ -176,11 +178,11 @@ void ResultTableTest::toleranceMessage()
     QFETCH(QStringList, messages);
     QFETCH(int, rows);
 
-    box("toleranceSelector")->setChecked(tolerance);
-    field("toleranceField")->setText(text);
-    calculate();
+    widgets->toleranceSelector->setChecked(tolerance);
+    widgets->toleranceField->setText(text);
+    widgets->calculate();
     QCOMPARE(debugMessages, messages);
-    QCOMPARE(table()->rowCount(), rows);
+    QCOMPARE(widgets->itemList->rowCount(), rows);
 }
 
 void ResultTableTest::statusBarCountsTriangles_data()
@@ -196,10 +198,10 @@ void ResultTableTest::statusBarCountsTriangles()
 {
     QFETCH(QString, length);
     QFETCH(QString, message);
-    field("lengthField")->setText(length);
-    field("heightField")->setText(length.isEmpty() ? QString() : QStringLiteral("4"));
-    calculate();
-    QCOMPARE(window->findChild<QStatusBar *>()->currentMessage(), message);
+    widgets->lengthField->setText(length);
+    widgets->heightField->setText(length.isEmpty() ? QString() : QStringLiteral("4"));
+    widgets->calculate();
+    QCOMPARE(widgets->statusText(), message);
 }
 
 void ResultTableTest::headerClicksSortLikePlainItems_data()
@@ -215,37 +217,38 @@ void ResultTableTest::headerClicksSortLikePlainItems()
 {
     QFETCH(int, column);
 
-    field("lengthField")->setText("60");
-    field("heightField")->setText("40");
-    box("halfSelector")->setChecked(true);
-    box("multipleSelector")->setChecked(true);
-    box("toleranceSelector")->setChecked(true);
-    field("toleranceField")->setText("3");
-    calculate();
-    QVERIFY(table()->rowCount() > 500);
+    widgets->lengthField->setText("60");
+    widgets->heightField->setText("40");
+    widgets->halfSelector->setChecked(true);
+    widgets->multipleSelector->setChecked(true);
+    widgets->toleranceSelector->setChecked(true);
+    widgets->toleranceField->setText("3");
+    widgets->calculate();
+    QVERIFY(widgets->itemList->rowCount() > 500);
 
     // The same rows in plain items holding the shown text or number.
-    QTableWidget plain(table()->rowCount(), 4);
-    for (int row = 0; row < table()->rowCount(); ++row) {
+    QTableWidget plain(widgets->itemList->rowCount(), 4);
+    for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
         for (int c = 0; c < 4; ++c) {
             auto *item = new QTableWidgetItem;
-            item->setData(Qt::EditRole, table()->item(row, c)->data(Qt::EditRole));
+            item->setData(Qt::EditRole, widgets->itemList->item(row, c)->data(Qt::EditRole));
             plain.setItem(row, c, item);
         }
     }
 
-    for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
-        table()->horizontalHeader()->setSortIndicator(column, order);
+    for (Qt::SortOrder order : { Qt::DescendingOrder, Qt::AscendingOrder }) {
+        widgets->itemList->horizontalHeader()->setSortIndicator(column, order);
         plain.sortItems(column, order);
-        for (int row = 0; row < table()->rowCount(); ++row) {
+        for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(table()->item(row, c)->data(Qt::EditRole), plain.item(row, c)->data(Qt::EditRole));
+                QCOMPARE(widgets->itemList->item(row, c)->data(Qt::EditRole),
+                    plain.item(row, c)->data(Qt::EditRole));
         }
     }
     if (column == 0) {
         auto firstRowOf = [this](const QString &text) {
-            for (int row = 0; row < table()->rowCount(); ++row) {
-                if (table()->item(row, 0)->text() == text)
+            for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
+                if (widgets->itemList->item(row, 0)->text() == text)
                     return row;
             }
             return -1;
@@ -275,28 +278,28 @@ void ResultTableTest::readout()
     QFETCH(QString, shown);
 
     window->addRow(3, 10 / 3.0f, hypotenuse, angle3_4_5);
-    table()->selectRow(0);
-    QCOMPARE(readoutText(), shown);
+    widgets->itemList->selectRow(0);
+    QCOMPARE(widgets->toleranceError->text(), shown);
 }
 
 void ResultTableTest::studlessSwitch()
 {
-    calculate();
+    widgets->calculate();
     window->addRow(3, 10 / 3.0f, 5.55f, angle3_4_5);
-    table()->selectRow(table()->rowCount() - 1);
-    const int items = scene()->items().size();
-    const QString shown = readoutText();
+    widgets->itemList->selectRow(widgets->itemList->rowCount() - 1);
+    const int items = widgets->scene()->items().size();
+    const QString shown = widgets->toleranceError->text();
     QVERIFY(items > 0);
 
-    box("studlessSelector")->setChecked(true);
-    QCOMPARE(table()->rowCount(), 0);
-    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Holes"));
-    QCOMPARE(scene()->items().size(), items);
-    QCOMPARE(readoutText(), shown);
-    QVERIFY(window->findChild<QPushButton *>("saveButton")->isEnabled());
+    widgets->studlessSelector->setChecked(true);
+    QCOMPARE(widgets->itemList->rowCount(), 0);
+    QCOMPARE(widgets->itemList->horizontalHeaderItem(1)->text(), QStringLiteral("Holes"));
+    QCOMPARE(widgets->scene()->items().size(), items);
+    QCOMPARE(widgets->toleranceError->text(), shown);
+    QVERIFY(widgets->saveButton->isEnabled());
 
-    box("studlessSelector")->setChecked(false);
-    QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Bricks"));
+    widgets->studlessSelector->setChecked(false);
+    QCOMPARE(widgets->itemList->horizontalHeaderItem(1)->text(), QStringLiteral("Bricks"));
 }
 
 QTEST_MAIN(ResultTableTest)

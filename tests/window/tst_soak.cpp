@@ -13,6 +13,7 @@
 #include "core/search/searchsize.h"
 #include "core/search/trianglesearch.h"
 #include "app/trigonix.h"
+#include "windowwidgets.h"
 #include "workingdirectory.h"
 
 #include <QAction>
@@ -35,15 +36,6 @@
 #include <optional>
 
 namespace {
-
-template<typename T>
-T *child(const QObject *window, const char *name)
-{
-    T *object = window->findChild<T *>(QLatin1String(name));
-    if (!object)
-        qFatal("no child %s", name);
-    return object;
-}
 
 // The length-height pairs a search with these field texts goes through.
 double searchedPairs(const QString &lengthText, const QString &heightText, bool half, bool studless)
@@ -98,7 +90,7 @@ void SoakTest::dialogsComeAndGoBeforeTheWindow()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int round = 1; round <= 4; ++round) {
             for (const char *action : { "actionAbout", "actionHelp" }) {
-                child<QAction>(&window, action)->trigger();
+                windowChild<QAction>(window, action)->trigger();
                 const QList<QDialog *> open = window.findChildren<QDialog *>();
                 QCOMPARE(open.size(), dialogs.size() + 1);
                 QDialog *dialog = open.last();
@@ -132,17 +124,6 @@ public:
         , dir(workDir)
     {
         window.show();
-        table = child<QTableWidget>(&window, "itemList");
-        view = child<QGraphicsView>(&window, "graphicsView");
-        saveButton = child<QPushButton>(&window, "saveButton");
-        saveAction = child<QAction>(&window, "actionSave_Image");
-        calculateButton = child<QPushButton>(&window, "calculateButton");
-        fields = { child<QLineEdit>(&window, "lengthField"),
-            child<QLineEdit>(&window, "heightField"), child<QLineEdit>(&window, "toleranceField") };
-        switches = { child<QCheckBox>(&window, "halfSelector"),
-            child<QCheckBox>(&window, "multipleSelector"),
-            child<QCheckBox>(&window, "studlessSelector"),
-            child<QCheckBox>(&window, "toleranceSelector") };
     }
 
     // Runs one random action and checks the window afterwards. Returns false
@@ -181,13 +162,11 @@ private:
     QRandomGenerator random;
     QDir dir;
     trigonix window;
-    QTableWidget *table;
-    QGraphicsView *view;
-    QPushButton *saveButton;
-    QAction *saveAction;
-    QPushButton *calculateButton;
-    std::array<QLineEdit *, 3> fields;
-    std::array<QCheckBox *, 4> switches;
+    WindowWidgets widgets { window };
+    std::array<QLineEdit *, 3> fields { widgets.lengthField, widgets.heightField,
+        widgets.toleranceField };
+    std::array<QCheckBox *, 4> switches { widgets.halfSelector, widgets.multipleSelector,
+        widgets.studlessSelector, widgets.toleranceSelector };
 
     QSet<QString> savedFiles;
     QList<QPointer<QDialog>> openDialogs;
@@ -369,7 +348,7 @@ bool Soak::calculate()
              .arg(int(switches[1]->isChecked()))
              .arg(int(switches[2]->isChecked()))
              .arg(int(switches[3]->isChecked())));
-    QSignalSpy clicked(calculateButton, &QPushButton::clicked);
+    QSignalSpy clicked(widgets.calculateButton, &QPushButton::clicked);
     if (byKey) {
         if (!activate())
             return false;
@@ -379,40 +358,41 @@ bool Soak::calculate()
         if (!clicked.wait(2000) && clicked.isEmpty())
             return fail(QStringLiteral("keypad Enter did not calculate"));
     } else {
-        QTest::mouseClick(calculateButton, Qt::LeftButton);
+        QTest::mouseClick(widgets.calculateButton, Qt::LeftButton);
     }
     if (clicked.count() != 1)
         return fail(QStringLiteral("Calculate ran %1 times").arg(clicked.count()));
 
     ++calculations;
-    if (table->rowCount() > 0)
+    if (widgets.itemList->rowCount() > 0)
         ++calculationsWithRows;
-    if (saveButton->isEnabled() || table->currentRow() >= 0)
+    if (widgets.saveButton->isEnabled() || widgets.itemList->currentRow() >= 0)
         return fail(QStringLiteral("a search left Save enabled or a row selected"));
     return true;
 }
 
 bool Soak::pickRowByMouse()
 {
-    if (table->rowCount() == 0)
+    if (widgets.itemList->rowCount() == 0)
         return true;
-    const int row = random.bounded(table->rowCount());
+    const int row = random.bounded(widgets.itemList->rowCount());
     const int column = random.bounded(4);
     note(QStringLiteral("click row %1 of %2, column %3")
              .arg(row)
-             .arg(table->rowCount())
+             .arg(widgets.itemList->rowCount())
              .arg(column));
-    QTableWidgetItem *item = table->item(row, column);
-    table->scrollToItem(item);
-    const QRect rect = table->visualItemRect(item);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    if (table->currentRow() != row)
-        return fail(QStringLiteral("row %1 clicked, %2 current").arg(row).arg(table->currentRow()));
+    QTableWidgetItem *item = widgets.itemList->item(row, column);
+    widgets.itemList->scrollToItem(item);
+    const QRect rect = widgets.itemList->visualItemRect(item);
+    QTest::mouseClick(widgets.itemList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    if (widgets.itemList->currentRow() != row)
+        return fail(QStringLiteral("row %1 clicked, %2 current")
+                        .arg(row)
+                        .arg(widgets.itemList->currentRow()));
     ++rowsPicked;
     const QRegularExpression readout(QStringLiteral("^[0-9.e+-]+um$"));
-    if (!readout.match(child<QLabel>(&window, "toleranceError")->text()).hasMatch())
-        return fail(
-            QStringLiteral("readout \"%1\"").arg(child<QLabel>(&window, "toleranceError")->text()));
+    if (!readout.match(widgets.toleranceError->text()).hasMatch())
+        return fail(QStringLiteral("readout \"%1\"").arg(widgets.toleranceError->text()));
     return true;
 }
 
@@ -422,22 +402,22 @@ bool Soak::pickRowByKeyboard()
         Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Down };
     const Qt::Key key = keys[random.bounded(8)];
     note(QStringLiteral("key %1 in the table").arg(QKeySequence(key).toString()));
-    table->setFocus();
-    QTest::keyClick(table, key);
-    if (table->rowCount() > 0 && table->currentRow() >= 0)
+    widgets.itemList->setFocus();
+    QTest::keyClick(widgets.itemList, key);
+    if (widgets.itemList->rowCount() > 0 && widgets.itemList->currentRow() >= 0)
         ++rowsPicked;
     return true;
 }
 
 bool Soak::wheel()
 {
-    const QPoint at(
-        random.bounded(view->viewport()->width()), random.bounded(view->viewport()->height()));
+    const QPoint at(random.bounded(widgets.graphicsView->viewport()->width()),
+        random.bounded(widgets.graphicsView->viewport()->height()));
     const int delta = random.bounded(2) ? 120 : -120;
     note(QStringLiteral("wheel %1 over the drawing").arg(delta));
-    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &event);
+    QWheelEvent event(at, widgets.graphicsView->viewport()->mapToGlobal(at), QPoint(),
+        QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widgets.graphicsView->viewport(), &event);
     return true;
 }
 
@@ -447,24 +427,25 @@ bool Soak::save()
     note(QStringLiteral("Save by %1").arg(route == 0 ? "button" : route == 1 ? "Ctrl+S" : "menu"));
 
     // What Save should write, worked out before it runs.
-    const bool enabled = saveButton->isEnabled();
-    const int row = table->currentRow();
+    const bool enabled = widgets.saveButton->isEnabled();
+    const int row = widgets.itemList->currentRow();
     std::optional<QString> expected;
-    if (enabled && table->rowCount() > 0 && row >= 0)
-        expected = table->item(row, 0)->text() + '_' + table->item(row, 1)->text() + '_'
-            + table->item(row, 2)->text() + QStringLiteral(".png");
-    const QRectF rect = view->scene() ? view->scene()->sceneRect() : QRectF();
+    if (enabled && widgets.itemList->rowCount() > 0 && row >= 0)
+        expected = widgets.itemList->item(row, 0)->text() + '_'
+            + widgets.itemList->item(row, 1)->text() + '_' + widgets.itemList->item(row, 2)->text()
+            + QStringLiteral(".png");
+    const QRectF rect = widgets.scene() ? widgets.scene()->sceneRect() : QRectF();
 
     if (route == 0) {
-        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QTest::mouseClick(widgets.saveButton, Qt::LeftButton);
     } else if (route == 1) {
         if (!activate())
             return false;
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    } else if (saveAction->isEnabled()) {
+    } else if (widgets.actionSave_Image->isEnabled()) {
         // A greyed menu entry cannot be chosen; QAction::trigger() would
         // still fire.
-        saveAction->trigger();
+        widgets.actionSave_Image->trigger();
     }
 
     if (!expected)
@@ -500,7 +481,7 @@ bool Soak::openDialog()
             return false;
         QTest::keyClick(&window, about ? Qt::Key_I : Qt::Key_H, Qt::ControlModifier);
     } else {
-        child<QAction>(&window, about ? "actionAbout" : "actionHelp")->trigger();
+        (about ? widgets.actionAbout : widgets.actionHelp)->trigger();
     }
     const QList<QDialog *> dialogs = window.findChildren<QDialog *>();
     if (dialogs.size() != ++dialogCount)
@@ -532,9 +513,9 @@ bool Soak::closeDialog()
 
 bool Soak::check()
 {
-    for (int row = 1; row < table->rowCount(); ++row) {
-        const double before = table->item(row - 1, 3)->data(Qt::DisplayRole).toDouble();
-        const double angle = table->item(row, 3)->data(Qt::DisplayRole).toDouble();
+    for (int row = 1; row < widgets.itemList->rowCount(); ++row) {
+        const double before = widgets.itemList->item(row - 1, 3)->data(Qt::DisplayRole).toDouble();
+        const double angle = widgets.itemList->item(row, 3)->data(Qt::DisplayRole).toDouble();
         if (angle < before)
             return fail(QStringLiteral("rows %1 and %2 out of order by angle: %3 > %4")
                             .arg(row - 1)
@@ -543,11 +524,12 @@ bool Soak::check()
                             .arg(angle));
     }
 
-    const bool drawing = view->scene() && !view->scene()->items().isEmpty();
-    if (saveButton->isEnabled() != drawing || saveAction->isEnabled() != drawing)
+    const bool drawing = widgets.scene() && !widgets.scene()->items().isEmpty();
+    if (widgets.saveButton->isEnabled() != drawing
+        || widgets.actionSave_Image->isEnabled() != drawing)
         return fail(QStringLiteral("Save button %1, menu entry %2, drawing %3")
-                        .arg(saveButton->isEnabled())
-                        .arg(saveAction->isEnabled())
+                        .arg(widgets.saveButton->isEnabled())
+                        .arg(widgets.actionSave_Image->isEnabled())
                         .arg(drawing));
 
     // Hidden files too: a write through a temporary file must not leave one.
