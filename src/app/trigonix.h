@@ -22,8 +22,9 @@ class QIODevice;
 class QMenu;
 
 namespace Trigonix {
+struct ShownRow;
 struct TriangleValues;
-}
+} // namespace Trigonix
 
 namespace Ui {
 class trigonix;
@@ -76,6 +77,7 @@ private slots:
     void on_actionHelp_triggered();
 
 private:
+    Trigonix::ShownRow selectedRow() const;
     Trigonix::TriangleValues selectedTriangle() const;
     bool hasSelectedRow() const;
     void setUpDrawingMenu();

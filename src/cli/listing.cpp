@@ -1,10 +1,9 @@
 #include "cli/listing.h"
 
-#include "core/search/deviation.h"
+#include "core/search/shownrow.h"
 
 #include <QStringList>
 #include <QTextStream>
-#include <QVariant>
 
 #include <algorithm>
 #include <array>
@@ -13,28 +12,17 @@ namespace Trigonix::Cli {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr std::size_t columnCount = 5;
 using Fields = std::array<QString, columnCount>;
 
 constexpr std::array<const char *, columnCount> columnNames = { "length", "height", "hypotenuse",
     "angle", "deviation_um" };
 
-// The table's angle cell holds this double.
-double degrees(float angle)
-{
-    return double(angle) / pi * 180;
-}
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 Fields fields(const TriangleRow &row)
 {
-    const ListedRow listed = listedRow(row);
-    return { listed.length, listed.height, listed.hypotenuse, listed.angle, listed.deviation };
+    // The listing shows no drawing, so the mode does not matter here.
+    const ShownRow shown = shownRow(row, false);
+    return { shown.length, shown.height, shown.hypotenuse, shown.angle, shown.deviation };
 }
 
 Fields header()
@@ -106,33 +94,6 @@ void writeJson(QTextStream &out, const std::vector<TriangleRow> &rows)
 }
 
 } // namespace
-
-ListedRow listedRow(const TriangleRow &row)
-{
-    ListedRow listed;
-    listed.length = number(double(row.length));
-    listed.height = number(double(row.height));
-    listed.hypotenuse = number(double(row.hypotenuse));
-    listed.angle = number(degrees(row.angle));
-    // The readout measures the hypotenuse as read back from its cell.
-    listed.deviation = number(deviationMicrometres(listed.hypotenuse.toFloat()));
-    return listed;
-}
-
-TriangleValues selectedValues(const TriangleRow &row, bool studless)
-{
-    const ListedRow listed = listedRow(row);
-    TriangleValues values;
-    values.length = listed.length.toFloat();
-    values.height = listed.height.toFloat();
-    values.hypotenuse = listed.hypotenuse.toFloat();
-    // The angle cell's display data is the double itself; its text carries
-    // full precision and is read as a float, as the selection does.
-    const float shownDegrees = QVariant(degrees(row.angle)).toString().toFloat();
-    values.angle = float(double(shownDegrees) * pi / 180);
-    values.studless = studless;
-    return values;
-}
 
 void writeListing(QTextStream &out, const std::vector<TriangleRow> &rows, ListingFormat format)
 {

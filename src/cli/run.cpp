@@ -1,8 +1,9 @@
 #include "cli/run.h"
 
 #include "cli/commandline.h"
-#include "core/files/drawingfile.h"
 #include "cli/listing.h"
+#include "core/files/drawingfile.h"
+#include "core/search/shownrow.h"
 
 #include <QTextStream>
 
@@ -47,8 +48,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 .arg(rows.size() == 1 ? QStringLiteral("1 row")
                                       : QStringLiteral("%1 rows").arg(rows.size())));
     }
-    const TriangleValues values = selectedValues(rows[command.row - 1], command.search.studless);
-    if (const QString error = writeDrawingFile(command.outputFile, values, command.scale);
+    const ShownRow row = shownRow(rows[command.row - 1], command.search.studless);
+    if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
         !error.isEmpty()) {
         return reject(
             err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));

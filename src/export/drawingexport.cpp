@@ -1,9 +1,8 @@
 #include "app/trigonix.h"
 
-#include "core/geometry/brickgeometry.h"
-#include "core/search/deviation.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
+#include "core/search/shownrow.h"
 #include "ui_trigonix.h"
 
 #include <QFileDialog>
@@ -68,10 +67,10 @@ void trigonix::saveSvg()
     if (fileName.isEmpty())
         return;
 
-    const Trigonix::TriangleValues values = selectedTriangle();
-    saveFile(fileName, [&values](QIODevice &device) {
+    const Trigonix::ShownRow row = selectedRow();
+    saveFile(fileName, [&row](QIODevice &device) {
         // One LDU to the pixel, as the PNG.
-        return svgFormat().write(device, values, 1);
+        return svgFormat().write(device, row, 1);
     });
 }
 
@@ -84,13 +83,8 @@ void trigonix::exportLDraw()
     if (fileName.isEmpty())
         return;
 
-    const QTableWidget *table = ui->itemList;
-    const int row = table->currentRow();
-    const Trigonix::LDrawRow model { selectedTriangle(), table->item(row, 0)->text(),
-        table->item(row, 1)->text(), table->item(row, 2)->text(),
-        table->item(row, 3)->data(Qt::DisplayRole).toDouble(),
-        Trigonix::deviationMicrometres(selectedValues[2]) };
-    const QByteArray text = Trigonix::ldrawModel(model, QFileInfo(fileName).fileName()).toUtf8();
+    const QByteArray text =
+        Trigonix::ldrawModel(selectedRow(), QFileInfo(fileName).fileName()).toUtf8();
     saveFile(fileName, [&text](QIODevice &device) {
         return device.write(text) == text.size() ? QString() : device.errorString();
     });

@@ -2,6 +2,7 @@
 
 #include "core/search/deviation.h"
 #include "core/search/searchsize.h"
+#include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
 #include "ui_trigonix.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr int angleColumn = 3;
 
 // A table row costs about 450 bytes and 4 us. The exact test lists under a
@@ -27,7 +27,7 @@ constexpr double maxPassingTriangles = 2'000'000;
 // search can fill a million rows, and a QString or QVariant per cell would
 // dominate both time and memory. It answers data() exactly as a plain item
 // holding the same text (lengths) or the same double (the angle in degrees)
-// would.
+// would. Every cell of the table is one of these.
 class NumberItem : public QTableWidgetItem
 {
 public:
@@ -39,14 +39,17 @@ public:
     {
     }
 
+    // The value the search found: a length in holes or an angle in radians.
+    float number() const { return value; }
+
     QVariant data(int role) const override
     {
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (kind == Angle)
-                return double(value) / pi * 180;
-            return QString::number(double(value), 'g', 6);
+                return Trigonix::shownDegrees(value);
+            return Trigonix::shownNumber(double(value));
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight);
         default:
@@ -82,7 +85,7 @@ private:
     quint64 textKey() const
     {
         if (cachedTextKey == 0) {
-            const QString text = QString::number(double(value), 'g', 6);
+            const QString text = Trigonix::shownNumber(double(value));
             quint64 key = noTextKey;
             if (text.size() <= 8) {
                 key = 0;
@@ -105,8 +108,8 @@ private:
     mutable quint64 cachedTextKey = 0; // 0 until a sort asks for it
 };
 
-void setRowItems(QTableWidget *table, int row, float length, float height, float hypotenuse,
-                 float angle)
+void setRowItems(
+    QTableWidget *table, int row, float length, float height, float hypotenuse, float angle)
 {
     table->setItem(row, 0, new NumberItem(NumberItem::Text, length));
     table->setItem(row, 1, new NumberItem(NumberItem::Text, height));
@@ -164,8 +167,8 @@ void trigonix::calculate()
         const QSignalBlocker quietModel(table->model());
         for (int row = 0; row < int(rows.size()); ++row) {
             const Trigonix::TriangleRow &triangle = rows[row];
-            setRowItems(table, row, triangle.length, triangle.height, triangle.hypotenuse,
-                        triangle.angle);
+            setRowItems(
+                table, row, triangle.length, triangle.height, triangle.hypotenuse, triangle.angle);
         }
     }
     {
@@ -194,7 +197,18 @@ void trigonix::addRow(float length, float height, float hypotenuse, float angle)
 void trigonix::showDeviation(float hypotenuse)
 {
     const double deviation = Trigonix::deviationMicrometres(hypotenuse);
-    ui->toleranceError->setText(QString::number(deviation, 'g', 6) + QLatin1String("um"));
+    ui->toleranceError->setText(Trigonix::shownNumber(deviation) + QLatin1String("um"));
+}
+
+Trigonix::ShownRow trigonix::selectedRow() const
+{
+    const QTableWidget *table = ui->itemList;
+    const int row = table->currentRow();
+    auto number = [table, row](int column) {
+        return static_cast<const NumberItem *>(table->item(row, column))->number();
+    };
+    return Trigonix::shownRow({ number(0), number(1), number(2), number(angleColumn) },
+        ui->studlessSelector->isChecked());
 }
 
 void trigonix::on_itemList_itemSelectionChanged()
@@ -203,12 +217,10 @@ void trigonix::on_itemList_itemSelectionChanged()
     if (table->rowCount() == 0 || table->currentRow() < 0)
         return;
 
-    selectedValues.clear();
-    const int row = table->currentRow();
-    for (int column = 0; column < angleColumn; ++column)
-        selectedValues.push_back(table->item(row, column)->data(Qt::DisplayRole).toString().toFloat());
-    const float degrees = table->item(row, angleColumn)->data(Qt::DisplayRole).toString().toFloat();
-    selectedValues.push_back(float(double(degrees) * pi / 180));
+    // The row read back from its cells: the texts as floats, the degrees as
+    // radians.
+    const Trigonix::TriangleValues values = selectedRow().triangle();
+    selectedValues = { values.length, values.height, values.hypotenuse, values.angle };
 
     showDeviation(selectedValues[2]);
     drawTriangle();
@@ -218,5 +230,5 @@ void trigonix::on_studlessSelector_stateChanged()
 {
     ui->itemList->setRowCount(0);
     const QString heightUnit = ui->studlessSelector->isChecked() ? tr("Holes") : tr("Bricks");
-    ui->itemList->setHorizontalHeaderLabels({tr("Holes"), heightUnit, tr("Holes"), tr("Angle")});
+    ui->itemList->setHorizontalHeaderLabels({ tr("Holes"), heightUnit, tr("Holes"), tr("Angle") });
 }

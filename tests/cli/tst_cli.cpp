@@ -1,9 +1,9 @@
-#include "core/search/deviation.h"
+#include "app/trigonix.h"
+#include "cli/listing.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
-#include "cli/listing.h"
+#include "core/search/shownrow.h"
 #include "quietmessages.h"
-#include "app/trigonix.h"
 #include "windowwidgets.h"
 
 #include <QCheckBox>
@@ -411,12 +411,12 @@ void CliTest::drawingMatchesWindowExport()
     const QImage windowImage(QDir(workDir).filePath(saved.first()));
     QVERIFY(!windowImage.isNull());
 
-    const Trigonix::TriangleValues values =
-        Trigonix::Cli::selectedValues({ length, height, hypotenuse, angle }, studless);
-    QCOMPARE(Trigonix::shapesBoundingRect(Trigonix::triangleShapes(values)),
+    const Trigonix::ShownRow shown =
+        Trigonix::shownRow({ length, height, hypotenuse, angle }, studless);
+    QCOMPARE(Trigonix::shapesBoundingRect(Trigonix::triangleShapes(shown.triangle())),
         widgets.scene()->sceneRect());
     const QString cliFile = QDir(workDir).filePath("cli.png");
-    QCOMPARE(Trigonix::writeDrawingFile(cliFile, values, 1), QString());
+    QCOMPARE(Trigonix::writeDrawingFile(cliFile, shown, 1), QString());
     const QImage cliImage(cliFile);
     QCOMPARE(cliImage.convertToFormat(QImage::Format_ARGB32),
         windowImage.convertToFormat(QImage::Format_ARGB32));
@@ -439,9 +439,10 @@ void CliTest::svgHoldsTheShapes()
 
     const Trigonix::TriangleRow row =
         studless ? Trigonix::TriangleRow { 3, 4, 5, angleOf(80, 60) } : workedExample;
-    const Trigonix::TriangleValues values = Trigonix::Cli::selectedValues(row, studless);
+    const Trigonix::ShownRow shown = Trigonix::shownRow(row, studless);
+    const Trigonix::TriangleValues values = shown.triangle();
     const QString file = QDir(newWorkDir()).filePath("drawing.svg");
-    QCOMPARE(Trigonix::writeDrawingFile(file, values, scale), QString());
+    QCOMPARE(Trigonix::writeDrawingFile(file, shown, scale), QString());
     QFile svgFile(file);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const SvgContents svg = readSvg(svgFile.readAll());
@@ -547,8 +548,8 @@ void CliTest::drawsTheListedRow()
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(search);
     QVERIFY(int(rows.size()) >= row);
     const QString expectedFile = QDir(workDir).filePath("expected." + QFileInfo(file).suffix());
-    QCOMPARE(Trigonix::writeDrawingFile(expectedFile,
-                 Trigonix::Cli::selectedValues(rows[row - 1], search.studless), scale),
+    QCOMPARE(Trigonix::writeDrawingFile(
+                 expectedFile, Trigonix::shownRow(rows[row - 1], search.studless), scale),
         QString());
 
     QFile drawn(QDir(workDir).filePath(file));
@@ -593,13 +594,10 @@ void CliTest::writesAnLDrawModel()
     search.tolerancePercent = 10;
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(search);
     QVERIFY(int(rows.size()) >= row);
-    const Trigonix::TriangleValues values =
-        Trigonix::Cli::selectedValues(rows[row - 1], search.studless);
-    const double deviation = Trigonix::deviationMicrometres(values.hypotenuse);
-    QCOMPARE(QString::fromUtf8(model),
-        Trigonix::ldrawModel(Trigonix::ldrawRow(values, deviation), file));
-    const QString deviationText = Trigonix::Cli::listedRow(rows[row - 1]).deviation;
-    QCOMPARE(model.contains("0 // Deviation: " + deviationText.toUtf8() + "um"), deviation != 0);
+    const Trigonix::ShownRow shown = Trigonix::shownRow(rows[row - 1], search.studless);
+    QCOMPARE(QString::fromUtf8(model), Trigonix::ldrawModel(shown, file));
+    QCOMPARE(model.contains("0 // Deviation: " + shown.deviation.toUtf8() + "um"),
+        shown.deviationMicrometres != 0);
 
     if (file == "3_3.33333_5.ldr") {
         QFile fixture(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));

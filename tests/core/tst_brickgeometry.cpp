@@ -1,4 +1,5 @@
 #include "core/geometry/brickgeometry.h"
+#include "core/search/shownrow.h"
 #include "exactrows.h"
 
 #include <QtTest>
@@ -99,15 +100,13 @@ FigureCall call(Figure figure, int x, int y, int n, float angle = 0, Leg leg = L
 // A value as the table shows it with six digits and the selection reads it back.
 float fromTable(double value)
 {
-    return QString::number(float(value), 'g', 6).toFloat();
+    return shownRow({ float(value), 0, 0, 0 }, false).triangle().length;
 }
 
 // The angle as the selection handler gets it back from the degrees cell.
 float angleFromTable(float radians)
 {
-    const double pi = 3.141592653589793;
-    const float degrees = QVariant(double(radians) / pi * 180).toString().toFloat();
-    return float(double(degrees) * pi / 180);
+    return selectedAngle(shownDegrees(radians));
 }
 
 const float a53 = angleFromTable(float(std::atan(4.0 / 3)));
@@ -598,8 +597,8 @@ void BrickGeometryTest::exactRowsMeetAtHoles()
 
     const QPointF corner(20, -14);
     for (const ExactRow &row : rows) {
-        const TriangleValues values { fromTable(row.length), fromTable(row.height),
-            fromTable(row.hypotenuse), angleFromTable(row.angle), studless };
+        const TriangleValues values =
+            shownRow({ row.length, row.height, row.hypotenuse, row.angle }, studless).triangle();
         std::vector<Shape> legs[3];
         for (const FigureCall &figure : triangleFigures(values)) {
             const std::vector<Shape> shapes = figureShapes(figure);

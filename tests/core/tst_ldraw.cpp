@@ -14,47 +14,32 @@ using namespace Trigonix;
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-// The table's round trips: six-digit texts, and degrees back to radians.
-float fromTable(double value)
-{
-    return QString::number(float(value), 'g', 6).toFloat();
-}
-
-float angleFromTable(float radians)
-{
-    const float degrees = QVariant(double(radians) / pi * 180).toString().toFloat();
-    return float(double(degrees) * pi / 180);
-}
-
 // A row as the window hands it to the model, with what the test needs to
-// know about it: the vertical leg's height in LDU, and for a tolerance row
-// how far the top of that leg may lie from the hypotenuse's hole.
+// know about it: the values the drawing is made from, the vertical leg's
+// height in LDU, and for a tolerance row how far the top of that leg may lie
+// from the hypotenuse's hole.
 struct Row
 {
-    LDrawRow row;
+    ShownRow row;
+    TriangleValues values;
     double heightLdu;
     double topSlack;
 };
 
 Row tableRow(float length, float height, float hypotenuse, float angle, bool studless,
-    double heightLdu, double deviation = 0)
+    double heightLdu, bool tolerance = false)
 {
-    const TriangleValues values { fromTable(length), fromTable(height), fromTable(hypotenuse),
-        angleFromTable(angle), studless };
-    const LDrawRow row { values, QString::number(double(values.length), 'g', 6),
-        QString::number(double(values.height), 'g', 6),
-        QString::number(double(values.hypotenuse), 'g', 6), double(angle) / pi * 180, deviation };
+    const ShownRow row = shownRow({ length, height, hypotenuse, angle }, studless);
+    const TriangleValues values = row.triangle();
     // The drawing's nearest hole to the top lies on the nearest half hole.
     const double p = double(values.hypotenuse);
-    const double slack = deviation == 0 ? 0 : 20 * std::abs(p - std::round(2 * p) / 2);
-    return { row, heightLdu, slack };
+    const double slack = !tolerance ? 0 : 20 * std::abs(p - std::round(2 * p) / 2);
+    return { row, values, heightLdu, slack };
 }
 
 QString describe(const Row &row)
 {
-    const TriangleValues &v = row.row.values;
+    const TriangleValues &v = row.values;
     return QString("%1 L %2, H %3, P %4")
         .arg(v.studless ? "studless" : "normal")
         .arg(double(v.length))
@@ -83,10 +68,8 @@ std::vector<Row> toleranceRows(
             const double remainder = std::fmod(hyp, modulus);
             if (remainder >= tolerance || remainder < 1e-6)
                 continue;
-            const float p = float(hyp / 20);
-            const double above = 20 * std::fmod(double(p), 0.5) * 400;
-            rows.push_back(tableRow(float(l * 0.5), float(double(h) / stepsPerUnit), p,
-                float(std::atan(heightLdu / t)), studless, heightLdu, above));
+            rows.push_back(tableRow(float(l * 0.5), float(double(h) / stepsPerUnit),
+                float(hyp / 20), float(std::atan(heightLdu / t)), studless, heightLdu, true));
         }
     }
     return rows;
@@ -407,7 +390,7 @@ QString checkPin(const Part &pin, const std::vector<const Part *> &bricks, const
 QString checkJoints(
     const std::vector<const Part *> &pins, const std::vector<const Part *> &bricks, const Row &row)
 {
-    const TriangleValues &values = row.row.values;
+    const TriangleValues &values = row.values;
     const Vec corner { 20 + 20 * double(values.length), -14, 0 };
     const Vec top { corner.x, -14 - row.heightLdu, 0 };
     struct Joint
@@ -512,7 +495,7 @@ QString checkModel(const Row &row)
     if (model.header.size() < 3 || model.header[1] != "0 Name: model.ldr"
         || model.header[2] != "0 Author: Trigonix")
         return "header: " + model.header.join(" | ");
-    if (QString error = checkSteps(model, row.row.values.studless); !error.isEmpty())
+    if (QString error = checkSteps(model, row.values.studless); !error.isEmpty())
         return error;
 
     std::vector<const Part *> bricks;
@@ -520,7 +503,7 @@ QString checkModel(const Row &row)
     for (const Part &part : model.parts)
         (part.isPin() ? pins : bricks).push_back(&part);
     for (const QString &error : { checkNoOverlap(bricks), checkJoints(pins, bricks, row),
-             checkAgainstDrawing(bricks, row.row.values) }) {
+             checkAgainstDrawing(bricks, row.values) }) {
         if (!error.isEmpty())
             return error;
     }
@@ -600,13 +583,14 @@ void LDrawTest::header_data()
     QTest::newRow("one hole, singular")
         << tableRow(1, 1, float(std::sqrt(2.0)), float(std::atan(1.0)), true, 20)
         << "0 Triangle: length 1 hole, height 1 hole, hypotenuse 1.41421 holes, angle 45 degrees"
-        << QString();
+        << "0 // Deviation: 3313.68um, the hypotenuse lies that far above the nearest whole or "
+           "half hole below it; its top pin sits in the hypotenuse's hole";
     QTest::newRow("tolerance row states its deviation")
         << tableRow(14, 1, float(std::sqrt(280.0 * 280 + 24 * 24) / 20),
-               float(std::atan(24 / 280.0)), false, 24, 410.25)
+               float(std::atan(24 / 280.0)), false, 24, true)
         << "0 Triangle: length 14 holes, height 1 brick, hypotenuse 14.0513 holes, angle 4.89909 "
            "degrees"
-        << "0 // Deviation: 410.25um, the hypotenuse lies that far above the nearest whole or half "
+        << "0 // Deviation: 410.4um, the hypotenuse lies that far above the nearest whole or half "
            "hole below it; its top pin sits in the hypotenuse's hole";
 }
 

@@ -1,6 +1,7 @@
 #include "core/search/deviation.h"
-#include "referencesearch.h"
+#include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
+#include "referencesearch.h"
 
 #include <QtTest>
 
@@ -12,6 +13,7 @@ using Trigonix::TriangleRow;
 
 Q_DECLARE_METATYPE(SearchOptions)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(TriangleRow)
 
 namespace {
 
@@ -79,6 +81,8 @@ private slots:
     void fieldsKeepTheirSwitches();
     void deviation_data();
     void deviation();
+    void shownRow_data();
+    void shownRow();
 };
 
 // Tables worked out by hand for the window's fields. Switches are named
@@ -348,6 +352,49 @@ void SearchTest::deviation()
     QFETCH(QString, readout);
 
     QCOMPARE(QString::number(Trigonix::deviationMicrometres(hypotenuse), 'g', 6), readout);
+}
+
+void SearchTest::shownRow_data()
+{
+    QTest::addColumn<TriangleRow>("row");
+    QTest::addColumn<bool>("studless");
+    QTest::addColumn<QStringList>("texts"); // length, height, hypotenuse, angle, deviation
+    QTest::addColumn<TriangleRow>("selected"); // what the drawing is made from
+
+    const float angle3_4_5 = float(std::atan(80 / 60.0));
+    QTest::newRow("10/3 comes back as its six digits")
+        << TriangleRow { 3, 10 / 3.0f, 5, angle3_4_5 } << false
+        << QStringList { "3", "3.33333", "5", "53.1301", "0" }
+        << TriangleRow { 3, 3.33333f, 5, angle3_4_5 };
+    // 1.03 LDU above 14 holes: the readout measures the six-digit hypotenuse.
+    const float hypotenuse = float(std::sqrt(280.0 * 280 + 24 * 24) / 20);
+    const float angle = float(std::atan(24 / 280.0));
+    QTest::newRow("tolerance row: readout of the shown hypotenuse")
+        << TriangleRow { 14, 1, hypotenuse, angle } << false
+        << QStringList { "14", "1", "14.0513", "4.89909", "410.4" }
+        << TriangleRow { 14, 1, 14.0513f, angle };
+    QTest::newRow("angle back from its degrees, not the float found")
+        << TriangleRow { 38.5, 15, 42.5, float(std::atan(360 / 770.0)) } << true
+        << QStringList { "38.5", "15", "42.5", "25.0576", "0" }
+        << TriangleRow { 38.5, 15, 42.5, 0x1.bfd58p-2f };
+}
+
+void SearchTest::shownRow()
+{
+    QFETCH(TriangleRow, row);
+    QFETCH(bool, studless);
+    QFETCH(QStringList, texts);
+    QFETCH(TriangleRow, selected);
+
+    const Trigonix::ShownRow shown = Trigonix::shownRow(row, studless);
+    QCOMPARE(
+        QStringList({ shown.length, shown.height, shown.hypotenuse, shown.angle, shown.deviation }),
+        texts);
+    QCOMPARE(shown.degrees, double(row.angle) / 3.141592653589793 * 180);
+    const Trigonix::TriangleValues values = shown.triangle();
+    QCOMPARE(exactly({ values.length, values.height, values.hypotenuse, values.angle }),
+        exactly(selected));
+    QCOMPARE(values.studless, studless);
 }
 
 QTEST_APPLESS_MAIN(SearchTest)

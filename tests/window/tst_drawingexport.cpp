@@ -1,9 +1,8 @@
-#include "core/search/deviation.h"
+#include "app/trigonix.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
-#include "cli/listing.h"
+#include "core/search/shownrow.h"
 #include "quietmessages.h"
-#include "app/trigonix.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -222,7 +221,7 @@ void DrawingExportTest::exportsTheSelectedRow()
     QCOMPARE(QDir().entryList(QDir::Files), QStringList("chosen name"));
 
     // The row as the table shows it, read back as the selection reads it.
-    const Trigonix::TriangleValues values = Trigonix::Cli::selectedValues(row, studless);
+    const Trigonix::ShownRow shown = Trigonix::shownRow(row, studless);
     const QByteArray written = readAll("chosen name");
     if (entry == "actionSave_SVG") {
         QXmlStreamReader xml(written);
@@ -231,14 +230,14 @@ void DrawingExportTest::exportsTheSelectedRow()
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(Trigonix::writeDrawingFile("expected.svg", values, 1), QString());
+        QCOMPARE(Trigonix::writeDrawingFile("expected.svg", shown, 1), QString());
         QVERIFY(written == readAll("expected.svg"));
     } else {
         const QTableWidget *table = widgets->itemList;
-        const Trigonix::LDrawRow shown { values, table->item(0, 0)->text(),
-            table->item(0, 1)->text(), table->item(0, 2)->text(),
-            table->item(0, 3)->data(Qt::DisplayRole).toDouble(),
-            Trigonix::deviationMicrometres(values.hypotenuse) };
+        QCOMPARE(table->item(0, 0)->text(), shown.length);
+        QCOMPARE(table->item(0, 1)->text(), shown.height);
+        QCOMPARE(table->item(0, 2)->text(), shown.hypotenuse);
+        QCOMPARE(table->item(0, 3)->data(Qt::DisplayRole).toDouble(), shown.degrees);
         QCOMPARE(QString::fromUtf8(written), Trigonix::ldrawModel(shown, "chosen name"));
         QCOMPARE(written.contains("0 // Deviation: 410.4um"), row.hypotenuse != 5);
     }

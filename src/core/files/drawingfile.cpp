@@ -1,6 +1,5 @@
 #include "core/files/drawingfile.h"
 
-#include "core/search/deviation.h"
 #include "core/files/ldrawmodel.h"
 
 #include <QFileDevice>
@@ -96,10 +95,10 @@ QString preparePicture(const TriangleValues &values, double scale, Picture &pict
     return {};
 }
 
-QString writePng(QIODevice &device, const TriangleValues &values, double scale)
+QString writePng(QIODevice &device, const ShownRow &row, double scale)
 {
     Picture picture;
-    if (QString error = preparePicture(values, scale, picture); !error.isEmpty())
+    if (QString error = preparePicture(row.triangle(), scale, picture); !error.isEmpty())
         return error;
     if (qint64(picture.size.width()) * picture.size.height() > maxImagePixels) {
         return QStringLiteral("a PNG of %1 x %2 pixels is too large; use a smaller --scale or .svg")
@@ -125,10 +124,10 @@ QString writePng(QIODevice &device, const TriangleValues &values, double scale)
     return {};
 }
 
-QString writeSvg(QIODevice &device, const TriangleValues &values, double scale)
+QString writeSvg(QIODevice &device, const ShownRow &row, double scale)
 {
     Picture picture;
-    if (QString error = preparePicture(values, scale, picture); !error.isEmpty())
+    if (QString error = preparePicture(row.triangle(), scale, picture); !error.isEmpty())
         return error;
 
     QSvgGenerator generator;
@@ -138,10 +137,8 @@ QString writeSvg(QIODevice &device, const TriangleValues &values, double scale)
     generator.setResolution(dotsPerInch);
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3")
-                           .arg(QString::number(double(values.length), 'g', 6),
-                               QString::number(double(values.height), 'g', 6),
-                               QString::number(double(values.hypotenuse), 'g', 6)));
+    generator.setTitle(
+        QStringLiteral("Trigonix triangle %1, %2, %3").arg(row.length, row.height, row.hypotenuse));
     QPainter painter;
     if (!painter.begin(&generator))
         return device.errorString();
@@ -156,12 +153,11 @@ QString writeSvg(QIODevice &device, const TriangleValues &values, double scale)
 
 // The model's Name line is the file's own name; the scale means nothing to
 // a model in LDU.
-QString writeLDraw(QIODevice &device, const TriangleValues &values, double)
+QString writeLDraw(QIODevice &device, const ShownRow &row, double)
 {
     QString name;
     if (const auto *file = qobject_cast<const QFileDevice *>(&device))
         name = QFileInfo(file->fileName()).fileName();
-    const LDrawRow row = ldrawRow(values, deviationMicrometres(values.hypotenuse));
     const QByteArray text = ldrawModel(row, name).toUtf8();
     if (device.write(text) != text.size())
         return device.errorString();
@@ -252,7 +248,7 @@ QStringList drawingSuffixes()
     return suffixes;
 }
 
-QString writeDrawingFile(const QString &fileName, const TriangleValues &values, double scale)
+QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale)
 {
     const DrawingFormat *format = drawingFormatFor(fileName);
     if (!format)
@@ -261,7 +257,7 @@ QString writeDrawingFile(const QString &fileName, const TriangleValues &values, 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (QString error = format->write(file, values, scale); !error.isEmpty()) {
+    if (QString error = format->write(file, row, scale); !error.isEmpty()) {
         file.cancelWriting();
         return error;
     }

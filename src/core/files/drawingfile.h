@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/brickgeometry.h"
+#include "core/search/shownrow.h"
 
 #include <QRectF>
 #include <QSize>
@@ -31,9 +32,9 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale);
 void paintShapes(QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source,
     const QRectF &target);
 
-// Writes the drawing of one triangle to device; returns why it could not, or
-// an empty text.
-using DrawingWriter = QString (*)(QIODevice &device, const TriangleValues &values, double scale);
+// Writes the drawing of one row, as the table shows it, to device; returns
+// why it could not, or an empty text.
+using DrawingWriter = QString (*)(QIODevice &device, const ShownRow &row, double scale);
 
 struct DrawingFormat
 {
@@ -48,6 +49,6 @@ QStringList drawingSuffixes(); // ".png", ".svg", ...
 
 // Writes the file whole or not at all: on any failure an existing file keeps
 // its content and no new one appears. Returns why it failed, or an empty text.
-QString writeDrawingFile(const QString &fileName, const TriangleValues &values, double scale);
+QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale);
 
 } // namespace Trigonix

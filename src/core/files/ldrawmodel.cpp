@@ -1,6 +1,7 @@
 #include "core/files/ldrawmodel.h"
 
 #include "core/files/ldrawtext.h"
+#include "core/geometry/brickgeometry.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -334,17 +335,9 @@ QString partLine(const Part &part)
 
 } // namespace
 
-LDrawRow ldrawRow(const TriangleValues &values, double deviationMicrometres)
+QString ldrawModel(const ShownRow &row, const QString &fileName)
 {
-    auto text = [](float value) { return QString::number(double(value), 'g', 6); };
-    const double degreesPerRadian = 180 / 3.141592653589793;
-    return { values, text(values.length), text(values.height), text(values.hypotenuse),
-        double(values.angle) * degreesPerRadian, deviationMicrometres };
-}
-
-QString ldrawModel(const LDrawRow &row, const QString &fileName)
-{
-    const TriangleValues &values = row.values;
+    const TriangleValues values = row.triangle();
     const bool studless = values.studless;
     const std::vector<FigureCall> figures = triangleFigures(values);
     const std::vector<FigureCall> base = legFigures(figures, Leg::Base);
@@ -390,18 +383,17 @@ QString ldrawModel(const LDrawRow &row, const QString &fileName)
     };
     QStringList lines;
     lines << QStringLiteral("0 Triangle: length %1, height %2, hypotenuse %3, angle %4 degrees")
-                 .arg(counted(row.lengthText, "hole", "holes"),
-                     studless ? counted(row.heightText, "hole", "holes")
-                              : counted(row.heightText, "brick", "bricks"),
-                     counted(row.hypotenuseText, "hole", "holes"),
-                     QString::number(row.angleDegrees, 'g', 6));
+                 .arg(counted(row.length, "hole", "holes"),
+                     studless ? counted(row.height, "hole", "holes")
+                              : counted(row.height, "brick", "bricks"),
+                     counted(row.hypotenuse, "hole", "holes"), row.angle);
     lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
     lines << QStringLiteral("0 Author: Trigonix");
     if (row.deviationMicrometres != 0)
         lines << QStringLiteral("0 // Deviation: %1um, the hypotenuse lies that far above the "
                                 "nearest whole or half hole below it; its top pin sits in the "
                                 "hypotenuse's hole")
-                     .arg(QString::number(row.deviationMicrometres, 'g', 6));
+                     .arg(row.deviation);
     for (std::size_t step = 0; step < steps.size(); ++step) {
         if (step > 0)
             lines << QStringLiteral("0 STEP");

@@ -5,28 +5,11 @@
 // right and y downward as in the drawing, z across the bricks), pinned where
 // the legs meet.
 
-#include "core/geometry/brickgeometry.h"
+#include "core/search/shownrow.h"
 
 #include <QString>
 
 namespace Trigonix {
-
-// A result row as the table shows it.
-struct LDrawRow
-{
-    TriangleValues values;
-    QString lengthText;
-    QString heightText;
-    QString hypotenuseText;
-    double angleDegrees;
-    // How far the hypotenuse lies above the nearest whole or half hole below
-    // it; 0 for an exact row.
-    double deviationMicrometres;
-};
-
-// The row of these values as the table shows them: lengths with six
-// significant digits, the angle in degrees.
-LDrawRow ldrawRow(const TriangleValues &values, double deviationMicrometres);
 
 // Standard LDraw colour codes: one per leg, and the pins in their usual
 // colours (the 2-long friction pin black, the 3-long one blue).
@@ -38,8 +21,9 @@ constexpr int pin = 0; // black
 constexpr int longPin = 1; // blue
 } // namespace LDrawColour
 
-// The text of an .ldr file named fileName: header, then the base, the
-// vertical leg, the hypotenuse and the pins, one building step each.
-QString ldrawModel(const LDrawRow &row, const QString &fileName);
+// The text of an .ldr file named fileName for the row as the table shows it:
+// header, then the base, the vertical leg, the hypotenuse and the pins, one
+// building step each.
+QString ldrawModel(const ShownRow &row, const QString &fileName);
 
 } // namespace Trigonix

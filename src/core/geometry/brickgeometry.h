@@ -4,6 +4,8 @@
 // (x to the right, y downward). The window adds these shapes to its scene;
 // other outputs (image files, LDraw) can use the same data without a scene.
 
+#include "core/geometry/trianglevalues.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
@@ -59,17 +61,6 @@ std::vector<Shape> figureShapes(const FigureCall &call);
 // The centres of the figure's holes, as its shapes draw them, in order along
 // the body (none for a plate). A model asks here where its pins go.
 std::vector<QPointF> holeCentres(const FigureCall &call);
-
-// A selected result row: length in holes, height in bricks (holes when
-// studless), hypotenuse in holes, angle in radians.
-struct TriangleValues
-{
-    float length;
-    float height;
-    float hypotenuse;
-    float angle;
-    bool studless;
-};
 
 // The figures of the triangle in drawing order: base row, vertical leg, hypotenuse.
 std::vector<FigureCall> triangleFigures(const TriangleValues &values);

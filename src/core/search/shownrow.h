@@ -1,0 +1,50 @@
+#pragma once
+
+// A result row as the table shows it, and what selecting it hands on. The
+// table, the readout, the listings, the drawing and the files all take
+// their numbers from here, so they agree to the last digit:
+//
+//   found row (floats) --> cell texts (six digits), angle cell (degrees)
+//                      --> read back: texts as floats, degrees as radians
+//                      --> the drawing, the readout of the read-back hypotenuse
+
+#include "core/geometry/trianglevalues.h"
+#include "core/search/trianglesearch.h"
+
+#include <QString>
+
+namespace Trigonix {
+
+// How the table, the readout and the listings write a number: at most six
+// significant digits, no trailing zeros, always a decimal point.
+QString shownNumber(double value);
+
+// The angle cell's value: the found angle in degrees.
+double shownDegrees(float angleRadians);
+
+// The angle as the selection reads the angle cell back: the cell's double
+// as text, read as a float, turned into radians and rounded to a float.
+float selectedAngle(double degrees);
+
+struct ShownRow
+{
+    QString length; // the cell texts
+    QString height;
+    QString hypotenuse;
+    double degrees; // the angle cell's value
+    QString angle; // the degrees with six significant digits
+    // How far the hypotenuse, read back from its text, lies above the whole
+    // or half hole below it: the readout's value and its text.
+    double deviationMicrometres;
+    QString deviation;
+    bool studless;
+
+    // What selecting the row hands to the drawing: the texts read back as
+    // floats and the degrees back as radians. Worked out on demand, as a
+    // listing of a million rows needs only the texts.
+    TriangleValues triangle() const;
+};
+
+ShownRow shownRow(const TriangleRow &row, bool studless);
+
+} // namespace Trigonix
