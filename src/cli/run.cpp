@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/listing.h"
 #include "core/files/drawingfile.h"
+#include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
 
 #include <QTextStream>
@@ -34,10 +35,16 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << "trigonix-cli " << TRIGONIX_VERSION << '\n';
         return 0;
     case Command::Action::List:
-        writeListing(out, findTriangles(command.search), command.format);
-        return 0;
     case Command::Action::Draw:
         break;
+    }
+
+    // The window's limits, in its words.
+    if (const QString refusal = searchRefusal(command.search); !refusal.isEmpty())
+        return reject(err, refusal);
+    if (command.action == Command::Action::List) {
+        writeListing(out, findTriangles(command.search), command.format);
+        return 0;
     }
 
     const std::vector<TriangleRow> rows = findTriangles(command.search);

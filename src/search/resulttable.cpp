@@ -11,17 +11,9 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-#include <cmath>
-
 namespace {
 
 constexpr int angleColumn = 3;
-
-// A table row costs about 450 bytes and 4 us. The exact test lists under a
-// million rows even at the largest fields; a large tolerance there would
-// pass hundreds of millions, more than memory holds, so such a search is
-// not run at all.
-constexpr double maxPassingTriangles = 2'000'000;
 
 // A table cell that keeps its number and formats it only when asked: a
 // search can fill a million rows, and a QString or QVariant per cell would
@@ -145,10 +137,9 @@ void trigonix::calculate()
     if (options.tolerance)
         qDebug() << "tolerance:" << options.tolerancePercent;
 
-    const double passing = Trigonix::estimatedPassingTriangles(options);
-    const bool tooMany = passing > maxPassingTriangles;
+    const QString refusal = Trigonix::searchRefusal(options);
     std::vector<Trigonix::TriangleRow> rows;
-    if (!tooMany)
+    if (refusal.isEmpty())
         rows = Trigonix::findTriangles(options);
 
     // The rows arrive in their final order. Inserting them into a sorted
@@ -177,10 +168,8 @@ void trigonix::calculate()
     }
     table->viewport()->update();
 
-    if (tooMany) {
-        ui->statusBar->showMessage(
-            tr("Too many triangles (about %1 million): lower the maxima or the tolerance")
-                .arg(std::round(passing / 1e6)));
+    if (!refusal.isEmpty()) {
+        ui->statusBar->showMessage(refusal);
     } else {
         ui->statusBar->showMessage(
             rows.size() == 1 ? tr("1 triangle") : tr("%1 triangles").arg(rows.size()));

@@ -162,6 +162,8 @@ private slots:
 
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void refusesAsTheWindowDoes_data();
+    void refusesAsTheWindowDoes();
     void helpAndVersion();
 
 private:
@@ -227,6 +229,10 @@ void CliTest::sameRowsAsWindow_data()
     QTest::newRow("tolerance 10") << QStringList { "--tolerance", "10" } << ""
                                   << ""
                                   << "10" << false << false << false << 24;
+    QTest::newRow("smallest tolerance that matters: the exact rows")
+        << QStringList { "--tolerance", "3e-14" } << ""
+        << ""
+        << "3e-14" << false << false << false << 3;
 }
 
 // The window's table, cell by cell, with the readout of each row selected,
@@ -629,6 +635,21 @@ void CliTest::rejectsBadInput_data()
         << QStringList { "--tolerance", "5%" } << existing << "--tolerance";
     QTest::newRow("tolerance with a comma")
         << QStringList { "--tolerance", "2,5" } << existing << "--tolerance";
+    const QString tooSmall("Tolerance too small to matter: use at least 3e-14% or turn it off");
+    QTest::newRow("tolerance 4.9e-324, the smallest double")
+        << QStringList { "--tolerance", "4.9e-324" } << existing << tooSmall;
+    QTest::newRow("tolerance 2e-322")
+        << QStringList { "--tolerance", "2e-322" } << existing << tooSmall;
+    QTest::newRow("tolerance 1e-300")
+        << QStringList { "--tolerance", "1e-300" } << existing << tooSmall;
+    QTest::newRow("tolerance just below the smallest step, drawing, existing file kept")
+        << QStringList { "--tolerance", "2.96e-14", "--draw", "1", "-o", "out.png" } << "file"
+        << tooSmall;
+    QTest::newRow("too many triangles, drawing, existing file kept")
+        << QStringList { "--max-length", "9999", "--max-height", "9999", "--tolerance", "10",
+               "--draw", "1", "-o", "out.png" }
+        << "file"
+        << "Too many triangles (about 18 million): lower the maxima or the tolerance";
     QTest::newRow("unknown format") << QStringList { "--format", "xml" } << existing << "--format";
     QTest::newRow("unknown option") << QStringList { "--colour" } << existing << "colour";
     QTest::newRow("stray argument") << QStringList { "10" } << existing << "10";
@@ -696,6 +717,68 @@ void CliTest::rejectsBadInput()
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(directoryEntries(target), QStringList());
     }
+}
+
+void CliTest::refusesAsTheWindowDoes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lengthText");
+    QTest::addColumn<QString>("heightText");
+    QTest::addColumn<QString>("toleranceText");
+    QTest::addColumn<bool>("half");
+    QTest::addColumn<bool>("multiples");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("every triangle of the largest range")
+        << QStringList { "--max-length", "9999", "--max-height", "9999", "--half-offsets",
+               "--multiples", "--tolerance", "99999" }
+        << "9999"
+        << "9999"
+        << "99999" << true << true
+        << "Too many triangles (about 600 million): lower the maxima or the tolerance";
+    QTest::newRow("tolerance 1 with half offsets")
+        << QStringList { "--max-length", "9999", "--max-height", "9999", "--half-offsets",
+               "--tolerance", "1" }
+        << "9999"
+        << "9999"
+        << "1" << true << false
+        << "Too many triangles (about 7 million): lower the maxima or the tolerance";
+    QTest::newRow("tolerance too small to tell")
+        << QStringList { "--tolerance", "1e-99" } << ""
+        << ""
+        << "1e-99" << false << false
+        << "Tolerance too small to matter: use at least 3e-14% or turn it off";
+}
+
+// The limits are the window's, in the window's words: its status bar says
+// what the command line writes to standard error, with status 2 and no
+// listing.
+void CliTest::refusesAsTheWindowDoes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lengthText);
+    QFETCH(QString, heightText);
+    QFETCH(QString, toleranceText);
+    QFETCH(bool, half);
+    QFETCH(bool, multiples);
+    QFETCH(QString, message);
+
+    trigonix window;
+    const WindowWidgets widgets(window);
+    widgets.halfSelector->setChecked(half);
+    widgets.multipleSelector->setChecked(multiples);
+    widgets.toleranceSelector->setChecked(true);
+    widgets.lengthField->setText(lengthText);
+    widgets.heightField->setText(heightText);
+    widgets.toleranceField->setText(toleranceText);
+    widgets.calculate();
+    QCOMPARE(widgets.itemList->rowCount(), 0);
+    QCOMPARE(widgets.statusText(), message);
+
+    const CliRun run = runCli(arguments, newWorkDir());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), "trigonix-cli: " + message + "\n");
 }
 
 void CliTest::helpAndVersion()

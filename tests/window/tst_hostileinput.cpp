@@ -4,9 +4,9 @@
 // largest fields give a table that agrees with the search; a search that
 // would pass more triangles than memory holds is not run.
 
-#include "quietmessages.h"
-#include "core/search/trianglesearch.h"
 #include "app/trigonix.h"
+#include "core/search/trianglesearch.h"
+#include "quietmessages.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -122,11 +122,13 @@ void HostileInputTest::badInputGivesEmptyTable_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<bool>("toleranceOnly"); // empty only with tolerance on
+    QTest::addColumn<QString>("status");
 
     // Maxima that read as 0 or less: empty in every mode, even with a
     // tolerance that passes every triangle.
     auto maxima = [](const char *name, const QString &length, const QString &height) {
-        QTest::newRow(name) << length << height << QStringLiteral("99999") << false;
+        QTest::newRow(name) << length << height << QStringLiteral("99999") << false
+                            << QStringLiteral("0 triangles");
     };
     maxima("letters in length", "abc", "");
     maxima("letters in height", "", "xyz");
@@ -143,9 +145,13 @@ void HostileInputTest::badInputGivesEmptyTable_data()
     maxima("Arabic-Indic digits", "\u0663\u0664", "\u0663\u0664");
     maxima("digits apart", "1 2", "1 2");
 
-    // Tolerances that pass nothing, on the default range.
+    // Tolerances too small to matter, on the default range: the status bar
+    // says why nothing is listed.
     auto tolerance = [](const char *name, const QString &tolerance) {
-        QTest::newRow(name) << QString() << QString() << tolerance << true;
+        QTest::newRow(name) << QString() << QString() << tolerance << true
+                            << QStringLiteral(
+                                   "Tolerance too small to matter: use at least 3e-14% or turn it "
+                                   "off");
     };
     tolerance("empty tolerance", "");
     tolerance("zero tolerance", "0");
@@ -156,6 +162,7 @@ void HostileInputTest::badInputGivesEmptyTable_data()
     tolerance("tolerance not a number", "nan");
     tolerance("minus infinite tolerance", "-inf");
     tolerance("decimal comma", "1,5");
+    tolerance("below the smallest step the search tells", "1e-99");
 }
 
 void HostileInputTest::badInputGivesEmptyTable()
@@ -164,6 +171,7 @@ void HostileInputTest::badInputGivesEmptyTable()
     QFETCH(QString, height);
     QFETCH(QString, tolerance);
     QFETCH(bool, toleranceOnly);
+    QFETCH(QString, status);
 
     for (int switches = 0; switches < 16; ++switches) {
         if (toleranceOnly && !(switches & Tolerance))
@@ -176,7 +184,7 @@ void HostileInputTest::badInputGivesEmptyTable()
 
         calculate(length, height, tolerance, switches);
         QVERIFY2(widgets->itemList->rowCount() == 0, qPrintable(switchNames(switches)));
-        QCOMPARE(widgets->statusText(), QStringLiteral("0 triangles"));
+        QCOMPARE(widgets->statusText(), status);
         QVERIFY(!widgets->saveButton->isEnabled());
         QVERIFY(widgets->scene()->items().isEmpty());
     }

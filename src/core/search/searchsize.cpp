@@ -1,23 +1,58 @@
 #include "core/search/searchsize.h"
 
-#include "core/geometry/units.h"
+#include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Trigonix {
+
+namespace {
+
+double toleranceLdu(const SearchOptions &options)
+{
+    return options.tolerancePercent / 100 * 12; // of a hole diameter, 12 LDU
+}
+
+// The messages are the window's: they take its translation context.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("trigonix", text);
+}
+
+} // namespace
 
 double estimatedPassingTriangles(const SearchOptions &options)
 {
     if (!options.tolerance)
         return 0;
-    const double tolLdu = options.tolerancePercent / 100 * Units::holeDiameter;
+    const double tolLdu = toleranceLdu(options);
     if (!(tolLdu > 0)) // NaN included
         return 0;
 
     const double e = options.halfOffsets ? 1 : 2;
     const SearchGrid grid = searchGrid(options);
-    return double(grid.lengths) * double(grid.heights)
-        * std::min(1.0, tolLdu / (Units::halfPitch * e));
+    return double(grid.lengths) * double(grid.heights) * std::min(1.0, tolLdu / (10 * e));
+}
+
+QString searchRefusal(const SearchOptions &options)
+{
+    if (options.tolerance && !(toleranceLdu(options) > smallestToleranceStep)) {
+        // The least percentage that passes more, rounded up to two digits.
+        const double percent = smallestToleranceStep / 12 * 100;
+        const double digit = std::pow(10.0, std::floor(std::log10(percent)) - 1);
+        return translated(QT_TRANSLATE_NOOP("trigonix",
+                              "Tolerance too small to matter: use at least %1% or turn it off"))
+            .arg(std::ceil(percent / digit) * digit, 0, 'g', 2);
+    }
+    const double passing = estimatedPassingTriangles(options);
+    if (passing > maxPassingTriangles) {
+        return translated(
+            QT_TRANSLATE_NOOP("trigonix",
+                "Too many triangles (about %1 million): lower the maxima or the tolerance"))
+            .arg(std::round(passing / 1e6));
+    }
+    return {};
 }
 
 } // namespace Trigonix

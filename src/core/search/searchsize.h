@@ -2,6 +2,8 @@
 
 #include "core/search/trianglesearch.h"
 
+#include <QString>
+
 namespace Trigonix {
 
 // About how many triangles pass the hypotenuse test in a search, repeated
@@ -10,5 +12,23 @@ namespace Trigonix {
 // about as likely as the threshold's share of the pitch. The exact test
 // passes under a million even at the largest fields and counts as 0 here.
 double estimatedPassingTriangles(const SearchOptions &options);
+
+// A found row costs the search 16 bytes, a table row about 450 bytes and
+// 4 us. The exact test lists under a million rows even at the largest
+// fields; a large tolerance there would pass hundreds of millions, more than
+// memory holds, so such a search is not run at all.
+constexpr double maxPassingTriangles = 2'000'000;
+
+// The smallest tolerance, in LDU, that the search can tell from a smaller
+// one: a hypotenuse is at least 16 LDU long, so its remainder is a whole
+// number of steps of 2^-48 LDU, the spacing of doubles there. Every
+// tolerance up to one step passes the same triangles, those with no
+// remainder at all.
+constexpr double smallestToleranceStep = 0x1p-48;
+
+// Why a search with these options is not run, or an empty text: a tolerance
+// too small to matter, or more triangles than memory holds. The window shows
+// it in its status bar, the command line on standard error.
+QString searchRefusal(const SearchOptions &options);
 
 } // namespace Trigonix
