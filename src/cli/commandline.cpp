@@ -50,11 +50,18 @@ Command parseCommandLine(const QStringList &arguments)
     const QCommandLineOption versionOption = parser.addVersionOption();
 
     const QCommandLineOption maxLength(QStringLiteral("max-length"),
-        QStringLiteral("Longest horizontal leg in holes, 1 to 9999 (default 14)."),
+        QStringLiteral("Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets "
+                       "%3).")
+            .arg(largestMaximum)
+            .arg(defaultMaxLength(false))
+            .arg(defaultMaxLength(true)),
         QStringLiteral("N"));
     const QCommandLineOption maxHeight(QStringLiteral("max-height"),
-        QStringLiteral("Tallest vertical leg in bricks, or in holes with --studless, 1 to 9999 "
-                       "(default 10, studless 15)."),
+        QStringLiteral("Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 "
+                       "(default %2, studless %3).")
+            .arg(largestMaximum)
+            .arg(defaultMaxHeight(false))
+            .arg(defaultMaxHeight(true)),
         QStringLiteral("N"));
     const QCommandLineOption halfOffsets(QStringLiteral("half-offsets"),
         QStringLiteral("Let the length and the hypotenuse end on half a hole."));

@@ -793,6 +793,10 @@ void CliTest::helpAndVersion()
         { "--max-length", "--max-height", "--half-offsets", "--multiples", "--studless",
             "--tolerance", "--format", "--draw", "--output", "--scale", "--version" })
         QVERIFY2(help.out.contains(option), option);
+    // The defaults as the search applies them; the help wraps its lines.
+    const QString text = QString::fromUtf8(help.out).simplified();
+    QVERIFY2(text.contains("(default 14, with --half-offsets 14.5)"), qPrintable(text));
+    QVERIFY2(text.contains("(default 10, studless 15)"), qPrintable(text));
 }
 
 QTEST_MAIN(CliTest)

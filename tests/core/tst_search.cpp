@@ -1,6 +1,7 @@
 #include "core/search/deviation.h"
 #include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
+#include "exactrows.h"
 #include "referencesearch.h"
 
 #include <QtTest>
@@ -83,6 +84,8 @@ private slots:
     void deviation();
     void shownRow_data();
     void shownRow();
+    void defaultRanges_data();
+    void defaultRanges();
 };
 
 // Tables worked out by hand for the window's fields. Switches are named
@@ -395,6 +398,38 @@ void SearchTest::shownRow()
     QCOMPARE(exactly({ values.length, values.height, values.hypotenuse, values.angle }),
         exactly(selected));
     QCOMPARE(values.studless, studless);
+}
+
+void SearchTest::defaultRanges_data()
+{
+    addExactRowModes();
+}
+
+// Empty fields reach exactly the stated defaults: with a tolerance that
+// passes every pair, the longest and tallest rows are the defaults.
+void SearchTest::defaultRanges()
+{
+    QFETCH(bool, studless);
+    QFETCH(bool, halfOffsets);
+
+    SearchOptions options;
+    options.halfOffsets = halfOffsets;
+    options.studless = studless;
+    options.multiples = true;
+    options.tolerance = true;
+    options.tolerancePercent = 99999;
+    const std::vector<TriangleRow> rows = Trigonix::findTriangles(options);
+    QVERIFY(!rows.empty());
+    float longest = 0;
+    float tallest = 0;
+    for (const TriangleRow &row : rows) {
+        longest = std::max(longest, row.length);
+        tallest = std::max(tallest, row.height);
+    }
+    QCOMPARE(double(longest), Trigonix::defaultMaxLength(halfOffsets));
+    QCOMPARE(double(tallest), Trigonix::defaultMaxHeight(studless));
+    QCOMPARE(Trigonix::defaultMaxLength(halfOffsets), halfOffsets ? 14.5 : 14.0);
+    QCOMPARE(Trigonix::defaultMaxHeight(studless), studless ? 15.0 : 10.0);
 }
 
 QTEST_APPLESS_MAIN(SearchTest)

@@ -1,5 +1,7 @@
 #include "core/search/searchsize.h"
 
+#include "core/geometry/units.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -8,11 +10,6 @@
 namespace Trigonix {
 
 namespace {
-
-double toleranceLdu(const SearchOptions &options)
-{
-    return options.tolerancePercent / 100 * 12; // of a hole diameter, 12 LDU
-}
 
 // The messages are the window's: they take its translation context.
 QString translated(const char *text)
@@ -30,16 +27,16 @@ double estimatedPassingTriangles(const SearchOptions &options)
     if (!(tolLdu > 0)) // NaN included
         return 0;
 
-    const double e = options.halfOffsets ? 1 : 2;
     const SearchGrid grid = searchGrid(options);
-    return double(grid.lengths) * double(grid.heights) * std::min(1.0, tolLdu / (10 * e));
+    const double pitch = Units::halfPitch * grid.lengthStep;
+    return double(grid.lengths) * double(grid.heights) * std::min(1.0, tolLdu / pitch);
 }
 
 QString searchRefusal(const SearchOptions &options)
 {
     if (options.tolerance && !(toleranceLdu(options) > smallestToleranceStep)) {
         // The least percentage that passes more, rounded up to two digits.
-        const double percent = smallestToleranceStep / 12 * 100;
+        const double percent = smallestToleranceStep / Units::holeDiameter * 100;
         const double digit = std::pow(10.0, std::floor(std::log10(percent)) - 1);
         return translated(QT_TRANSLATE_NOOP("trigonix",
                               "Tolerance too small to matter: use at least %1% or turn it off"))

@@ -1,8 +1,8 @@
 #include "core/search/trianglesearch.h"
 
 #include "core/geometry/units.h"
-
-#include <QString>
+#include "core/search/anglesort.h"
+#include "core/search/parallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,46 +21,11 @@
 //   put through the exact test, and only the triangles kept get an arctan.
 // - Lengths are split into chunks that run on all cores; the sort reads the
 //   chunks in length order, which is the order the triangles are found.
-// - One stable sort by angle, also on all cores, orders the rows and,
-//   without multiples, brings repeats of an angle together behind the first
-//   one found.
+// - One stable sort by angle, also on all cores (anglesort.cpp), orders the
+//   rows and, without multiples, brings repeats of an angle together behind
+//   the first one found.
 
 namespace Trigonix {
-
-SearchOptions searchOptionsFromFields(const QString &lengthText, const QString &heightText,
-    const QString &toleranceText, bool halfOffsets, bool multiples, bool studless, bool tolerance)
-{
-    SearchOptions options;
-    if (!lengthText.isEmpty())
-        options.maxLength = lengthText.toInt(nullptr, 10);
-    if (!heightText.isEmpty())
-        options.maxHeight = heightText.toInt(nullptr, 10);
-    options.halfOffsets = halfOffsets;
-    options.multiples = multiples;
-    options.studless = studless;
-    options.tolerance = tolerance;
-    options.tolerancePercent = toleranceText.toDouble();
-    return options;
-}
-
-SearchGrid searchGrid(const SearchOptions &options)
-{
-    // Lengths in half holes from 2, heights from one brick (three plates) or
-    // one hole (two half holes); both bounds exclusive.
-    const long long e = options.halfOffsets ? 1 : 2;
-    const long long lengthBound = options.maxLength ? 2LL * *options.maxLength + 1 : 30;
-    const long long heightBound = !options.maxHeight ? 31
-        : options.studless                           ? 2LL * *options.maxHeight + 1
-                                                     : 3LL * *options.maxHeight + 1;
-    const long long h0 = options.studless ? 2 : 3;
-    const long long hstep = options.studless ? e : 1;
-    SearchGrid grid;
-    if (lengthBound > 2)
-        grid.lengths = (lengthBound - 2 + e - 1) / e;
-    if (heightBound > h0)
-        grid.heights = (heightBound - h0 + hstep - 1) / hstep;
-    return grid;
-}
 
 namespace {
 
@@ -104,16 +69,17 @@ struct Plan
 
 Plan makePlan(const SearchOptions &options)
 {
+    const SearchGrid grid = searchGrid(options);
     Plan plan;
-    plan.e = options.halfOffsets ? 1 : 2;
+    plan.e = grid.lengthStep;
     plan.modulus = int(Units::halfPitch * plan.e);
-    const int h0 = options.studless ? 2 : 3;
+    const int h0 = grid.firstHeight;
     const int unit = options.studless ? Units::pitch : Units::brickHeight;
-    const long long hstep = options.studless ? plan.e : 1;
+    const long long hstep = grid.heightStep;
 
     plan.tolerance = options.tolerance;
     if (options.tolerance) {
-        plan.tolLDU = options.tolerancePercent / 100 * Units::holeDiameter;
+        plan.tolLDU = toleranceLdu(options);
         // A remainder is never negative, so nothing passes below a positive
         // tolerance (or a NaN), and everything passes from one pitch up.
         if (!(plan.tolLDU > 0))
@@ -121,7 +87,6 @@ Plan makePlan(const SearchOptions &options)
         plan.everyHypotenusePasses = plan.tolLDU >= plan.modulus;
     }
 
-    const SearchGrid grid = searchGrid(options);
     plan.lengthCount = grid.lengths;
     if (grid.lengths == 0 || grid.heights == 0)
         return plan;
@@ -307,18 +272,6 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
     }
 }
 
-// Runs task(0) ... task(parts - 1) at once, task(0) on the calling thread.
-template<typename Task>
-void runParallel(unsigned parts, Task task)
-{
-    std::vector<std::thread> pool;
-    for (unsigned part = 1; part < parts; ++part)
-        pool.emplace_back(task, part);
-    task(0u);
-    for (std::thread &thread : pool)
-        thread.join();
-}
-
 // How many threads a search of this many length-height pairs is worth.
 unsigned threadsFor(double work)
 {
@@ -329,8 +282,6 @@ unsigned threadsFor(double work)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return unsigned(std::min<double>(cores, work / workPerThread));
 }
-
-using Chunks = std::vector<std::vector<TriangleRow>>;
 
 // All triangles in the order they are found, as consecutive chunks of
 // lengths.
@@ -354,162 +305,6 @@ Chunks searchAll(const Plan &plan, unsigned threads)
     return chunks;
 }
 
-std::uint32_t angleBits(const TriangleRow &row)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &row.angle, sizeof bits);
-    return bits;
-}
-
-// The rows of the chunks in the order a sort takes them: as found, or last
-// found first. Cut into consecutive parts of whole chunks, one per thread.
-class Feed
-{
-public:
-    Feed(const Chunks &chunks, bool backwards, unsigned parts)
-        : chunks(chunks)
-        , backwards(backwards)
-    {
-        std::size_t total = 0;
-        for (const auto &chunk : chunks)
-            total += chunk.size();
-        partEnds.assign(parts, chunks.size());
-        std::size_t fed = 0;
-        unsigned part = 0;
-        for (std::size_t i = 0; i < chunks.size() && part + 1 < parts; ++i) {
-            fed += chunk(i).size();
-            if (fed * parts >= total * (part + 1))
-                partEnds[part++] = i + 1;
-        }
-        partEnds.resize(part + 1);
-    }
-
-    unsigned parts() const { return unsigned(partEnds.size()); }
-
-    template<typename Visit>
-    void forEachRow(unsigned part, Visit visit) const
-    {
-        for (std::size_t i = part == 0 ? 0 : partEnds[part - 1]; i < partEnds[part]; ++i) {
-            const std::vector<TriangleRow> &rows = chunk(i);
-            if (!backwards) {
-                for (const TriangleRow &row : rows)
-                    visit(row);
-            } else {
-                for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-                    visit(*row);
-            }
-        }
-    }
-
-private:
-    const std::vector<TriangleRow> &chunk(std::size_t i) const
-    {
-        return chunks[backwards ? chunks.size() - 1 - i : i];
-    }
-
-    const Chunks &chunks;
-    const bool backwards;
-    std::vector<std::size_t> partEnds; // one past each part's last chunk
-};
-
-// Sorts the rows of a bucket by angle, keeping rows of equal angle in order.
-void sortBucket(TriangleRow *begin, TriangleRow *end)
-{
-    auto less = [](const TriangleRow &a, const TriangleRow &b) {
-        return angleBits(a) < angleBits(b);
-    };
-    if (end - begin > 32) {
-        std::stable_sort(begin, end, less);
-        return;
-    }
-    for (TriangleRow *next = begin + 1; next < end; ++next) {
-        const TriangleRow row = *next;
-        TriangleRow *place = next;
-        for (; place > begin && less(row, place[-1]); --place)
-            *place = place[-1];
-        *place = row;
-    }
-}
-
-// The rows fed, sorted by angle and stable: rows of equal angle keep the
-// order they were fed in. Angles are positive, so their bit patterns order
-// like their values; the table's key angle / pi * 180 orders them the same
-// way, since it is strictly increasing over the floats.
-//
-// The rows go into buckets by the leading bits of their angle, in one pass,
-// and each bucket is sorted on its own. Every step runs on all parts.
-std::vector<TriangleRow> sortByAngle(const Feed &feed)
-{
-    const unsigned parts = feed.parts();
-
-    std::vector<std::uint32_t> lowest(parts, UINT32_MAX);
-    std::vector<std::uint32_t> highest(parts, 0);
-    std::vector<std::size_t> partSizes(parts, 0);
-    runParallel(parts, [&](unsigned part) {
-        feed.forEachRow(part, [&](const TriangleRow &row) {
-            lowest[part] = std::min(lowest[part], angleBits(row));
-            highest[part] = std::max(highest[part], angleBits(row));
-            ++partSizes[part];
-        });
-    });
-    std::size_t total = 0;
-    for (std::size_t size : partSizes)
-        total += size;
-    if (total == 0)
-        return {};
-    const std::uint32_t low = *std::min_element(lowest.begin(), lowest.end());
-    const std::uint32_t range = *std::max_element(highest.begin(), highest.end()) - low;
-
-    // About eight rows to a bucket, at most 2^16 buckets.
-    int bucketBits = 0;
-    while (bucketBits < 16 && (std::size_t(8) << bucketBits) < total)
-        ++bucketBits;
-    int shift = 0;
-    while (shift < 32 && (std::uint64_t(range) >> shift) >= (std::uint64_t(1) << bucketBits))
-        ++shift;
-    const std::size_t buckets = std::size_t(std::uint64_t(range) >> shift) + 1;
-    auto bucketOf = [low, shift](const TriangleRow &row) {
-        return std::size_t(std::uint64_t(angleBits(row) - low) >> shift);
-    };
-
-    // Each part's rows of a bucket follow those of the parts before it.
-    std::vector<std::size_t> offsets(std::size_t(parts) * buckets, 0);
-    runParallel(parts, [&](unsigned part) {
-        std::size_t *count = offsets.data() + std::size_t(part) * buckets;
-        feed.forEachRow(part, [&](const TriangleRow &row) { ++count[bucketOf(row)]; });
-    });
-    std::vector<std::size_t> bucketStarts(buckets + 1);
-    std::size_t offset = 0;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        bucketStarts[b] = offset;
-        for (unsigned part = 0; part < parts; ++part) {
-            const std::size_t n = offsets[std::size_t(part) * buckets + b];
-            offsets[std::size_t(part) * buckets + b] = offset;
-            offset += n;
-        }
-    }
-    bucketStarts[buckets] = total;
-
-    std::vector<TriangleRow> sorted(total);
-    runParallel(parts, [&](unsigned part) {
-        std::size_t *next = offsets.data() + std::size_t(part) * buckets;
-        feed.forEachRow(part, [&](const TriangleRow &row) { sorted[next[bucketOf(row)]++] = row; });
-    });
-
-    // The buckets, cut into runs of about equal rows.
-    runParallel(parts, [&](unsigned part) {
-        auto firstBucket = [&](unsigned p) {
-            return std::size_t(
-                std::lower_bound(bucketStarts.begin(), bucketStarts.end() - 1, total * p / parts)
-                - bucketStarts.begin());
-        };
-        const std::size_t end = part + 1 == parts ? buckets : firstBucket(part + 1);
-        for (std::size_t b = part == 0 ? 0 : firstBucket(part); b < end; ++b)
-            sortBucket(sorted.data() + bucketStarts[b], sorted.data() + bucketStarts[b + 1]);
-    });
-    return sorted;
-}
-
 } // namespace
 
 std::vector<TriangleRow> findTriangles(const SearchOptions &options)
@@ -525,7 +320,7 @@ std::vector<TriangleRow> findTriangles(const SearchOptions &options)
     // equal angles the one found last comes first: sort the rows fed in
     // reverse. Without multiples only the first found of each angle is
     // kept: sort them as found and keep the head of each run.
-    std::vector<TriangleRow> rows = sortByAngle(Feed(found, options.multiples, threads));
+    std::vector<TriangleRow> rows = sortByAngle(found, options.multiples, threads);
     if (!options.multiples) {
         auto repeat = [](const TriangleRow &a, const TriangleRow &b) {
             return angleBits(a) == angleBits(b);

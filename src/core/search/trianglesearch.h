@@ -4,23 +4,11 @@
 // window reads its fields with searchOptionsFromFields(), runs
 // findTriangles() and shows the rows in the order they come.
 
-#include <optional>
+#include "core/search/searchoptions.h"
+
 #include <vector>
 
-class QString;
-
 namespace Trigonix {
-
-struct SearchOptions
-{
-    std::optional<int> maxLength; // holes; absent means the default range
-    std::optional<int> maxHeight; // bricks, or holes when studless
-    bool halfOffsets = false;
-    bool multiples = false;
-    bool studless = false;
-    bool tolerance = false;
-    double tolerancePercent = 0; // of a hole diameter
-};
 
 // One triangle as the table lists it: length in holes, height in bricks
 // (holes when studless), hypotenuse in holes, angle in radians.
@@ -31,22 +19,6 @@ struct TriangleRow
     float hypotenuse;
     float angle;
 };
-
-// Reads the fields the way the window does: an empty text leaves a maximum
-// absent, any other text (blanks too) is read with QString::toInt, and
-// what does not read as a number counts as 0. The tolerance is read with
-// QString::toDouble, always with a decimal point.
-SearchOptions searchOptionsFromFields(const QString &lengthText, const QString &heightText,
-    const QString &toleranceText, bool halfOffsets, bool multiples, bool studless, bool tolerance);
-
-// How many lengths and heights a search tries: it tests one triangle for
-// each pair.
-struct SearchGrid
-{
-    long long lengths = 0;
-    long long heights = 0;
-};
-SearchGrid searchGrid(const SearchOptions &options);
 
 // The triangles in the table's order: ascending angle, and among equal
 // angles the one found last first. The maxima are meant to fit the window's
