@@ -1,7 +1,7 @@
 #include "app/trigonix.h"
 
+#include "core/version.h"
 #include "dialogs/about.h"
-#include "app/buildinfo.h"
 #include "dialogs/help.h"
 #include "ui_trigonix.h"
 
@@ -28,7 +28,8 @@ trigonix::trigonix(QWidget *parent)
     addAction(ui->actionHelp);
     ui->actionHelp->setShortcutContext(Qt::ApplicationShortcut);
 
-    ui->itemList->setHorizontalHeaderLabels({tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle")});
+    ui->itemList->setHorizontalHeaderLabels(
+        { tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle") });
     setUpDrawingMenu();
 
     qDebug() << "LEGO trigonix : build no." << Trigonix::buildNumber;

@@ -5,6 +5,7 @@
 #include "core/files/drawingfile.h"
 #include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
+#include "core/version.h"
 
 #include <QTextStream>
 
@@ -32,7 +33,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << command.helpText;
         return 0;
     case Command::Action::ShowVersion:
-        out << "trigonix-cli " << TRIGONIX_VERSION << '\n';
+        out << "trigonix-cli " << version << '\n';
         return 0;
     case Command::Action::List:
     case Command::Action::Draw:

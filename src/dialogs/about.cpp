@@ -1,6 +1,6 @@
 #include "dialogs/about.h"
 
-#include "app/buildinfo.h"
+#include "core/version.h"
 #include "ui_about.h"
 
 #include <QIcon>

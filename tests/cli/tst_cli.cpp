@@ -3,6 +3,7 @@
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
+#include "core/version.h"
 #include "quietmessages.h"
 #include "windowwidgets.h"
 
@@ -785,7 +786,7 @@ void CliTest::helpAndVersion()
 {
     const CliRun version = runCli({ "--version" }, newWorkDir());
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QByteArray("trigonix-cli " TRIGONIX_VERSION "\n"));
+    QCOMPARE(version.out, QByteArray("trigonix-cli ") + Trigonix::version + "\n");
 
     const CliRun help = runCli({ "--help" }, newWorkDir());
     QCOMPARE(help.exitCode, 0);

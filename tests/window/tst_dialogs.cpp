@@ -1,7 +1,6 @@
-#include "dialogs/about.h"
-#include "app/buildinfo.h"
-#include "dialogs/help.h"
 #include "app/trigonix.h"
+#include "dialogs/about.h"
+#include "dialogs/help.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -112,9 +111,7 @@ void DialogsTest::aboutText_data()
     QTest::newRow("program name") << 0 << QStringLiteral("LEGO Trigonix");
     QTest::newRow("credit") << 1 << QStringLiteral("(c) 2026 the Trigonix authors");
     QTest::newRow("empty line") << 2 << QString();
-    QTest::newRow("build number") << 3
-                                  << QStringLiteral("build r")
-            + QString::number(Trigonix::buildNumber);
+    QTest::newRow("build number") << 3 << QStringLiteral("build r280");
 }
 
 void DialogsTest::aboutText()

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Trigonix {
-
-// Shown at start-up and in the about box.
-constexpr int buildNumber = 280;
-
-} // namespace Trigonix
