@@ -28,7 +28,7 @@ packages=(
 )
 if [ "$mode" != run ]; then
     packages+=(libbenchmark-dev llvm desktop-file-utils appstream
-               clang libclang-rt-14-dev dpkg-dev file)
+               clang libclang-rt-14-dev dpkg-dev file poppler-utils)
 fi
 
 missing=()

@@ -6,7 +6,8 @@
 //   selected row --> selectedValues --> showDeviation() (readout)
 //                                   --> drawTriangle() --> scene --> graphicsView
 //   scene --saveImage()--> PNG file in the working directory
-//   drawing's context menu --saveSvg()--> SVG file, --exportLDraw()--> .ldr model
+//   drawing's context menu --saveSvg()--> SVG file, --exportLDraw()--> .ldr model,
+//                          --saveBuildSheet()--> PDF, --showPartsList()--> partsList
 //
 // The search and the brick geometry are plain code in their own libraries;
 // the members here only read the widgets and turn results into items.
@@ -14,12 +15,14 @@
 #include "app/myscene.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
 
 class QIODevice;
 class QMenu;
+class partsList;
 
 namespace Trigonix {
 struct ShownRow;
@@ -55,6 +58,11 @@ public:
     void saveImage();
     void saveSvg();
     void exportLDraw();
+    void saveBuildSheet();
+
+    // The parts of the selected row in a window of their own, which follows
+    // the selection until it is closed.
+    void showPartsList();
 
     // Asks where to save: the dialog's caption, the proposed file name and
     // the file type filter; an empty answer cancels. A file dialog unless
@@ -80,6 +88,7 @@ private:
     Trigonix::ShownRow selectedRow() const;
     Trigonix::TriangleValues selectedTriangle() const;
     bool hasSelectedRow() const;
+    void updatePartsList();
     void setUpDrawingMenu();
     void showDrawingMenu(const QPoint &position);
     QString rowFileName(const QString &suffix) const;
@@ -87,6 +96,7 @@ private:
 
     Ui::trigonix *ui;
     QMenu *drawingMenu;
+    QPointer<partsList> partsWindow;
     std::vector<float> selectedValues;
     myScene scene;
 };

@@ -80,6 +80,9 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("Draw row ROW of the listing (counted from 1) into the file given by -o "
                        "instead of listing."),
         QStringLiteral("ROW"));
+    const QCommandLineOption parts(QStringLiteral("parts"),
+        QStringLiteral("With --draw ROW: list the parts of that row's LDraw model (number, name, "
+                       "colour, count) in the listing format; -o is then optional."));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("File for the drawing; its suffix chooses the format: %1.")
             .arg(drawingSuffixes().join(QLatin1String(", "))),
@@ -87,7 +90,7 @@ Command parseCommandLine(const QStringList &arguments)
     const QCommandLineOption scale(QStringLiteral("scale"),
         QStringLiteral("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
     parser.addOptions({ maxLength, maxHeight, halfOffsets, multiples, studless, tolerance, format,
-        draw, output, scale });
+        draw, parts, output, scale });
 
     Command command;
     if (!parser.parse(arguments)) {
@@ -150,7 +153,9 @@ Command parseCommandLine(const QStringList &arguments)
     // -o and --scale only make sense for a drawing; ignoring them would let a
     // user wait for a file that never comes.
     if (!parser.isSet(draw)) {
-        if (parser.isSet(output))
+        if (parser.isSet(parts))
+            command.error = QStringLiteral("--parts needs --draw ROW");
+        else if (parser.isSet(output))
             command.error = QStringLiteral("-o needs --draw ROW");
         else if (parser.isSet(scale))
             command.error = QStringLiteral("--scale needs --draw ROW");
@@ -165,8 +170,12 @@ Command parseCommandLine(const QStringList &arguments)
             QStringLiteral("--draw: expected a row number from 1, not \"%1\"").arg(rowText);
         return command;
     }
+    command.parts = parser.isSet(parts);
     if (!parser.isSet(output)) {
-        command.error = QStringLiteral("--draw needs -o FILE");
+        if (!command.parts)
+            command.error = QStringLiteral("--draw needs -o FILE or --parts");
+        else if (parser.isSet(scale))
+            command.error = QStringLiteral("--scale needs -o FILE");
         return command;
     }
     command.outputFile = parser.value(output);

@@ -19,7 +19,8 @@ struct Command
     SearchOptions search;
     ListingFormat format = ListingFormat::Text;
     int row = 0; // the row to draw, counted from 1 in the listed order
-    QString outputFile;
+    QString outputFile; // may be empty when listing the parts
+    bool parts = false; // list the drawn row's parts, in format
     double scale = 1; // pixels per LDU
     QString error; // set when the arguments are rejected
     QString helpText;

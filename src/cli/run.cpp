@@ -2,8 +2,10 @@
 
 #include "cli/commandline.h"
 #include "cli/listing.h"
+#include "cli/partslisting.h"
 #include "core/files/drawingfile.h"
 #include "core/search/searchsize.h"
+#include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
 
@@ -57,11 +59,15 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                       : QStringLiteral("%1 rows").arg(rows.size())));
     }
     const ShownRow row = shownRow(rows[command.row - 1], command.search.studless);
-    if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
-        !error.isEmpty()) {
-        return reject(
-            err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+    if (!command.outputFile.isEmpty()) {
+        if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
+            !error.isEmpty()) {
+            return reject(
+                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+        }
     }
+    if (command.parts)
+        writePartsList(out, partsList(triangleModel(row.triangle())), command.format);
     return 0;
 }
 

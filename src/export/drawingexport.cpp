@@ -3,6 +3,7 @@
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
+#include "dialogs/partslist.h"
 #include "ui_trigonix.h"
 
 #include <QFileDialog>
@@ -12,12 +13,12 @@
 
 namespace {
 
-// The same SVG writer as the command line's: one painter for both.
-const Trigonix::DrawingFormat &svgFormat()
+// The same writers as the command line's: one painter for both.
+const Trigonix::DrawingFormat &format(const char *suffix)
 {
     const std::vector<Trigonix::DrawingFormat> &formats = Trigonix::drawingFormats();
     return *std::find_if(formats.begin(), formats.end(),
-        [](const Trigonix::DrawingFormat &f) { return f.suffix == QLatin1String("svg"); });
+        [suffix](const Trigonix::DrawingFormat &f) { return f.suffix == QLatin1String(suffix); });
 }
 
 } // namespace
@@ -36,6 +37,16 @@ void trigonix::setUpDrawingMenu()
     QAction *ldraw =
         drawingMenu->addAction(tr("Export LDraw model..."), this, &trigonix::exportLDraw);
     ldraw->setObjectName(QStringLiteral("actionExport_LDraw"));
+    QAction *sheet =
+        drawingMenu->addAction(tr("Save build sheet (PDF)..."), this, &trigonix::saveBuildSheet);
+    sheet->setObjectName(QStringLiteral("actionBuild_Sheet"));
+    QAction *parts = drawingMenu->addAction(tr("Parts list..."), this, &trigonix::showPartsList);
+    parts->setObjectName(QStringLiteral("actionParts_List"));
+
+    // After the selection slot, so that the values are the new row's.
+    connect(ui->itemList, &QTableWidget::itemSelectionChanged, this, &trigonix::updatePartsList);
+    connect(
+        ui->itemList->model(), &QAbstractItemModel::rowsRemoved, this, &trigonix::updatePartsList);
 
     // The view reports the position in its viewport's coordinates.
     ui->graphicsView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -70,7 +81,7 @@ void trigonix::saveSvg()
     const Trigonix::ShownRow row = selectedRow();
     saveFile(fileName, [&row](QIODevice &device) {
         // One LDU to the pixel, as the PNG.
-        return svgFormat().write(device, row, 1);
+        return format("svg").write(device, row, 1);
     });
 }
 
@@ -88,6 +99,41 @@ void trigonix::exportLDraw()
     saveFile(fileName, [&text](QIODevice &device) {
         return device.write(text) == text.size() ? QString() : device.errorString();
     });
+}
+
+void trigonix::saveBuildSheet()
+{
+    if (!hasSelectedRow())
+        return;
+    const QString fileName = chooseSaveFileName(
+        tr("Save build sheet"), rowFileName(QStringLiteral(".pdf")), tr("PDF documents (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+
+    const Trigonix::ShownRow row = selectedRow();
+    saveFile(fileName, [&row](QIODevice &device) { return format("pdf").write(device, row, 1); });
+}
+
+void trigonix::showPartsList()
+{
+    if (!partsWindow) {
+        partsWindow = new partsList(this);
+        partsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    updatePartsList();
+    partsWindow->show();
+    partsWindow->raise();
+    partsWindow->activateWindow();
+}
+
+void trigonix::updatePartsList()
+{
+    if (!partsWindow)
+        return;
+    if (hasSelectedRow())
+        partsWindow->showRow(selectedRow());
+    else
+        partsWindow->showNoRow();
 }
 
 // Written whole or not at all: a failed write never leaves a truncated file

@@ -160,6 +160,8 @@ private slots:
     void drawsTheListedRow();
     void writesAnLDrawModel_data();
     void writesAnLDrawModel();
+    void listsTheParts_data();
+    void listsTheParts();
 
     void rejectsBadInput_data();
     void rejectsBadInput();
@@ -613,6 +615,68 @@ void CliTest::writesAnLDrawModel()
     }
 }
 
+void CliTest::listsTheParts_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text") << QStringList()
+                          << "part   name                                 colour             "
+                             "ldraw_colour  count\n"
+                             "3894   Technic Brick  1 x  6 with Holes     Light Bluish Grey  "
+                             "          71      1\n"
+                             "3023b  Plate  1 x  2                        Red                "
+                             "           4      1\n"
+                             "3700   Technic Brick  1 x  2 with Hole      Red                "
+                             "           4      3\n"
+                             "2780   Technic Pin with Friction and Slots  Black              "
+                             "           0      2\n"
+                             "3702   Technic Brick  1 x  8 with Holes     Yellow             "
+                             "          14      1\n";
+    QTest::newRow("csv") << QStringList { "--format", "csv" }
+                         << "part,name,colour,ldraw_colour,count\n"
+                            "3894,Technic Brick  1 x  6 with Holes,Light Bluish Grey,71,1\n"
+                            "3023b,Plate  1 x  2,Red,4,1\n"
+                            "3700,Technic Brick  1 x  2 with Hole,Red,4,3\n"
+                            "2780,Technic Pin with Friction and Slots,Black,0,2\n"
+                            "3702,Technic Brick  1 x  8 with Holes,Yellow,14,1\n";
+    QTest::newRow("json, with the drawing written too")
+        << QStringList { "--format", "json", "-o", "model.ldr" }
+        << "[\n"
+           "  {\"part\": \"3894\", \"name\": \"Technic Brick  1 x  6 with Holes\", \"colour\": "
+           "\"Light Bluish Grey\", \"ldraw_colour\": 71, \"count\": 1},\n"
+           "  {\"part\": \"3023b\", \"name\": \"Plate  1 x  2\", \"colour\": \"Red\", "
+           "\"ldraw_colour\": 4, \"count\": 1},\n"
+           "  {\"part\": \"3700\", \"name\": \"Technic Brick  1 x  2 with Hole\", \"colour\": "
+           "\"Red\", \"ldraw_colour\": 4, \"count\": 3},\n"
+           "  {\"part\": \"2780\", \"name\": \"Technic Pin with Friction and Slots\", "
+           "\"colour\": \"Black\", \"ldraw_colour\": 0, \"count\": 2},\n"
+           "  {\"part\": \"3702\", \"name\": \"Technic Brick  1 x  8 with Holes\", \"colour\": "
+           "\"Yellow\", \"ldraw_colour\": 14, \"count\": 1}\n"
+           "]\n";
+}
+
+// The worked example's parts in building order, pins included, names as the
+// parts library gives them; with -o the model is written as well.
+void CliTest::listsTheParts()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
+
+    const QString workDir = newWorkDir();
+    const CliRun run = runCli(QStringList { "--draw", "2", "--parts" } + options, workDir);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.out), expected);
+    if (options.contains("-o")) {
+        QJsonParseError error;
+        QVERIFY(QJsonDocument::fromJson(run.out, &error).isArray());
+        QFile model(QDir(workDir).filePath("model.ldr"));
+        QVERIFY(model.open(QIODevice::ReadOnly));
+        QVERIFY(model.readAll().contains("3702.dat"));
+    }
+}
+
 void CliTest::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -669,6 +733,9 @@ void CliTest::rejectsBadInput_data()
     QTest::newRow("draw without a file") << QStringList { "--draw", "1" } << existing << "-o";
     QTest::newRow("file without draw") << QStringList { "-o", "out.png" } << existing << "--draw";
     QTest::newRow("scale without draw") << QStringList { "--scale", "2" } << existing << "--draw";
+    QTest::newRow("parts without draw") << QStringList { "--parts" } << existing << "--draw";
+    QTest::newRow("parts with a scale but no file")
+        << QStringList { "--draw", "1", "--parts", "--scale", "2" } << existing << "--scale";
     QTest::newRow("scale 0") << QStringList { "--draw", "1", "-o", "out.png", "--scale", "0" }
                              << existing << "--scale";
     QTest::newRow("PNG too large, existing file kept")

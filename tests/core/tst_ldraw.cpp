@@ -115,9 +115,10 @@ const std::map<QString, PartInfo> partInfo {
     { "3895.dat", { PartInfo::Brick, 12 } },
     { "32018.dat", { PartInfo::Brick, 14 } },
     { "3703.dat", { PartInfo::Brick, 16 } },
-    { "6541.dat", { PartInfo::OffsetBrick, 1 } },
     { "32000.dat", { PartInfo::OffsetBrick, 2 } },
-    { "3023.dat", { PartInfo::Plate, 2 } },
+    { "3023b.dat", { PartInfo::Plate, 2 } },
+    { "3710.dat", { PartInfo::Plate, 4 } },
+    { "3666.dat", { PartInfo::Plate, 6 } },
     { "2780.dat", { PartInfo::Pin, 40 } },
     { "6558.dat", { PartInfo::Pin, 60 } },
 };
@@ -161,6 +162,19 @@ struct Part
         return { place({ -half, 0, 0 }), place({ half, 0, 0 }), place({ half, height, 0 }),
             place({ -half, height, 0 }) };
     }
+
+    // Where its studs stand on its top face, and where another part's studs
+    // go into its bottom: one point per stud.
+    std::vector<Vec> studs(bool bottom) const
+    {
+        std::vector<Vec> points;
+        const double height = info.kind == PartInfo::Plate ? 8 : 24;
+        for (int k = 0; k < info.size; ++k)
+            points.push_back(place({ -10.0 * info.size + 10 + 20 * k, bottom ? height : 0, 0 }));
+        return points;
+    }
+
+    Vec up() const { return apply(matrix, { 0, -1, 0 }); }
 
     bool isPin() const { return info.kind == PartInfo::Pin; }
 };
@@ -272,7 +286,7 @@ bool sameCorners(const std::vector<QPointF> &drawn, const std::vector<Vec> &outl
     return true;
 }
 
-enum LegIndex { BaseLeg, HeightLeg, HypotenuseLeg };
+enum LegIndex { BaseLeg, HeightLeg, HypotenuseLeg, PinsStep };
 const int legColours[] = { LDrawColour::base, LDrawColour::height, LDrawColour::hypotenuse };
 
 int legOf(int colour)
@@ -286,20 +300,32 @@ int legOf(int colour)
 
 const Vec firstHole { 20, -14, 0 };
 
-// Base, vertical leg, hypotenuse and pins, one step each, each leg in its
-// colour and layer with its holes along z; every part from the list and
-// placed by a rotation.
+// What each step adds, in building order: the base, the vertical leg (a
+// studless upright goes onto its corner pin), the pins the hypotenuse goes
+// onto, the hypotenuse.
+std::vector<int> expectedSteps(bool studless)
+{
+    if (studless)
+        return { BaseLeg, PinsStep, HeightLeg, PinsStep, HypotenuseLeg };
+    return { BaseLeg, HeightLeg, PinsStep, HypotenuseLeg };
+}
+
+// Each side and each set of pins in its step, each side in its colour and
+// layer with its holes along z; every part from the list and placed by a
+// rotation.
 QString checkSteps(const Model &model, bool studless)
 {
-    if (model.steps != 4)
+    const std::vector<int> steps = expectedSteps(studless);
+    if (model.steps != int(steps.size()))
         return QString("%1 steps").arg(model.steps);
     const double layers[] = { 0, studless ? 20.0 : 0.0, -20 };
-    int perStep[4] = {};
+    std::vector<int> perStep(steps.size());
     for (const Part &part : model.parts) {
         ++perStep[part.step];
         if (!isRotation(part.matrix))
             return "not a rotation: " + part.file;
-        if (part.step == 3) {
+        const int adds = steps[part.step];
+        if (adds == PinsStep) {
             const int colour = part.info.size == 40 ? LDrawColour::pin : LDrawColour::longPin;
             if (!part.isPin() || part.colour != colour)
                 return QString("%1 in colour %2 among the pins").arg(part.file).arg(part.colour);
@@ -307,22 +333,22 @@ QString checkSteps(const Model &model, bool studless)
                 return "a pin not along z";
             continue;
         }
-        if (part.isPin() || part.colour != legColours[part.step])
+        if (part.isPin() || part.colour != legColours[adds])
             return QString("step %1 holds %2 in colour %3")
                 .arg(part.step)
                 .arg(part.file)
                 .arg(part.colour);
-        if (part.position.z != layers[part.step])
+        if (part.position.z != layers[adds])
             return QString("%1 at z %2").arg(part.file).arg(part.position.z);
         if (std::abs(std::abs(part.matrix[8]) - 1) > 1e-6)
             return "a brick turned out of the plane: " + part.file;
     }
-    if (std::count(std::begin(perStep), std::end(perStep), 0) > 0)
+    if (std::count(perStep.begin(), perStep.end(), 0) > 0)
         return "an empty step";
     return {};
 }
 
-// No two bricks of one layer share space.
+// No two parts of one layer share space.
 QString checkNoOverlap(const std::vector<const Part *> &bricks)
 {
     for (std::size_t i = 0; i < bricks.size(); ++i) {
@@ -335,12 +361,20 @@ QString checkNoOverlap(const std::vector<const Part *> &bricks)
     return {};
 }
 
+// A point where parts are joined so that they can only turn about it (in
+// the plane of the triangle): a pin through holes of each, or one stud.
+struct Hinge
+{
+    Vec point;
+    std::vector<const Part *> parts;
+};
+
 // A pin joins the holes of the two outer layers it spans, at the depth of
 // their centres; where it crosses a brick it goes through a hole of it. The
 // vertical leg's holes at the top may lie off the pin by up to topSlack.
-// Gives the legs the pin joins.
+// Gives the legs the pin joins and the parts it goes through.
 QString checkPin(const Part &pin, const std::vector<const Part *> &bricks, const Row &row, Vec top,
-    std::set<int> &legs)
+    std::set<int> &legs, std::vector<const Part *> &through)
 {
     const double reach = pin.info.size / 2.0; // centre to end
     const bool longPin = pin.info.size == 60;
@@ -367,6 +401,8 @@ QString checkPin(const Part &pin, const std::vector<const Part *> &bricks, const
             legs.insert(legOf(brick->colour));
             throughHole = true;
         }
+        if (throughHole)
+            through.push_back(brick);
         const std::vector<Vec> pinSection { { c.x - 0.5, c.y - 0.5, 0 },
             { c.x + 0.5, c.y - 0.5, 0 }, { c.x + 0.5, c.y + 0.5, 0 }, { c.x - 0.5, c.y + 0.5, 0 } };
         if (!throughHole && overlap(brick->outline(), pinSection))
@@ -386,9 +422,10 @@ QString checkPin(const Part &pin, const std::vector<const Part *> &bricks, const
 }
 
 // Every point where legs meet has exactly one pin, joining those legs: the
-// first hole and the top, and in studless mode the right-angle corner.
-QString checkJoints(
-    const std::vector<const Part *> &pins, const std::vector<const Part *> &bricks, const Row &row)
+// first hole and the top, and in studless mode the right-angle corner. Each
+// pin is a hinge between the parts it goes through.
+QString checkJoints(const std::vector<const Part *> &pins, const std::vector<const Part *> &bricks,
+    const Row &row, std::vector<Hinge> &hinges)
 {
     const TriangleValues &values = row.values;
     const Vec corner { 20 + 20 * double(values.length), -14, 0 };
@@ -413,12 +450,14 @@ QString checkJoints(
                 continue;
             ++found;
             std::set<int> legs;
-            if (QString error = checkPin(*pin, bricks, row, top, legs); !error.isEmpty())
+            std::vector<const Part *> through;
+            if (QString error = checkPin(*pin, bricks, row, top, legs, through); !error.isEmpty())
                 return error;
             if (legs != joint.legs)
                 return QString("the pin at (%1, %2) joins the wrong legs")
                     .arg(joint.point.x)
                     .arg(joint.point.y);
+            hinges.push_back({ pin->position, through });
         }
         if (found != 1)
             return QString("%1 pins at (%2, %3)").arg(found).arg(joint.point.x).arg(joint.point.y);
@@ -426,60 +465,175 @@ QString checkJoints(
     return {};
 }
 
-// Where the window draws a figure there is a part of the same shape. A
-// studless leg is drawn as one brick of any length: there the leg's parts
-// lie end to end along the drawn body, without gaps, and cover it.
+// Every stud that stands in another part's bottom is a hinge between the
+// two. A plate is seated with all its studs or all its bottom.
+QString checkStuds(const std::vector<const Part *> &bricks, std::vector<Hinge> &hinges)
+{
+    auto same = [](Vec a, Vec b) {
+        return planeDistance(a, b) < 0.05 && std::abs(a.z - b.z) < 0.05;
+    };
+    for (const Part *lower : bricks) {
+        for (const Part *upper : bricks) {
+            if (lower == upper || planeDistance(lower->up(), upper->up()) > 1e-6)
+                continue;
+            for (Vec stud : lower->studs(false)) {
+                for (Vec socket : upper->studs(true)) {
+                    if (same(stud, socket))
+                        hinges.push_back({ stud, { lower, upper } });
+                }
+            }
+        }
+    }
+    for (const Part *part : bricks) {
+        if (part->info.kind != PartInfo::Plate)
+            continue;
+        for (bool bottom : { false, true }) {
+            int seated = 0;
+            for (const Hinge &hinge : hinges) {
+                const bool mine = hinge.parts.size() == 2 && hinge.parts[bottom ? 1 : 0] == part;
+                seated += mine ? 1 : 0;
+            }
+            if (seated != 0 && seated != part->info.size)
+                return QString("a %1 holds by %2 of its studs").arg(part->file).arg(seated);
+        }
+    }
+    return {};
+}
+
+// Rigidity in the plane of the triangle, from the hinges: two rigid bodies
+// joined at two separate points are one, and so are three joined pairwise
+// at three points not in a line. The model must end as one rigid body.
+QString checkRigid(const std::vector<const Part *> &bricks, const std::vector<Hinge> &hinges)
+{
+    std::map<const Part *, int> body;
+    for (std::size_t i = 0; i < bricks.size(); ++i)
+        body[bricks[i]] = int(i);
+    auto merge = [&body](int from, int into) {
+        for (auto &entry : body) {
+            if (entry.second == from)
+                entry.second = into;
+        }
+    };
+
+    for (bool changed = true; changed;) {
+        changed = false;
+        // Distinct points joining each pair of bodies.
+        std::map<std::pair<int, int>, std::vector<Vec>> joins;
+        for (const Hinge &hinge : hinges) {
+            for (const Part *a : hinge.parts) {
+                for (const Part *b : hinge.parts) {
+                    const int ba = body[a];
+                    const int bb = body[b];
+                    if (ba >= bb)
+                        continue;
+                    std::vector<Vec> &points = joins[{ ba, bb }];
+                    if (std::none_of(points.begin(), points.end(),
+                            [&](Vec p) { return planeDistance(p, hinge.point) < 0.5; }))
+                        points.push_back(hinge.point);
+                }
+            }
+        }
+        for (const auto &[pair, points] : joins) {
+            if (points.size() >= 2) {
+                merge(pair.second, pair.first);
+                changed = true;
+                break;
+            }
+        }
+        if (changed)
+            continue;
+        for (const auto &[ab, pab] : joins) {
+            for (const auto &[bc, pbc] : joins) {
+                if (bc.first != ab.second)
+                    continue;
+                const auto ac = joins.find({ ab.first, bc.second });
+                if (ac == joins.end())
+                    continue;
+                const Vec p = pab[0], q = pbc[0], r = ac->second[0];
+                const double cross = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+                if (std::abs(cross) < 1)
+                    continue;
+                merge(bc.second, ab.first);
+                merge(ab.second, ab.first);
+                changed = true;
+                break;
+            }
+            if (changed)
+                break;
+        }
+    }
+    std::set<int> bodies;
+    for (const auto &entry : body)
+        bodies.insert(entry.second);
+    if (bodies.size() != 1) {
+        QStringList loose;
+        for (const auto &entry : body) {
+            if (entry.second != body.begin()->second)
+                loose << QString("%1 at (%2, %3)")
+                             .arg(entry.first->file)
+                             .arg(entry.first->position.x)
+                             .arg(entry.first->position.y);
+        }
+        return QString("%1 rigid bodies; not rigid with the first part: %2")
+            .arg(bodies.size())
+            .arg(loose.join(", "));
+    }
+    return {};
+}
+
+// The sides lie where the drawing puts them: a stack exactly as drawn, and
+// each row's bricks end to end along its drawn row's bottom edge, from where
+// that row starts, at its turn.
 QString checkAgainstDrawing(const std::vector<const Part *> &bricks, const TriangleValues &values)
 {
-    std::vector<QPointF> drawnLeg[3];
-    for (const FigureCall &call : triangleFigures(values)) {
-        const int leg = int(call.leg);
-        const std::vector<QPointF> drawn = drawnCorners(call);
-        drawnLeg[leg].insert(drawnLeg[leg].end(), drawn.begin(), drawn.end());
-        if (values.studless && call.leg != Leg::Hypotenuse)
+    const std::vector<FigureCall> figures = triangleFigures(values);
+    for (const FigureCall &call : figures) {
+        if (values.studless || call.leg != Leg::Height)
             continue;
-        const bool found = std::any_of(bricks.begin(), bricks.end(),
-            [&](const Part *p) { return p->step == leg && sameCorners(drawn, p->outline()); });
-        if (!found)
+        const std::vector<QPointF> drawn = drawnCorners(call);
+        if (std::none_of(bricks.begin(), bricks.end(),
+                [&](const Part *p) { return sameCorners(drawn, p->outline()); }))
             return QString("no part where figure %1 at (%2, %3) is drawn")
                 .arg(int(call.figure))
                 .arg(call.x)
                 .arg(call.y);
     }
-    if (!values.studless)
-        return {};
 
-    for (int leg : { BaseLeg, HeightLeg }) {
-        // Coordinates along and across the leg's first part.
-        const Part *first = *std::find_if(
-            bricks.begin(), bricks.end(), [leg](const Part *p) { return p->step == leg; });
-        const double ux = first->matrix[0];
-        const double uy = first->matrix[3];
-        auto along = [&](double x, double y) { return x * ux + y * uy; };
-        auto across = [&](double x, double y) { return x * uy - y * ux; };
+    for (int leg : { BaseLeg, HeightLeg, HypotenuseLeg }) {
+        if (leg == HeightLeg && !values.studless)
+            continue;
+        const FigureCall &first = *std::find_if(figures.begin(), figures.end(),
+            [leg](const FigureCall &call) { return int(call.leg) == leg; });
+        const std::vector<QPointF> corners = drawnCorners(first);
+        const QPointF start = corners[0];
+        const QPointF direction =
+            (corners[1] - corners[0]) / QLineF(corners[0], corners[1]).length();
+        auto along = [&](Vec v) {
+            return (v.x - start.x()) * direction.x() + (v.y - start.y()) * direction.y();
+        };
+        auto across = [&](Vec v) {
+            return (v.x - start.x()) * direction.y() - (v.y - start.y()) * direction.x();
+        };
 
         std::vector<std::pair<double, double>> spans;
         for (const Part *p : bricks) {
-            if (p->step != leg)
+            if (legOf(p->colour) != leg || p->info.kind == PartInfo::Plate)
                 continue;
-            const Vec start = p->place({ -10.0 * p->info.size, 0, 0 });
-            const Vec end = p->place({ 10.0 * p->info.size, 0, 0 });
-            if (std::abs(across(start.x, start.y) - across(first->position.x, first->position.y))
-                    > 0.05
-                || std::abs(across(end.x, end.y) - across(first->position.x, first->position.y))
-                    > 0.05)
-                return "a studless leg's parts are not in one line";
-            spans.push_back({ along(start.x, start.y), along(end.x, end.y) });
+            const Vec from = p->place({ -10.0 * p->info.size, 24, 0 });
+            const Vec to = p->place({ 10.0 * p->info.size, 24, 0 });
+            if (std::abs(across(from)) > 0.05 || std::abs(across(to)) > 0.05)
+                return QString("%1 at (%2, %3) off its drawn row")
+                    .arg(p->file)
+                    .arg(p->position.x)
+                    .arg(p->position.y);
+            spans.push_back({ along(from), along(to) });
         }
         std::sort(spans.begin(), spans.end());
+        if (spans.empty() || std::abs(spans.front().first) > 0.05)
+            return "a row that does not start where it is drawn";
         for (std::size_t i = 1; i < spans.size(); ++i) {
             if (std::abs(spans[i].first - spans[i - 1].second) > 0.05)
-                return "a gap in a studless leg";
-        }
-        for (QPointF c : drawnLeg[leg]) {
-            const double a = along(c.x(), c.y());
-            if (a < spans.front().first - 0.05 || a > spans.back().second + 0.05)
-                return "a studless leg falls short of the drawing";
+                return "a gap in a row";
         }
     }
     return {};
@@ -487,10 +641,12 @@ QString checkAgainstDrawing(const std::vector<const Part *> &bricks, const Trian
 
 // Every check that the model of one row must pass: the first failure, or
 // nothing.
-QString checkModel(const Row &row)
+QString checkModel(const Row &row, QString text = {})
 {
+    if (text.isEmpty())
+        text = ldrawModel(row.row, "model.ldr");
     Model model;
-    if (QString error = parse(ldrawModel(row.row, "model.ldr"), model); !error.isEmpty())
+    if (QString error = parse(text, model); !error.isEmpty())
         return error;
     if (model.header.size() < 3 || model.header[1] != "0 Name: model.ldr"
         || model.header[2] != "0 Author: Trigonix")
@@ -502,12 +658,16 @@ QString checkModel(const Row &row)
     std::vector<const Part *> pins;
     for (const Part &part : model.parts)
         (part.isPin() ? pins : bricks).push_back(&part);
-    for (const QString &error : { checkNoOverlap(bricks), checkJoints(pins, bricks, row),
-             checkAgainstDrawing(bricks, row.values) }) {
-        if (!error.isEmpty())
-            return error;
-    }
-    return {};
+    std::vector<Hinge> hinges;
+    if (QString error = checkNoOverlap(bricks); !error.isEmpty())
+        return error;
+    if (QString error = checkJoints(pins, bricks, row, hinges); !error.isEmpty())
+        return error;
+    if (QString error = checkStuds(bricks, hinges); !error.isEmpty())
+        return error;
+    if (QString error = checkRigid(bricks, hinges); !error.isEmpty())
+        return error;
+    return checkAgainstDrawing(bricks, row.values);
 }
 
 std::vector<Row> exactTableRows(bool studless, bool halfOffsets, int maxLength, int maxHeight)
@@ -519,13 +679,14 @@ std::vector<Row> exactTableRows(bool studless, bool halfOffsets, int maxLength, 
     return rows;
 }
 
-QStringList partsOfStep(const QString &text, int step)
+// The parts of one side, bricks and plates, as numbers in the file's order.
+QStringList partsOfSide(const QString &text, int leg)
 {
     Model model;
     parse(text, model);
     QStringList files;
     for (const Part &part : model.parts) {
-        if (part.step == step)
+        if (!part.isPin() && legOf(part.colour) == leg)
             files << part.file.chopped(4);
     }
     return files;
@@ -545,10 +706,13 @@ private slots:
     void header_data();
     void header();
     void nameCannotStartALine();
-    void everyRowIsPinnedThroughHoles_data();
-    void everyRowIsPinnedThroughHoles();
-    void studlessLegsTakeFewestParts_data();
-    void studlessLegsTakeFewestParts();
+    void everyRowIsOneRigidBody_data();
+    void everyRowIsOneRigidBody();
+    void rigidityCheckSeesLooseParts();
+    void sidesTakeFewestParts_data();
+    void sidesTakeFewestParts();
+    void partsListCountsEveryPart();
+    void partNamesAreTheLibrarys();
 };
 
 // 3, 10/3, 5 in normal mode, line by line against a file worked out by hand.
@@ -633,10 +797,11 @@ void LDrawTest::nameCannotStartALine()
     QCOMPARE(text.count('\n'), clean.size() - 1);
 }
 
-void LDrawTest::everyRowIsPinnedThroughHoles_data()
+void LDrawTest::everyRowIsOneRigidBody_data()
 {
     QTest::addColumn<std::vector<Row>>("rows");
 
+    // Every row up to these sizes, multiples included.
     QTest::newRow("normal") << exactTableRows(false, false, 50, 40);
     QTest::newRow("normal with half offsets") << exactTableRows(false, true, 50, 40);
     QTest::newRow("studless") << exactTableRows(true, false, 50, 40);
@@ -647,11 +812,11 @@ void LDrawTest::everyRowIsPinnedThroughHoles_data()
         << toleranceRows(true, true, 8, 8, 80);
 }
 
-// For every row: parts from the list, rotations only, each leg in its step,
-// colour and layer, no two bricks in one place, the drawing's figures
-// rebuilt where they are drawn, and a pin through the hole centres at every
-// point where legs meet.
-void LDrawTest::everyRowIsPinnedThroughHoles()
+// For every row: parts from the list, rotations only, each side and each
+// set of pins in its step, colour and layer, no two parts in one place, the
+// sides along their drawn rows, a pin through the hole centres at every
+// point where sides meet, and all of it one rigid body.
+void LDrawTest::everyRowIsOneRigidBody()
 {
     QFETCH(std::vector<Row>, rows);
     QVERIFY(rows.size() >= 5);
@@ -661,37 +826,114 @@ void LDrawTest::everyRowIsPinnedThroughHoles()
     }
 }
 
-void LDrawTest::studlessLegsTakeFewestParts_data()
+// The check itself: without the plate across a joint, or with a stack
+// stack, the model falls apart and the check says so.
+void LDrawTest::rigidityCheckSeesLooseParts()
+{
+    auto without = [](const Row &row, const QString &file) {
+        QStringList lines;
+        for (const QString &line : ldrawModel(row.row, "model.ldr").split("\r\n")) {
+            if (!line.endsWith(" " + file))
+                lines << line;
+        }
+        return lines.join("\r\n");
+    };
+    const Row longBase = tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160);
+    QCOMPARE(checkModel(longBase), QString());
+    QVERIFY(checkModel(longBase, without(longBase, "3710.dat")).contains("rigid bodies"));
+
+    const Row halfUpright = tableRow(2, 1.5, 2.5, float(std::atan(0.75)), true, 30);
+    QCOMPARE(checkModel(halfUpright), QString());
+    QVERIFY(checkModel(halfUpright, without(halfUpright, "3710.dat")).contains("rigid bodies"));
+
+    // Without the plate under it the stack stands on nothing and swings on
+    // the top pin.
+    const Row worked = tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80);
+    QVERIFY(checkModel(worked, without(worked, "3023b.dat")).contains("rigid bodies"));
+}
+
+void LDrawTest::sidesTakeFewestParts_data()
 {
     QTest::addColumn<Row>("row");
     QTest::addColumn<QStringList>("base");
-    QTest::addColumn<QStringList>("upright");
+    QTest::addColumn<QStringList>("height");
+    QTest::addColumn<QStringList>("hypotenuse");
 
     auto studless = [](float l, float h, float p) {
         return tableRow(l, h, p, float(std::atan(h / l)), true, 20 * double(h));
     };
-    QTest::newRow("one brick each; the odd-length base a stud longer than drawn")
-        << studless(3, 4, 5) << QStringList { "3894" } << QStringList { "3894" };
+    const QStringList worked = { "3023b", "3700", "3700", "3700" };
+    QTest::newRow("a 3-hole base is a 1 x 6, reaching under the stack")
+        << tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80) << QStringList { "3894" }
+        << worked << QStringList { "3702" };
+    QTest::newRow("longer than a 1 x 16: two bricks and a plate under the joint")
+        << tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160)
+        << QStringList { "3703", "3700", "3710" }
+        << QStringList { "3023b", "3023b", "3700", "3700", "3700", "3700", "3700", "3700" }
+        << QStringList { "3703", "3701", "3710" };
+    QTest::newRow("studless, one brick each; the odd-length base a stud longer") << studless(
+        3, 4, 5) << QStringList { "3894" } << QStringList { "3894" } << QStringList { "3702" };
     QTest::newRow("no joint on the corner: 16 + 2 would put one there")
-        << studless(15, 8, 17) << QStringList { "32018", "3701" } << QStringList { "2730" };
-    QTest::newRow("longer than 16: no overhang when the count allows")
-        << studless(40, 9, 41) << QStringList { "3703", "3703", "2730" } << QStringList { "3895" };
-    QTest::newRow("half-hole length: the corner under an offset brick's stud")
-        << studless(2.5, 6, 6.5) << QStringList { "3700", "32000" } << QStringList { "3702" };
-    QTest::newRow("half-hole height: the top in a 1 x 1 brick")
-        << studless(2, 1.5, 2.5) << QStringList { "3701" } << QStringList { "3700", "6541" };
+        << studless(15, 8, 17) << QStringList { "32018", "3701", "3710" } << QStringList { "2730" }
+        << QStringList { "3703", "3701", "3710" };
+    QTest::newRow("longer than 32: a plate across each joint")
+        << studless(40, 9, 41) << QStringList { "3703", "3703", "2730", "3710", "3710" }
+        << QStringList { "3895" } << QStringList { "3703", "3703", "3895", "3710", "3710" };
+    QTest::newRow("half holes end in a 1 x 2 with holes under its studs")
+        << studless(2.5, 6, 6.5) << QStringList { "3700", "32000", "3710" }
+        << QStringList { "3702" } << QStringList { "3894", "32000", "3710" };
+    QTest::newRow("half-hole height")
+        << studless(2, 1.5, 2.5) << QStringList { "3701" }
+        << QStringList { "3700", "32000", "3710" } << QStringList { "3700", "32000", "3710" };
 }
 
-void LDrawTest::studlessLegsTakeFewestParts()
+void LDrawTest::sidesTakeFewestParts()
 {
     QFETCH(Row, row);
     QFETCH(QStringList, base);
-    QFETCH(QStringList, upright);
+    QFETCH(QStringList, height);
+    QFETCH(QStringList, hypotenuse);
 
     const QString text = ldrawModel(row.row, "model.ldr");
-    QCOMPARE(partsOfStep(text, 0), base);
-    QCOMPARE(partsOfStep(text, 1), upright);
+    QCOMPARE(partsOfSide(text, BaseLeg), base);
+    QCOMPARE(partsOfSide(text, HeightLeg), height);
+    QCOMPARE(partsOfSide(text, HypotenuseLeg), hypotenuse);
     QCOMPARE(checkModel(row), QString());
+}
+
+// One line per part and colour, in building order, counting every part of
+// the model once.
+void LDrawTest::partsListCountsEveryPart()
+{
+    const Row row = tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160);
+    const TriangleModel model = triangleModel(row.values);
+    QStringList lines;
+    int counted = 0;
+    for (const PartsListLine &line : partsList(model)) {
+        lines << QString("%1 %2 x%3").arg(line.part->number).arg(line.colour).arg(line.count);
+        counted += line.count;
+    }
+    QCOMPARE(lines,
+        QStringList({ "3703 71 x1", "3700 71 x1", "3710 71 x1", "3023b 4 x2", "3700 4 x6",
+            "2780 0 x2", "3703 14 x1", "3701 14 x1", "3710 14 x1" }));
+    Model parsed;
+    QCOMPARE(parse(ldrawModel(row.row, "model.ldr"), parsed), QString());
+    QCOMPARE(counted, int(parsed.parts.size()));
+}
+
+// Each part's name is the first line of its file in the parts library, when
+// the library is at hand.
+void LDrawTest::partNamesAreTheLibrarys()
+{
+    const QString library = qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
+    if (library.isEmpty() || !QFileInfo::exists(library + "/parts"))
+        QSKIP("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY");
+    for (const LDrawPart &part : ldrawParts()) {
+        QFile file(library + "/parts/" + part.fileName());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(part.fileName()));
+        const QString first = QString::fromUtf8(file.readLine()).trimmed();
+        QCOMPARE(first, "0 " + part.name);
+    }
 }
 
 QTEST_APPLESS_MAIN(LDrawTest)

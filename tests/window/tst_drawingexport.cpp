@@ -55,6 +55,7 @@ private slots:
     void cancelWritesNothing();
     void failedWriteIsReported_data();
     void failedWriteIsReported();
+    void partsListFollowsTheSelection();
 
 private:
     void drawRow(Trigonix::TriangleRow row, bool studless = false);
@@ -158,11 +159,14 @@ void DrawingExportTest::menuFollowsTheDrawing()
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QString("drawingMenu"));
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.size(), 2);
-    QCOMPARE(actions[0]->text(), QString("Save as SVG..."));
-    QCOMPARE(actions[1]->text(), QString("Export LDraw model..."));
-    QCOMPARE(actions[0]->isEnabled(), enabled);
-    QCOMPARE(actions[1]->isEnabled(), enabled);
+    QStringList texts;
+    for (QAction *action : actions) {
+        texts << action->text();
+        QCOMPARE(action->isEnabled(), enabled);
+    }
+    QCOMPARE(texts,
+        QStringList({ "Save as SVG...", "Export LDraw model...", "Save build sheet (PDF)...",
+            "Parts list..." }));
 
     // Whatever the state, calling the exports directly writes nothing
     // without a row to export.
@@ -170,6 +174,7 @@ void DrawingExportTest::menuFollowsTheDrawing()
     if (!enabled) {
         window->saveSvg();
         window->exportLDraw();
+        window->saveBuildSheet();
         QVERIFY(suggestions.isEmpty());
         QVERIFY(QDir().entryList(QDir::Files).isEmpty());
     }
@@ -196,6 +201,9 @@ void DrawingExportTest::exportsTheSelectedRow_data()
     QTest::newRow("LDraw, tolerance row with its deviation")
         << "actionExport_LDraw" << toleranceRow << false << "14_1_14.0513.ldr"
         << "*.ldr";
+    QTest::newRow("build sheet, worked example")
+        << "actionBuild_Sheet" << workedExample << false << "3_3.33333_5.pdf"
+        << "*.pdf";
 }
 
 // Each entry proposes the row's name with its suffix and writes, under the
@@ -232,6 +240,10 @@ void DrawingExportTest::exportsTheSelectedRow()
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(Trigonix::writeDrawingFile("expected.svg", shown, 1), QString());
         QVERIFY(written == readAll("expected.svg"));
+    } else if (entry == "actionBuild_Sheet") {
+        // The facts page, then two building steps a page.
+        QVERIFY(written.startsWith("%PDF-"));
+        QCOMPARE(written.count("/Type /Page\n"), 3);
     } else {
         const QTableWidget *table = widgets->itemList;
         QCOMPARE(table->item(0, 0)->text(), shown.length);
@@ -260,6 +272,7 @@ void DrawingExportTest::cancelWritesNothing_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("SVG") << "actionSave_SVG";
     QTest::newRow("LDraw") << "actionExport_LDraw";
+    QTest::newRow("build sheet") << "actionBuild_Sheet";
 }
 
 void DrawingExportTest::cancelWritesNothing()
@@ -286,6 +299,8 @@ void DrawingExportTest::failedWriteIsReported_data()
                                                   << "missing/drawing.svg" << QString();
     QTest::newRow("LDraw into a missing directory") << "actionExport_LDraw"
                                                     << "missing/model.ldr" << QString();
+    QTest::newRow("build sheet into a missing directory") << "actionBuild_Sheet"
+                                                          << "missing/sheet.pdf" << QString();
     QTest::newRow("LDraw onto a directory") << "actionExport_LDraw"
                                             << "model.ldr"
                                             << "model.ldr";
@@ -313,6 +328,44 @@ void DrawingExportTest::failedWriteIsReported()
         qPrintable(widgets->statusText()));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList());
     QVERIFY(menuEntry(entry)->isEnabled());
+}
+
+// The parts window shows the selected row's parts and follows the
+// selection until a new search empties the table.
+void DrawingExportTest::partsListFollowsTheSelection()
+{
+    QTableWidget *results = window->findChild<QTableWidget *>("itemList");
+    window->addRow(8, 5, 10, float(std::atan(120 / 160.0)));
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    results->selectRow(1);
+
+    QAction *action = menuEntry("actionParts_List");
+    QVERIFY(action);
+    action->trigger();
+    QWidget *partsWindow = window->findChild<QWidget *>("partsList");
+    QVERIFY(partsWindow && partsWindow->isVisible());
+    auto *parts = partsWindow->findChild<QTableWidget *>("partsTable");
+    QVERIFY(parts);
+    auto column = [parts](int column) {
+        QStringList texts;
+        for (int row = 0; row < parts->rowCount(); ++row)
+            texts << parts->item(row, column)->text();
+        return texts;
+    };
+    QCOMPARE(column(0), QStringList({ "3894", "3023b", "3700", "2780", "3702" }));
+    QCOMPARE(column(1).value(4), QString("Technic Brick  1 x  8 with Holes"));
+    QCOMPARE(column(2).value(0), QString("Light Bluish Grey (71)"));
+    QCOMPARE(column(3), QStringList({ "1", "1", "3", "2", "1" }));
+
+    // 8, 5, 10: a 1 x 10 base under a five-brick stack.
+    results->selectRow(0);
+    QCOMPARE(column(0).value(0), QString("2730"));
+    QCOMPARE(column(3).value(1), QString("5"));
+
+    window->findChild<QLineEdit *>("lengthField")->setText("1");
+    window->findChild<QLineEdit *>("heightField")->setText("1");
+    window->calculate();
+    QCOMPARE(parts->rowCount(), 0);
 }
 
 QTEST_MAIN(DrawingExportTest)

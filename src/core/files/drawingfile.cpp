@@ -1,5 +1,6 @@
 #include "core/files/drawingfile.h"
 
+#include "core/files/buildsheet.h"
 #include "core/files/ldrawmodel.h"
 
 #include <QFileDevice>
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QImageWriter>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -164,6 +166,12 @@ QString writeLDraw(QIODevice &device, const ShownRow &row, double)
     return {};
 }
 
+// The build sheet on the locale's paper; the scale means nothing to it.
+QString writePdf(QIODevice &device, const ShownRow &row, double)
+{
+    return writeBuildSheet(device, row, buildSheetPageSize(QLocale()));
+}
+
 } // namespace
 
 QRectF shapesBoundingRect(const std::vector<Shape> &shapes)
@@ -226,6 +234,7 @@ const std::vector<DrawingFormat> &drawingFormats()
         { QStringLiteral("png"), writePng },
         { QStringLiteral("svg"), writeSvg },
         { QStringLiteral("ldr"), writeLDraw },
+        { QStringLiteral("pdf"), writePdf },
     };
     return formats;
 }

@@ -3,11 +3,9 @@
 #include "core/files/ldrawtext.h"
 #include "core/geometry/brickgeometry.h"
 
-#include <QPointF>
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -18,157 +16,99 @@ namespace {
 constexpr int pitch = 20;
 constexpr int brickHeight = 24;
 constexpr int plateHeight = 8;
+constexpr int holeHeight = 14; // a hole's centre above its brick's bottom
 constexpr int layerDepth = 20; // a brick is 20 LDU across, along z
+constexpr float uprightAngle = 1.5707964f; // the drawing's quarter turn
 
 // The drawing turns its rotated figures about the base's first hole.
-const QPointF firstHole(20, -14);
+const QPointF firstHole(pitch, -holeHeight);
 
-using Matrix = std::array<double, 9>; // row by row, as a type 1 line writes it
+using Matrix = std::array<double, 9>;
 
 const Matrix identity { 1, 0, 0, 0, 1, 0, 0, 0, 1 };
 
 // A pin's own axis is its x; this lays it along z with its centre kept.
 const Matrix pinAlongZ { 0, 0, -1, 0, 1, 0, 1, 0, 0 };
 
-struct Part
+// The line one side is built along, as the drawing lays its figures: a
+// point (along, across) of the unturned row lies at (x + along, y + across),
+// turned about the first hole by angle when the row is turned. Bricks stand
+// on across = 0 with their studs toward negative across.
+struct Frame
 {
-    int colour;
     double x;
     double y;
-    double z;
-    Matrix matrix;
-    QString file;
+    float angle;
+    bool turned;
+
+    QPointF place(double along, double across) const
+    {
+        const QPointF p(x + along, y + across);
+        if (!turned)
+            return p;
+        const double c = std::cos(double(angle));
+        const double s = std::sin(double(angle));
+        const double dx = p.x() - firstHole.x();
+        const double dy = p.y() - firstHole.y();
+        // With y downward a positive angle raises the right end.
+        return QPointF(firstHole.x() + dx * c + dy * s, firstHole.y() - dx * s + dy * c);
+    }
+
+    Matrix matrix() const
+    {
+        if (!turned)
+            return identity;
+        const double c = std::cos(double(angle));
+        const double s = std::sin(double(angle));
+        return { c, s, 0, -s, c, 0, 0, 0, 1 };
+    }
 };
 
-// The drawing's turn about the first hole: with y downward a positive angle
-// raises the right end, so a part's +x goes to (cos a, -sin a).
-Matrix turnMatrix(float angle)
+// A part lying along the frame from `start` (LDU along it), its body's
+// bottom at `bottom` across it.
+ModelPart placeIn(
+    const Frame &frame, const LDrawPart &part, double start, double bottom, int colour, double z)
 {
-    const double c = std::cos(double(angle));
-    const double s = std::sin(double(angle));
-    return { c, s, 0, -s, c, 0, 0, 0, 1 };
+    const QPointF origin = frame.place(start + part.width() / 2, bottom - part.bodyHeight());
+    return { &part, colour, origin.x(), origin.y(), z, frame.matrix() };
 }
 
-QPointF turn(QPointF p, float angle)
-{
-    const double c = std::cos(double(angle));
-    const double s = std::sin(double(angle));
-    const double dx = p.x() - firstHole.x();
-    const double dy = p.y() - firstHole.y();
-    return QPointF(firstHole.x() + dx * c + dy * s, firstHole.y() - dx * s + dy * c);
-}
-
-QPointF unturn(QPointF p, float angle)
-{
-    const double c = std::cos(double(angle));
-    const double s = std::sin(double(angle));
-    const double dx = p.x() - firstHole.x();
-    const double dy = p.y() - firstHole.y();
-    return QPointF(firstHole.x() + dx * c - dy * s, firstHole.y() + dx * s + dy * c);
-}
-
-bool isRotated(Figure figure)
-{
-    return figure == Figure::RotatedBrick || figure == Figure::RotatedOffsetBrick;
-}
-
-bool isOffset(Figure figure)
-{
-    return figure == Figure::OffsetBrick || figure == Figure::RotatedOffsetBrick;
-}
-
-// Length in studs, clamped as the figures clamp it.
-int figureStuds(const FigureCall &call)
-{
-    switch (call.figure) {
-    case Figure::Brick:
-    case Figure::RotatedBrick:
-        return std::max(call.n, 2);
-    case Figure::OffsetBrick:
-    case Figure::RotatedOffsetBrick:
-        return std::clamp(call.n, 1, 2);
-    case Figure::Plate:
-        return call.n;
-    }
-    return 0;
-}
-
-QString partFile(const FigureCall &call)
-{
-    const int studs = figureStuds(call);
-    if (call.figure == Figure::Plate)
-        return studs == 2 ? QStringLiteral("3023.dat") : QString();
-    if (isOffset(call.figure))
-        return studs == 1 ? QStringLiteral("6541.dat") : QStringLiteral("32000.dat");
-    switch (studs) {
-    case 2:
-        return QStringLiteral("3700.dat");
-    case 4:
-        return QStringLiteral("3701.dat");
-    case 6:
-        return QStringLiteral("3894.dat");
-    case 8:
-        return QStringLiteral("3702.dat");
-    case 10:
-        return QStringLiteral("2730.dat");
-    case 12:
-        return QStringLiteral("3895.dat");
-    case 14:
-        return QStringLiteral("32018.dat");
-    case 16:
-        return QStringLiteral("3703.dat");
-    }
-    return QString();
-}
-
-// A part's origin is the centre of its body's top face; a figure's (x, y)
-// is the bottom-left corner of its unturned body.
-Part partOf(const FigureCall &call, int colour, double z)
-{
-    const double width = pitch * figureStuds(call);
-    const double bodyHeight = call.figure == Figure::Plate ? plateHeight : brickHeight;
-    QPointF origin(call.x + width / 2, call.y - bodyHeight);
-    Matrix matrix = identity;
-    if (isRotated(call.figure)) {
-        origin = turn(origin, call.angle);
-        matrix = turnMatrix(call.angle);
-    }
-    const QString file = partFile(call);
-    Q_ASSERT(!file.isEmpty());
-    return { colour, origin.x(), origin.y(), z, matrix, file };
-}
-
-// One real part of a straight row: a brick with holes between its studs, or
-// an offset brick with its holes under them.
+// One brick of a straight row: a technic brick with its holes between the
+// studs, or the 1 x 2 brick with its holes under them.
 struct RowPiece
 {
     bool offset;
     int studs;
 };
 
-// Longest first, so that among equally good rows the long bricks lead.
-constexpr RowPiece rowPieces[] = { { false, 16 }, { false, 14 }, { false, 12 }, { false, 10 },
-    { false, 8 }, { false, 6 }, { false, 4 }, { false, 2 }, { true, 2 }, { true, 1 } };
+// Longest first, so that among equally good rows the long bricks lead. The
+// 1 x 1 brick with a hole is left out: one stud cannot hold a bridging plate.
+constexpr RowPiece rowPieceKinds[] = { { false, 16 }, { false, 14 }, { false, 12 }, { false, 10 },
+    { false, 8 }, { false, 6 }, { false, 4 }, { false, 2 }, { true, 2 } };
 
 bool hasHoleAt(const RowPiece &piece, int offset)
 {
-    if (piece.offset)
-        return offset % pitch == pitch / 2 && offset > 0 && offset < pitch * piece.studs;
-    return offset % pitch == 0 && offset > 0 && offset < pitch * piece.studs;
+    if (offset <= 0 || offset >= pitch * piece.studs)
+        return false;
+    return offset % pitch == (piece.offset ? pitch / 2 : 0);
 }
 
-// Real parts laid end to end from stud 0 that cover at least `studs` studs
-// and have a hole at every pin (LDU from the row's start), none on a joint:
-// the fewest parts, then the shortest row. Shortest-path over the joints,
-// from the far end back, so that the choice at each joint is known.
-std::vector<RowPiece> realRow(int studs, const std::vector<int> &pins)
+// Bricks laid end to end from stud 0 with a hole at every pin (LDU from the
+// row's start), none on a joint, reaching at least minStuds: the fewest
+// bricks (each joint costs a plate too), then the shortest row. A
+// shortest path over the joints, from the far end back.
+std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
 {
+    int studs = minStuds;
+    for (int pin : pins)
+        studs = std::max(studs, pin / pitch + 1);
+
     struct Cost
     {
-        int parts;
+        int bricks;
         int end;
     };
-    const int longest = rowPieces[0].studs;
+    const int longest = rowPieceKinds[0].studs;
     const int limit = studs + longest;
     std::vector<std::optional<Cost>> best(limit + 1);
     std::vector<int> choice(limit + 1, -1);
@@ -176,8 +116,8 @@ std::vector<RowPiece> realRow(int studs, const std::vector<int> &pins)
         best[joint] = Cost { 0, joint };
 
     for (int joint = studs - 1; joint >= 0; --joint) {
-        for (int i = 0; i < int(std::size(rowPieces)); ++i) {
-            const RowPiece &piece = rowPieces[i];
+        for (int i = 0; i < int(std::size(rowPieceKinds)); ++i) {
+            const RowPiece &piece = rowPieceKinds[i];
             const int next = joint + piece.studs;
             if (next > limit || !best[next])
                 continue;
@@ -187,9 +127,9 @@ std::vector<RowPiece> realRow(int studs, const std::vector<int> &pins)
             });
             if (!holdsPins)
                 continue;
-            const Cost cost { best[next]->parts + 1, best[next]->end };
-            if (!best[joint] || cost.parts < best[joint]->parts
-                || (cost.parts == best[joint]->parts && cost.end < best[joint]->end)) {
+            const Cost cost { best[next]->bricks + 1, best[next]->end };
+            if (!best[joint] || cost.bricks < best[joint]->bricks
+                || (cost.bricks == best[joint]->bricks && cost.end < best[joint]->end)) {
                 best[joint] = cost;
                 choice[joint] = i;
             }
@@ -198,114 +138,58 @@ std::vector<RowPiece> realRow(int studs, const std::vector<int> &pins)
 
     std::vector<RowPiece> row;
     for (int joint = 0; joint < studs && choice[joint] >= 0; joint += row.back().studs)
-        row.push_back(rowPieces[choice[joint]]);
-    Q_ASSERT(best[0]);
+        row.push_back(rowPieceKinds[choice[joint]]);
     return row;
 }
 
-// A studless leg is drawn as one brick of any length (and perhaps an offset
-// brick after it). Rebuild it from real parts along the same line, with a
-// hole at each of its pin points.
-std::vector<FigureCall> realLeg(
-    const std::vector<FigureCall> &drawn, const std::vector<QPointF> &pinPoints)
+// Where a joint's plate goes: under a row that lies flat, whose top may
+// carry a stack, or on the studs of a turned row.
+enum class PlateSide { Below, OnStuds };
+
+// One side of the triangle as a row of bricks along frame, with a plate
+// across each joint, two studs on either brick. Where a 2-stud brick lies
+// between two joints, one plate bridges both.
+std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<int> &pins, int minStuds,
+    PlateSide plateSide, int colour, double z)
 {
-    const FigureCall &first = drawn.front();
-    const bool rotated = isRotated(first.figure);
-    int studs = 0;
-    for (const FigureCall &call : drawn)
-        studs += figureStuds(call);
-
-    std::vector<int> pins;
-    for (QPointF point : pinPoints) {
-        const QPointF unturned = rotated ? unturn(point, first.angle) : point;
-        pins.push_back(int(std::lround(unturned.x() - first.x)));
-    }
-
-    std::vector<FigureCall> calls;
+    std::vector<ModelPart> parts;
+    std::vector<std::pair<int, int>> bridges; // from, to in studs
     int at = 0;
-    for (const RowPiece &piece : realRow(studs, pins)) {
-        Figure figure;
-        if (piece.offset)
-            figure = rotated ? Figure::RotatedOffsetBrick : Figure::OffsetBrick;
-        else
-            figure = rotated ? Figure::RotatedBrick : Figure::Brick;
-        calls.push_back({ figure, first.x + pitch * at, first.y, piece.studs, first.angle,
-            first.studs, first.leg });
+    for (const RowPiece &piece : rowPieces(pins, minStuds)) {
+        if (at > 0) {
+            if (!bridges.empty() && bridges.back().second > at - 2)
+                bridges.back().second = at + 2;
+            else
+                bridges.push_back({ at - 2, at + 2 });
+        }
+        const LDrawPart &brick = piece.offset ? offsetBrick() : technicBrick(piece.studs);
+        parts.push_back(placeIn(frame, brick, pitch * at, 0, colour, z));
         at += piece.studs;
     }
-    return calls;
+    const double bottom = plateSide == PlateSide::Below ? plateHeight : -brickHeight;
+    for (const auto &[from, to] : bridges)
+        parts.push_back(placeIn(frame, plate(to - from), pitch * from, bottom, colour, z));
+    return parts;
 }
 
-std::vector<FigureCall> legFigures(const std::vector<FigureCall> &calls, Leg leg)
-{
-    std::vector<FigureCall> figures;
-    std::copy_if(calls.begin(), calls.end(), std::back_inserter(figures),
-        [leg](const FigureCall &call) { return call.leg == leg; });
-    return figures;
-}
-
-std::vector<QPointF> holeCentres(const std::vector<FigureCall> &calls)
-{
-    std::vector<QPointF> centres;
-    for (const FigureCall &call : calls) {
-        for (const Shape &shape : figureShapes(call)) {
-            // Each hole is a core circle 12 across inside a rim.
-            if (shape.kind == Shape::Kind::Ellipse && shape.rect.width() == 12)
-                centres.push_back(shape.rect.center());
-        }
-    }
-    return centres;
-}
-
-double distance(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
-QPointF nearest(const std::vector<QPointF> &points, QPointF target)
-{
-    return *std::min_element(points.begin(), points.end(),
-        [target](QPointF a, QPointF b) { return distance(a, target) < distance(b, target); });
-}
-
-int legColour(Leg leg)
-{
-    switch (leg) {
-    case Leg::Base:
-        return LDrawColour::base;
-    case Leg::Height:
-        return LDrawColour::height;
-    case Leg::Hypotenuse:
-        return LDrawColour::hypotenuse;
-    }
-    return LDrawColour::base;
-}
-
-// The hypotenuse lies one layer in front of the base; a studless upright
-// stands one layer behind it, a stack sits on it.
-double layerOf(Leg leg, bool studless)
-{
-    switch (leg) {
-    case Leg::Base:
-        return 0;
-    case Leg::Height:
-        return studless ? layerDepth : 0;
-    case Leg::Hypotenuse:
-        return -layerDepth;
-    }
-    return 0;
-}
-
-// A pin through the layers of legs a and b, centred between them: 2 long for
+// A pin through the layers at za and zb, centred between them: 2 long for
 // neighbouring layers, 3 long when one layer lies between.
-Part pinThrough(QPointF point, Leg a, Leg b, bool studless)
+ModelPart pinThrough(QPointF point, double za, double zb)
 {
-    const double za = layerOf(a, studless);
-    const double zb = layerOf(b, studless);
     const int layers = int(std::lround(std::abs(za - zb) / layerDepth)) + 1;
-    const bool longPin = layers == 3;
-    return { longPin ? LDrawColour::longPin : LDrawColour::pin, point.x(), point.y(), (za + zb) / 2,
-        pinAlongZ, longPin ? QStringLiteral("6558.dat") : QStringLiteral("2780.dat") };
+    const LDrawPart &part = pin(layers);
+    const int colour = layers == 3 ? LDrawColour::longPin : LDrawColour::pin;
+    return { &part, colour, point.x(), point.y(), (za + zb) / 2, pinAlongZ };
+}
+
+// The hypotenuse's hole, in holes from the first hole, that meets the
+// vertical leg's top: the drawing's last whole or half hole there.
+double hypotenuseHoles(float hypotenuse)
+{
+    const float fraction = hypotenuse - std::trunc(hypotenuse);
+    if (fraction >= 0.25f && fraction <= 0.75f)
+        return std::trunc(double(hypotenuse)) + 0.5;
+    return std::trunc(double(hypotenuse) + 0.5);
 }
 
 // Fixed decimals without trailing zeros, and never "-0".
@@ -323,60 +207,101 @@ QString number(double value, int decimals)
     return text;
 }
 
-QString partLine(const Part &part)
+QString partLine(const ModelPart &part)
 {
     QStringList fields { QStringLiteral("1"), QString::number(part.colour), number(part.x, 4),
         number(part.y, 4), number(part.z, 4) };
     for (double entry : part.matrix)
         fields << number(entry, 6);
-    fields << part.file;
+    fields << part.part->fileName();
     return fields.join(QLatin1Char(' '));
 }
 
 } // namespace
 
+TriangleModel triangleModel(const TriangleValues &values)
+{
+    // The base in the middle layer, the hypotenuse one layer in front; a
+    // studless upright stands one layer behind, a stack on the base.
+    constexpr double baseLayer = 0;
+    constexpr double hypotenuseLayer = -layerDepth;
+    constexpr double uprightLayer = layerDepth;
+
+    const double length = double(values.length);
+    const int lengthHoles = int(values.length);
+    const int halfLength = values.length != float(lengthHoles) ? 1 : 0;
+    const int heightWhole = int(values.height);
+    const float heightFraction = values.height - float(heightWhole);
+
+    TriangleModel model;
+    model.firstHole = firstHole;
+    model.corner = QPointF(firstHole.x() + pitch * length, firstHole.y());
+    double heightLdu;
+    if (values.studless) {
+        heightLdu = pitch * double(values.height);
+    } else {
+        const int plates = heightFraction == 0 ? 0 : (heightFraction > 0.5f ? 2 : 1);
+        heightLdu = brickHeight * heightWhole + plateHeight * plates;
+    }
+    model.legTop = model.corner - QPointF(0, heightLdu);
+
+    const Frame flat { 0, 0, 0, false };
+    const Frame hypotenuseFrame { 0, 0, values.angle, true };
+    const int firstPin = pitch;
+    const int cornerPin = int(std::lround(firstPin + pitch * length));
+    const int topPin = int(std::lround(firstPin + pitch * hypotenuseHoles(values.hypotenuse)));
+    model.top = hypotenuseFrame.place(topPin, -holeHeight);
+
+    auto addStep = [&model](BuildStep::Adds adds, std::vector<ModelPart> parts) {
+        model.steps.push_back({ adds, std::move(parts) });
+    };
+    if (values.studless) {
+        addStep(BuildStep::Adds::Base,
+            buildRow(
+                flat, { firstPin, cornerPin }, 0, PlateSide::Below, LDrawColour::base, baseLayer));
+        addStep(BuildStep::Adds::Pins, { pinThrough(model.corner, baseLayer, uprightLayer) });
+        // The drawing's upright: its first hole on the corner, going up.
+        const Frame upright { 0, double(pitch * lengthHoles + pitch / 2 * halfLength), uprightAngle,
+            true };
+        const int uprightTop = int(std::lround(firstPin + heightLdu));
+        addStep(BuildStep::Adds::Height,
+            buildRow(upright, { firstPin, uprightTop }, 0, PlateSide::OnStuds, LDrawColour::height,
+                uprightLayer));
+        addStep(BuildStep::Adds::Pins,
+            { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
+                pinThrough(model.top, uprightLayer, hypotenuseLayer) });
+    } else {
+        // The drawing's stack, on the base's studs: plates, then bricks with
+        // a hole above the corner.
+        std::vector<ModelPart> stack;
+        int stackX = 0;
+        for (const FigureCall &call : triangleFigures(values)) {
+            if (call.leg != Leg::Height)
+                continue;
+            stackX = call.x;
+            const LDrawPart &part = call.figure == Figure::Plate ? plate(2)
+                : call.figure == Figure::OffsetBrick             ? offsetBrick()
+                                                                 : technicBrick(2);
+            stack.push_back(placeIn(flat, part, call.x, call.y, LDrawColour::height, baseLayer));
+        }
+        // The base reaches under both of the stack's studs.
+        addStep(BuildStep::Adds::Base,
+            buildRow(flat, { firstPin }, stackX / pitch + 2, PlateSide::Below, LDrawColour::base,
+                baseLayer));
+        addStep(BuildStep::Adds::Height, stack);
+        addStep(BuildStep::Adds::Pins,
+            { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
+                pinThrough(model.top, baseLayer, hypotenuseLayer) });
+    }
+    addStep(BuildStep::Adds::Hypotenuse,
+        buildRow(hypotenuseFrame, { firstPin, topPin }, 0, PlateSide::OnStuds,
+            LDrawColour::hypotenuse, hypotenuseLayer));
+    return model;
+}
+
 QString ldrawModel(const ShownRow &row, const QString &fileName)
 {
-    const TriangleValues values = row.triangle();
-    const bool studless = values.studless;
-    const std::vector<FigureCall> figures = triangleFigures(values);
-    const std::vector<FigureCall> base = legFigures(figures, Leg::Base);
-    const std::vector<FigureCall> height = legFigures(figures, Leg::Height);
-    const std::vector<FigureCall> hypotenuse = legFigures(figures, Leg::Hypotenuse);
-
-    // Where the legs meet: the base's first hole, the right-angle corner and
-    // the top hole of the vertical leg, straight above the corner. The top
-    // pin sits in the hypotenuse's hole there, which a tolerance row puts a
-    // little off the leg's top.
-    const QPointF corner(firstHole.x() + pitch * double(values.length), firstHole.y());
-    std::vector<QPointF> aboveCorner;
-    for (QPointF hole : holeCentres(height)) {
-        if (std::abs(hole.x() - corner.x()) < 1)
-            aboveCorner.push_back(hole);
-    }
-    const QPointF legTop = *std::min_element(
-        aboveCorner.begin(), aboveCorner.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    const QPointF top = nearest(holeCentres(hypotenuse), legTop);
-
-    std::vector<std::vector<Part>> steps(4);
-    auto addLeg = [&](std::vector<Part> &step, const std::vector<FigureCall> &calls) {
-        for (const FigureCall &call : calls)
-            step.push_back(partOf(call, legColour(call.leg), layerOf(call.leg, studless)));
-    };
-    if (studless) {
-        addLeg(steps[0], realLeg(base, { firstHole, corner }));
-        addLeg(steps[1], realLeg(height, { corner, legTop }));
-    } else {
-        addLeg(steps[0], base);
-        addLeg(steps[1], height);
-    }
-    addLeg(steps[2], hypotenuse);
-
-    // A stack stands on the base's studs; a studless upright needs a pin.
-    steps[3].push_back(pinThrough(firstHole, Leg::Base, Leg::Hypotenuse, studless));
-    if (studless)
-        steps[3].push_back(pinThrough(corner, Leg::Base, Leg::Height, studless));
-    steps[3].push_back(pinThrough(top, Leg::Height, Leg::Hypotenuse, studless));
+    const TriangleModel model = triangleModel(row.triangle());
 
     auto counted = [](const QString &number, const char *one, const char *many) {
         return number + QLatin1Char(' ') + QLatin1String(number == QLatin1String("1") ? one : many);
@@ -384,8 +309,8 @@ QString ldrawModel(const ShownRow &row, const QString &fileName)
     QStringList lines;
     lines << QStringLiteral("0 Triangle: length %1, height %2, hypotenuse %3, angle %4 degrees")
                  .arg(counted(row.length, "hole", "holes"),
-                     studless ? counted(row.height, "hole", "holes")
-                              : counted(row.height, "brick", "bricks"),
+                     row.studless ? counted(row.height, "hole", "holes")
+                                  : counted(row.height, "brick", "bricks"),
                      counted(row.hypotenuse, "hole", "holes"), row.angle);
     lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
     lines << QStringLiteral("0 Author: Trigonix");
@@ -394,14 +319,31 @@ QString ldrawModel(const ShownRow &row, const QString &fileName)
                                 "nearest whole or half hole below it; its top pin sits in the "
                                 "hypotenuse's hole")
                      .arg(row.deviation);
-    for (std::size_t step = 0; step < steps.size(); ++step) {
+    for (std::size_t step = 0; step < model.steps.size(); ++step) {
         if (step > 0)
             lines << QStringLiteral("0 STEP");
-        for (const Part &part : steps[step])
+        for (const ModelPart &part : model.steps[step].parts)
             lines << partLine(part);
     }
     // CR LF, as the library's own files end their lines.
     return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+std::vector<PartsListLine> partsList(const TriangleModel &model)
+{
+    std::vector<PartsListLine> lines;
+    for (const BuildStep &step : model.steps) {
+        for (const ModelPart &part : step.parts) {
+            const auto same = std::find_if(lines.begin(), lines.end(), [&](const PartsListLine &l) {
+                return l.part == part.part && l.colour == part.colour;
+            });
+            if (same != lines.end())
+                ++same->count;
+            else
+                lines.push_back({ part.part, part.colour, 1 });
+        }
+    }
+    return lines;
 }
 
 } // namespace Trigonix

@@ -1,29 +1,72 @@
 #pragma once
 
-// The selected triangle as an LDraw model: the drawing's figures become real
-// technic parts at the same places, in LDU with LDraw's own axes (x to the
-// right and y downward as in the drawing, z across the bricks), pinned where
-// the legs meet.
+// The selected triangle as a buildable LDraw model: real technic parts in
+// LDU with LDraw's own axes (x to the right and y downward as in the
+// drawing, z across the bricks). The sides lie where the drawing puts them,
+// but each is built from the fewest and shortest parts that carry its pins,
+// with every joint between two bricks bridged by a plate, so that the model
+// holds together as one rigid triangle.
 
+#include "core/files/ldrawparts.h"
+#include "core/geometry/trianglevalues.h"
 #include "core/search/shownrow.h"
 
+#include <QPointF>
 #include <QString>
+
+#include <array>
+#include <vector>
 
 namespace Trigonix {
 
-// Standard LDraw colour codes: one per leg, and the pins in their usual
-// colours (the 2-long friction pin black, the 3-long one blue).
-namespace LDrawColour {
-constexpr int base = 71; // light bluish grey
-constexpr int height = 4; // red
-constexpr int hypotenuse = 14; // yellow
-constexpr int pin = 0; // black
-constexpr int longPin = 1; // blue
-} // namespace LDrawColour
+// One part placed in the model: a type 1 line of the file.
+struct ModelPart
+{
+    const LDrawPart *part;
+    int colour;
+    double x;
+    double y;
+    double z;
+    std::array<double, 9> matrix; // row by row
+};
+
+// What one building step adds: one side, or the pins that come next.
+struct BuildStep
+{
+    enum class Adds { Base, Height, Hypotenuse, Pins };
+
+    Adds adds;
+    std::vector<ModelPart> parts;
+};
+
+struct TriangleModel
+{
+    std::vector<BuildStep> steps; // in building order
+    // Where the sides meet (LDU, in the plane of the drawing): the base's
+    // first hole, the right-angle corner, the vertical leg's top hole and the
+    // hypotenuse's hole pinned to it (a little off the leg's top on a
+    // tolerance row).
+    QPointF firstHole;
+    QPointF corner;
+    QPointF legTop;
+    QPointF top;
+};
+
+TriangleModel triangleModel(const TriangleValues &values);
 
 // The text of an .ldr file named fileName for the row as the table shows it:
-// header, then the base, the vertical leg, the hypotenuse and the pins, one
-// building step each.
+// header, then the parts, one building step each.
 QString ldrawModel(const ShownRow &row, const QString &fileName);
+
+// The parts to gather for a model, pins included: one line per part and
+// colour, in the order the building first needs them.
+struct PartsListLine
+{
+    const LDrawPart *part;
+    int colour;
+    int count;
+};
+
+std::vector<PartsListLine> partsList(const TriangleModel &model);
 
 } // namespace Trigonix

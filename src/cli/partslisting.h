@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/commandline.h"
+#include "core/files/ldrawmodel.h"
+
+#include <vector>
+
+class QTextStream;
+
+namespace Trigonix::Cli {
+
+// The parts list of a model, one line per part and colour: the LDraw number,
+// the name as the parts library gives it, the colour's name and code, and
+// the count.
+void writePartsList(
+    QTextStream &out, const std::vector<PartsListLine> &lines, ListingFormat format);
+
+} // namespace Trigonix::Cli

@@ -1,0 +1,170 @@
+#include "core/files/ldrawparts.h"
+
+#include <algorithm>
+
+namespace Trigonix {
+
+namespace {
+
+constexpr double pitch = 20;
+
+// The names keep the library's own spacing ("1 x  2"), so that a parts list
+// matches what a CAD program shows.
+const std::vector<LDrawPart> parts {
+    { QStringLiteral("3700"), QStringLiteral("Technic Brick  1 x  2 with Hole"),
+        LDrawPart::Kind::TechnicBrick, 2 },
+    { QStringLiteral("3701"), QStringLiteral("Technic Brick  1 x  4 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 4 },
+    { QStringLiteral("3894"), QStringLiteral("Technic Brick  1 x  6 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 6 },
+    { QStringLiteral("3702"), QStringLiteral("Technic Brick  1 x  8 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 8 },
+    { QStringLiteral("2730"), QStringLiteral("Technic Brick  1 x 10 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 10 },
+    { QStringLiteral("3895"), QStringLiteral("Technic Brick  1 x 12 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 12 },
+    { QStringLiteral("32018"), QStringLiteral("Technic Brick  1 x 14 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 14 },
+    { QStringLiteral("3703"), QStringLiteral("Technic Brick  1 x 16 with Holes"),
+        LDrawPart::Kind::TechnicBrick, 16 },
+    { QStringLiteral("32000"), QStringLiteral("Technic Brick  1 x  2 with Holes"),
+        LDrawPart::Kind::OffsetBrick, 2 },
+    { QStringLiteral("3023b"), QStringLiteral("Plate  1 x  2"), LDrawPart::Kind::Plate, 2 },
+    { QStringLiteral("3710"), QStringLiteral("Plate  1 x  4"), LDrawPart::Kind::Plate, 4 },
+    { QStringLiteral("3666"), QStringLiteral("Plate  1 x  6"), LDrawPart::Kind::Plate, 6 },
+    { QStringLiteral("2780"), QStringLiteral("Technic Pin with Friction and Slots"),
+        LDrawPart::Kind::Pin, 40 },
+    { QStringLiteral("6558"), QStringLiteral("Technic Pin Long with Friction and Slot"),
+        LDrawPart::Kind::Pin, 60 },
+};
+
+const LDrawPart &byNumber(const char *number)
+{
+    return *ldrawPart(QLatin1String(number));
+}
+
+} // namespace
+
+double LDrawPart::width() const
+{
+    return isPin() ? size : pitch * size;
+}
+
+double LDrawPart::bodyHeight() const
+{
+    switch (kind) {
+    case Kind::TechnicBrick:
+    case Kind::OffsetBrick:
+        return 24;
+    case Kind::Plate:
+        return 8;
+    case Kind::Pin:
+        return 12;
+    }
+    return 0;
+}
+
+std::vector<double> LDrawPart::holes() const
+{
+    std::vector<double> centres;
+    if (kind == Kind::TechnicBrick) {
+        for (int k = 1; k < size; ++k)
+            centres.push_back(pitch * k - width() / 2);
+    } else if (kind == Kind::OffsetBrick) {
+        for (int k = 0; k < size; ++k)
+            centres.push_back(pitch * k + pitch / 2 - width() / 2);
+    }
+    return centres;
+}
+
+const std::vector<LDrawPart> &ldrawParts()
+{
+    return parts;
+}
+
+const LDrawPart *ldrawPart(const QString &number)
+{
+    const auto found = std::find_if(
+        parts.begin(), parts.end(), [&number](const LDrawPart &p) { return p.number == number; });
+    return found == parts.end() ? nullptr : &*found;
+}
+
+const LDrawPart &technicBrick(int studs)
+{
+    switch (studs) {
+    case 2:
+        return byNumber("3700");
+    case 4:
+        return byNumber("3701");
+    case 6:
+        return byNumber("3894");
+    case 8:
+        return byNumber("3702");
+    case 10:
+        return byNumber("2730");
+    case 12:
+        return byNumber("3895");
+    case 14:
+        return byNumber("32018");
+    default:
+        return byNumber("3703");
+    }
+}
+
+const LDrawPart &offsetBrick()
+{
+    return byNumber("32000");
+}
+
+const LDrawPart &plate(int studs)
+{
+    switch (studs) {
+    case 2:
+        return byNumber("3023b");
+    case 4:
+        return byNumber("3710");
+    default:
+        return byNumber("3666");
+    }
+}
+
+const LDrawPart &pin(int lengthInLayers)
+{
+    return byNumber(lengthInLayers == 3 ? "6558" : "2780");
+}
+
+QString ldrawColourName(int colour)
+{
+    switch (colour) {
+    case LDrawColour::base:
+        return QStringLiteral("Light Bluish Grey");
+    case LDrawColour::height:
+        return QStringLiteral("Red");
+    case LDrawColour::hypotenuse:
+        return QStringLiteral("Yellow");
+    case LDrawColour::pin:
+        return QStringLiteral("Black");
+    case LDrawColour::longPin:
+        return QStringLiteral("Blue");
+    }
+    return QString::number(colour);
+}
+
+QColor ldrawColourValue(int colour)
+{
+    switch (colour) {
+    case LDrawColour::base:
+        return QColor(0x96, 0x96, 0x96);
+    case LDrawColour::height:
+        return QColor(0xb4, 0x00, 0x00);
+    case LDrawColour::hypotenuse:
+        return QColor(0xfa, 0xc8, 0x0a);
+    case LDrawColour::pin:
+        return QColor(0x1b, 0x2a, 0x34);
+    case LDrawColour::longPin:
+        return QColor(0x1e, 0x5a, 0xa8);
+    }
+    return Qt::gray;
+}
+
+} // namespace Trigonix

@@ -1,0 +1,65 @@
+#pragma once
+
+// The real LDraw parts the models are built from, with what a model, a parts
+// list and a build sheet need to know of each: its name as the parts
+// library's file gives it on its first line, and its shape in LDraw's terms.
+// A brick's or plate's origin is the middle of its body's top face, its
+// length along x, its studs up (-y); a pin's origin is its middle, its axis x.
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace Trigonix {
+
+struct LDrawPart
+{
+    enum class Kind {
+        TechnicBrick, // holes between the studs
+        OffsetBrick, // holes under the studs
+        Plate,
+        Pin,
+    };
+
+    QString number; // the library's file name without ".dat"
+    QString name; // the first line of that file, after "0 "
+    Kind kind;
+    int size; // studs, or a pin's length in LDU
+
+    QString fileName() const { return number + QStringLiteral(".dat"); }
+    bool isPin() const { return kind == Kind::Pin; }
+    double width() const; // along its length, LDU
+    double bodyHeight() const; // brick 24, plate 8, a pin's diameter
+    // Hole centres along x, LDU from the origin (10 below the top face).
+    std::vector<double> holes() const;
+};
+
+// Every part a model may use; nullptr for one outside the list.
+const std::vector<LDrawPart> &ldrawParts();
+const LDrawPart *ldrawPart(const QString &number);
+
+// The technic brick with holes of this many studs (2, 4, ... 16), the one
+// with its holes under two studs, the 1 x 2, 1 x 4 and 1 x 6 plates, the 2- and
+// 3-long pins.
+const LDrawPart &technicBrick(int studs);
+const LDrawPart &offsetBrick();
+const LDrawPart &plate(int studs);
+const LDrawPart &pin(int lengthInLayers);
+
+// Standard LDraw colour codes: one per side of the triangle, and the pins in
+// their usual colours (the 2-long friction pin black, the 3-long one blue).
+namespace LDrawColour {
+constexpr int base = 71; // light bluish grey
+constexpr int height = 4; // red
+constexpr int hypotenuse = 14; // yellow
+constexpr int pin = 0; // black
+constexpr int longPin = 1; // blue
+} // namespace LDrawColour
+
+// The colour's name and face colour as the library's LDConfig.ldr gives them
+// ("Light Bluish Grey"), for the colours above.
+QString ldrawColourName(int colour);
+QColor ldrawColourValue(int colour);
+
+} // namespace Trigonix
