@@ -2,6 +2,7 @@
 
 #include "core/files/ldrawtext.h"
 #include "core/geometry/brickgeometry.h"
+#include "core/geometry/units.h"
 
 #include <QStringList>
 
@@ -13,15 +14,15 @@ namespace Trigonix {
 
 namespace {
 
-constexpr int pitch = 20;
-constexpr int brickHeight = 24;
-constexpr int plateHeight = 8;
-constexpr int holeHeight = 14; // a hole's centre above its brick's bottom
-constexpr int layerDepth = 20; // a brick is 20 LDU across, along z
+using Units::brickHeight;
+using Units::pitch;
+using Units::plateHeight;
+constexpr int holeHeight = Units::holeCentreHeight;
+constexpr int layerDepth = pitch; // a brick is one pitch across, along z
 constexpr float uprightAngle = 1.5707964f; // the drawing's quarter turn
 
 // The drawing turns its rotated figures about the base's first hole.
-const QPointF firstHole(pitch, -holeHeight);
+const QPointF firstHole(Units::pivotX, Units::pivotY);
 
 using Matrix = std::array<double, 9>;
 
@@ -230,20 +231,26 @@ TriangleModel triangleModel(const TriangleValues &values)
     const double length = double(values.length);
     const int lengthHoles = int(values.length);
     const int halfLength = values.length != float(lengthHoles) ? 1 : 0;
-    const int heightWhole = int(values.height);
-    const float heightFraction = values.height - float(heightWhole);
 
     TriangleModel model;
     model.firstHole = firstHole;
     model.corner = QPointF(firstHole.x() + pitch * length, firstHole.y());
-    double heightLdu;
+    // The top of the vertical leg: the drawn stack's highest hole above the
+    // corner, or the studless upright's hole the height up from it.
+    const std::vector<FigureCall> figures = triangleFigures(values);
     if (values.studless) {
-        heightLdu = pitch * double(values.height);
+        model.legTop = model.corner - QPointF(0, pitch * double(values.height));
     } else {
-        const int plates = heightFraction == 0 ? 0 : (heightFraction > 0.5f ? 2 : 1);
-        heightLdu = brickHeight * heightWhole + plateHeight * plates;
+        model.legTop = model.corner;
+        for (const FigureCall &call : figures) {
+            for (QPointF hole : holeCentres(call)) {
+                if (call.leg == Leg::Height && std::abs(hole.x() - model.corner.x()) < 1
+                    && hole.y() < model.legTop.y())
+                    model.legTop = hole;
+            }
+        }
     }
-    model.legTop = model.corner - QPointF(0, heightLdu);
+    const double heightLdu = model.corner.y() - model.legTop.y();
 
     const Frame flat { 0, 0, 0, false };
     const Frame hypotenuseFrame { 0, 0, values.angle, true };
@@ -275,7 +282,7 @@ TriangleModel triangleModel(const TriangleValues &values)
         // a hole above the corner.
         std::vector<ModelPart> stack;
         int stackX = 0;
-        for (const FigureCall &call : triangleFigures(values)) {
+        for (const FigureCall &call : figures) {
             if (call.leg != Leg::Height)
                 continue;
             stackX = call.x;
