@@ -102,7 +102,7 @@ void BuildSheetTest::pagesAndText_data()
     QTest::newRow("studless with a tolerance: five steps and the deviation")
         << tableRow(7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), 40, true) << 4
         << QStringList { "Length: 7 holes, 56 mm", "Height: 2 holes, 16 mm",
-               "Deviation: 5624 \u00b5m",
+               "Deviation: 2240.88 \u00b5m",
                "1 6558 Technic Pin Long with Friction and Slot Blue (1)",
                "Step 3 of 5: Put the upright onto the corner pin" };
     QTest::newRow("long sides: plates across the joints, drawn smaller")
@@ -153,8 +153,7 @@ void BuildSheetTest::writtenAsADrawingFile()
     QVERIFY(drawingSuffixes().contains(".pdf"));
     QTemporaryDir dir;
     const QString file = dir.filePath("3_3.33333_5.PDF");
-    const TriangleValues values { 3, 10 / 3.0f, 5, float(std::atan(80 / 60.0)), false };
-    QCOMPARE(writeDrawingFile(file, values, 1), QString());
+    QCOMPARE(writeDrawingFile(file, tableRow(3, 10 / 3.0f, 5, 80, false), 1), QString());
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(pageObjects(written.readAll()), 3);

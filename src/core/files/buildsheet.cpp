@@ -137,9 +137,9 @@ private:
                  .arg(row.length, number(double(v.length) * lduPerHole * millimetresPerLdu)),
             text);
         line(QStringLiteral("Height: ") + heightText, text);
-        line(QStringLiteral("Hypotenuse: %1 holes, %2 mm")
-                 .arg(row.hypotenuse,
-                     number(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
+        line(
+            QStringLiteral("Hypotenuse: %1 holes, %2 mm")
+                .arg(row.hypotenuse, number(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
         line(QStringLiteral("Angle: %1\u00b0").arg(row.angle), text);
         if (row.deviationMicrometres != 0)
@@ -348,7 +348,7 @@ private:
             return QStringLiteral("Lay the base");
         case BuildStep::Adds::Height:
             return row.studless ? QStringLiteral("Put the upright onto the corner pin")
-                                       : QStringLiteral("Stack the vertical leg on the base");
+                                : QStringLiteral("Stack the vertical leg on the base");
         case BuildStep::Adds::Pins:
             return QStringLiteral("Put in the pins");
         case BuildStep::Adds::Hypotenuse:
