@@ -4,8 +4,8 @@
 #include "cli/listing.h"
 #include "cli/partslisting.h"
 #include "core/files/drawingfile.h"
-#include "core/search/searchsize.h"
 #include "core/files/ldrawmodel.h"
+#include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
 
