@@ -26,6 +26,15 @@ namespace {
 
 enum Switch { Half = 1, Multiples = 2, Studless = 4, Tolerance = 8 };
 
+// The largest maxima the fields hold. Under the sanitizers a table of a
+// million rows takes minutes to fill and check; a third of the range still
+// lists tens of thousands of rows in every mode.
+#ifdef TRIGONIX_SANITIZE
+const QString largestMaximum = QStringLiteral("3000");
+#else
+const QString largestMaximum = QStringLiteral("9999");
+#endif
+
 QString switchNames(int switches)
 {
     QStringList names;
@@ -209,9 +218,9 @@ void HostileInputTest::largestFields()
     QFETCH(int, switches);
     QFETCH(QString, tolerance);
 
-    calculate("9999", "9999", tolerance, switches);
-    const std::vector<Trigonix::TriangleRow> rows =
-        Trigonix::findTriangles(Trigonix::searchOptionsFromFields("9999", "9999", tolerance,
+    calculate(largestMaximum, largestMaximum, tolerance, switches);
+    const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(
+        Trigonix::searchOptionsFromFields(largestMaximum, largestMaximum, tolerance,
             switches & Half, switches & Multiples, switches & Studless, switches & Tolerance));
     QVERIFY(!rows.empty());
     QCOMPARE(widgets->itemList->rowCount(), int(rows.size()));
