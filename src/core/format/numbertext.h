@@ -1,0 +1,25 @@
+#pragma once
+
+// The table's number texts, QString::number(value, 'g', 6), written into a
+// char buffer without a QString: a listing formats millions of them.
+
+#include <string>
+
+namespace Trigonix {
+
+// Enough for any text writeNumber() writes: sign, six digits, point,
+// leading zeros or an exponent, with room to spare ("-1.23457e-308").
+constexpr int maxNumberTextLength = 32;
+
+// Writes the text QString::number(value, 'g', 6) gives, byte for byte: six
+// significant digits, halves rounded away from zero, trailing zeros and
+// point dropped, an exponent (at least two digits) below 1e-4 and from
+// 1e+06. Returns one past the last character; writes no terminating zero.
+char *writeNumber(char *out, double value);
+
+std::string numberText(double value);
+
+// The value of that text as QString::toDouble reads it back.
+double shownNumber(double value);
+
+} // namespace Trigonix
