@@ -7,7 +7,8 @@
 //   readout is computed from, with the readout itself;
 // - every float from 2^-15 to 2 radians as the table's degrees: all angles
 //   (the smallest is about 1e-4);
-// - every row of the largest searches, all five listed texts.
+// - every row of the largest searches, all five listed texts, as the
+//   listing writes them and as the table's row (shownRow) has them.
 //
 // Runs on all cores; a few minutes. Prints what it checked and exits 1 on
 // the first difference.
@@ -16,6 +17,7 @@
 
 #include "core/format/numbertext.h"
 #include "core/search/deviation.h"
+#include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
 
 #include <QElapsedTimer>
@@ -52,7 +54,7 @@ bool sameText(double value, const char *what)
 
 bool sameReadBack(double value)
 {
-    const float fast = float(Trigonix::shownNumber(value));
+    const float fast = float(Trigonix::shownValue(value));
     const float qt = QString::number(value, 'g', 6).toFloat();
     if (fast == qt)
         return true;
@@ -116,25 +118,31 @@ void checkFloats(const char *what, float low, float high, std::uint64_t step,
     report(what, (end - begin + step - 1) / step, timer);
 }
 
-std::string listed(const Trigonix::TriangleRow &row, bool fast)
+enum class Texts { Fast, Shown, Qt };
+
+// A row's five listed texts: from writeShownTexts(), from shownRow(), and
+// worked out with Qt alone as the table always did.
+std::string listed(const Trigonix::TriangleRow &row, Texts texts)
 {
-    const double degrees = double(row.angle) / pi * 180;
-    std::string text;
-    if (fast) {
-        char buffer[5 * Trigonix::maxNumberTextLength];
-        char *out = buffer;
-        for (double value :
-            { double(row.length), double(row.height), double(row.hypotenuse), degrees,
-                Trigonix::deviationMicrometres(float(Trigonix::shownNumber(row.hypotenuse))) }) {
-            out = Trigonix::writeNumber(out, value);
-            *out++ = ' ';
-        }
-        return std::string(buffer, out);
+    if (texts == Texts::Fast) {
+        Trigonix::ShownTexts shown;
+        Trigonix::writeShownTexts(row, shown);
+        std::string line;
+        for (int i = 0; i < Trigonix::ShownTexts::count; ++i)
+            line.append(shown.text[std::size_t(i)].data(),
+                std::size_t(shown.length[std::size_t(i)])) += ' ';
+        return line;
+    }
+    if (texts == Texts::Shown) {
+        const Trigonix::ShownRow shown = Trigonix::shownRow(row, false);
+        return (shown.length + ' ' + shown.height + ' ' + shown.hypotenuse + ' ' + shown.angle + ' '
+            + shown.deviation + ' ')
+            .toStdString();
     }
     const QString hypotenuse = QString::number(double(row.hypotenuse), 'g', 6);
     return (QString::number(double(row.length), 'g', 6) + ' '
         + QString::number(double(row.height), 'g', 6) + ' ' + hypotenuse + ' '
-        + QString::number(degrees, 'g', 6) + ' '
+        + QString::number(double(row.angle) / pi * 180, 'g', 6) + ' '
         + QString::number(Trigonix::deviationMicrometres(hypotenuse.toFloat()), 'g', 6) + ' ')
         .toStdString();
 }
@@ -145,12 +153,13 @@ void checkRows(const char *what, const Trigonix::SearchOptions &options)
     timer.start();
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(options);
     forAll(0, rows.size(), 1, [&](std::uint64_t i) {
-        if (listed(rows[i], true) == listed(rows[i], false))
+        const std::string qt = listed(rows[i], Texts::Qt);
+        if (listed(rows[i], Texts::Fast) == qt && listed(rows[i], Texts::Shown) == qt)
             return true;
         if (!failed.exchange(true))
-            std::printf("DIFFERENT row %llu: fast \"%s\", Qt \"%s\"\n",
-                static_cast<unsigned long long>(i), listed(rows[i], true).c_str(),
-                listed(rows[i], false).c_str());
+            std::printf("DIFFERENT row %llu: fast \"%s\", shownRow \"%s\", Qt \"%s\"\n",
+                static_cast<unsigned long long>(i), listed(rows[i], Texts::Fast).c_str(),
+                listed(rows[i], Texts::Shown).c_str(), qt.c_str());
         return false;
     });
     report(what, rows.size(), timer);

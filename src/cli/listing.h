@@ -5,11 +5,13 @@
 
 #include <vector>
 
-class QTextStream;
-
 namespace Trigonix::Cli {
 
-// Writes the rows row by row: a search can list a million of them.
-void writeListing(QTextStream &out, const std::vector<TriangleRow> &rows, ListingFormat format);
+class Output;
+
+// Writes the rows with the texts the table shows; a search can list a
+// million of them, so they are formatted in blocks on all cores. Stops at
+// the first failed write (out says why).
+void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format);
 
 } // namespace Trigonix::Cli

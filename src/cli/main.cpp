@@ -1,3 +1,4 @@
+#include "cli/output.h"
 #include "cli/run.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,11 @@
 
 #include <cstdio>
 #include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,10 +27,34 @@ bool writesPdf(int argc, char *argv[])
     return false;
 }
 
+// A standard descriptor closed at start (">&-") would be handed to the next
+// file opened, and the listing would land in it. Hold it with /dev/null
+// instead; true if it was closed.
+bool reserveIfClosed(int descriptor)
+{
+#if defined(Q_OS_UNIX)
+    if (fcntl(descriptor, F_GETFD) != -1)
+        return false;
+    const int placeholder = open("/dev/null", O_RDWR);
+    if (placeholder >= 0 && placeholder != descriptor) {
+        dup2(placeholder, descriptor);
+        close(placeholder);
+    }
+    return true;
+#else
+    Q_UNUSED(descriptor);
+    return false;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    reserveIfClosed(0);
+    const bool outputClosed = reserveIfClosed(1);
+    reserveIfClosed(2);
+
     std::unique_ptr<QCoreApplication> app;
     if (writesPdf(argc, argv)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -34,7 +64,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("trigonix-cli"));
-    QTextStream out(stdout);
+    Trigonix::Cli::Output out(stdout, outputClosed);
     QTextStream err(stderr);
     return Trigonix::Cli::run(QCoreApplication::arguments(), out, err);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/listing.h"
+#include "cli/output.h"
 #include "cli/partslisting.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
@@ -22,9 +23,18 @@ int reject(QTextStream &err, const QString &message)
     return exitRejected;
 }
 
+// Everything written has reached the stream, or the message says why not.
+int finishOutput(Output &out, QTextStream &err, const QString &what)
+{
+    if (out.flush())
+        return 0;
+    return reject(
+        err, QStringLiteral("cannot write %1 to standard output: %2").arg(what, out.errorString()));
+}
+
 } // namespace
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int run(const QStringList &arguments, Output &out, QTextStream &err)
 {
     const Command command = parseCommandLine(arguments);
     if (!command.error.isEmpty())
@@ -32,11 +42,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     switch (command.action) {
     case Command::Action::ShowHelp:
-        out << command.helpText;
-        return 0;
+        out.write(command.helpText.toLocal8Bit());
+        return finishOutput(out, err, QStringLiteral("the help"));
     case Command::Action::ShowVersion:
-        out << "trigonix-cli " << version << '\n';
-        return 0;
+        out.write(QByteArray("trigonix-cli ") + version + '\n');
+        return finishOutput(out, err, QStringLiteral("the version"));
     case Command::Action::List:
     case Command::Action::Draw:
         break;
@@ -47,7 +57,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return reject(err, refusal);
     if (command.action == Command::Action::List) {
         writeListing(out, findTriangles(command.search), command.format);
-        return 0;
+        return finishOutput(out, err, QStringLiteral("the listing"));
     }
 
     const std::vector<TriangleRow> rows = findTriangles(command.search);
@@ -66,8 +76,14 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
         }
     }
-    if (command.parts)
-        writePartsList(out, partsList(triangleModel(row.triangle())), command.format);
+    if (command.parts) {
+        QString text;
+        QTextStream stream(&text);
+        writePartsList(stream, partsList(triangleModel(row.triangle())), command.format);
+        stream.flush();
+        out.write(text.toLocal8Bit());
+        return finishOutput(out, err, QStringLiteral("the parts list"));
+    }
     return 0;
 }
 

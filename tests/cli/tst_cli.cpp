@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 #include "cli/listing.h"
+#include "cli/output.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
@@ -168,6 +169,8 @@ private slots:
     void refusesAsTheWindowDoes_data();
     void refusesAsTheWindowDoes();
     void helpAndVersion();
+    void writeErrorsAreReported_data();
+    void writeErrorsAreReported();
 
 private:
     static std::vector<Trigonix::TriangleRow> fixtureRows();
@@ -298,10 +301,10 @@ void CliTest::listingIgnoresLocale()
 
 void CliTest::textListing()
 {
-    QString text;
-    QTextStream out(&text);
+    Trigonix::Cli::Output out;
     Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Text);
-    out.flush();
+    QVERIFY(out.flush());
+    const QString text = QString::fromStdString(out.text());
     QCOMPARE(text,
         QStringLiteral("length   height  hypotenuse    angle  deviation_um\n"
                        "     8        5          10  36.8699             0\n"
@@ -311,10 +314,10 @@ void CliTest::textListing()
 
 void CliTest::csvListing()
 {
-    QString text;
-    QTextStream out(&text);
+    Trigonix::Cli::Output out;
     Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Csv);
-    out.flush();
+    QVERIFY(out.flush());
+    const QString text = QString::fromStdString(out.text());
     QCOMPARE(text,
         QStringLiteral("length,height,hypotenuse,angle,deviation_um\n"
                        "8,5,10,36.8699,0\n"
@@ -324,10 +327,10 @@ void CliTest::csvListing()
 
 void CliTest::jsonListing()
 {
-    QString text;
-    QTextStream out(&text);
+    Trigonix::Cli::Output out;
     Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Json);
-    out.flush();
+    QVERIFY(out.flush());
+    const QString text = QString::fromStdString(out.text());
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
@@ -865,6 +868,78 @@ void CliTest::helpAndVersion()
     const QString text = QString::fromUtf8(help.out).simplified();
     QVERIFY2(text.contains("(default 14, with --half-offsets 14.5)"), qPrintable(text));
     QVERIFY2(text.contains("(default 10, studless 15)"), qPrintable(text));
+}
+
+// Standard output that fails: a full device, a closed descriptor, a reader
+// that goes away early while SIGPIPE is ignored (so the write fails instead
+// of the signal ending the program).
+void CliTest::writeErrorsAreReported_data()
+{
+    QTest::addColumn<QString>("shell"); // runs "$0" "$@", exits with its status
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString full = QStringLiteral("exec \"$0\" \"$@\" > /dev/full");
+    const QString closed = QStringLiteral("exec \"$0\" \"$@\" >&-");
+    const QString pipe = QStringLiteral("trap '' PIPE; { \"$0\" \"$@\"; echo $? > status; }"
+                                        " | head -c 10 > /dev/null; exit $(cat status)");
+    // Several pipe buffers of text.
+    const QStringList large { "--max-length", "2000", "--max-height", "2000", "--half-offsets",
+        "--multiples" };
+    const QString noSpace = QStringLiteral("No space left on device");
+
+    QTest::newRow("text listing to a full device")
+        << full << QStringList() << 2 << "cannot write the listing to standard output: " + noSpace;
+    QTest::newRow("large csv listing to a full device")
+        << full << large + QStringList { "--format", "csv" } << 2
+        << "cannot write the listing to standard output: " + noSpace;
+    QTest::newRow("help to a full device")
+        << full << QStringList { "--help" } << 2
+        << "cannot write the help to standard output: " + noSpace;
+    QTest::newRow("version to a full device")
+        << full << QStringList { "--version" } << 2
+        << "cannot write the version to standard output: " + noSpace;
+    QTest::newRow("parts list to a full device")
+        << full << QStringList { "--draw", "1", "--parts" } << 2
+        << "cannot write the parts list to standard output: " + noSpace;
+    QTest::newRow("listing to a closed output")
+        << closed << QStringList { "--format", "json" } << 2
+        << QStringLiteral("cannot write the listing to standard output: Bad file descriptor");
+    QTest::newRow("drawing with a closed output")
+        << closed << QStringList { "--draw", "1", "-o", "t.png" } << 0 << QString();
+    QTest::newRow("listing to a pipe closed early")
+        << pipe << large << 2
+        << QStringLiteral("cannot write the listing to standard output: Broken pipe");
+}
+
+void CliTest::writeErrorsAreReported()
+{
+    QFETCH(QString, shell);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    const QString workDir = newWorkDir();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/sh"),
+        QStringList { "-c", shell, QStringLiteral(TRIGONIX_CLI) } + arguments);
+    QVERIFY(process.waitForFinished(60'000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), exitCode);
+    if (message.isEmpty()) {
+        QCOMPARE(err, QString());
+        // Nothing meant for standard output went into the file instead.
+        QImage image(QDir(workDir).filePath(QStringLiteral("t.png")));
+        QVERIFY(!image.isNull());
+    } else {
+        QCOMPARE(err, QStringLiteral("trigonix-cli: ") + message + '\n');
+    }
 }
 
 QTEST_MAIN(CliTest)

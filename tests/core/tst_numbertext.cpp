@@ -119,11 +119,11 @@ void tst_NumberText::readBack()
     for (int i = 0; i < 20000; ++i) {
         const double value = std::ldexp(1 + random.generateDouble(), random.bounded(-40, 55));
         const QString text = QString::number(value, 'g', 6);
-        QCOMPARE(Trigonix::shownNumber(value), text.toDouble());
-        QCOMPARE(float(Trigonix::shownNumber(value)), text.toFloat());
+        QCOMPARE(Trigonix::shownValue(value), text.toDouble());
+        QCOMPARE(float(Trigonix::shownValue(value)), text.toFloat());
     }
-    QCOMPARE(Trigonix::shownNumber(double(10.0f / 3)), 3.33333);
-    QCOMPARE(Trigonix::shownNumber(1e300 / 3), QString::number(1e300 / 3, 'g', 6).toDouble());
+    QCOMPARE(Trigonix::shownValue(double(10.0f / 3)), 3.33333);
+    QCOMPARE(Trigonix::shownValue(1e300 / 3), QString::number(1e300 / 3, 'g', 6).toDouble());
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)

@@ -177,7 +177,7 @@ std::string numberText(double value)
     return std::string(text, writeNumber(text, value));
 }
 
-double shownNumber(double value)
+double shownValue(double value)
 {
     Rounded rounded;
     if (!roundMagnitude(value, rounded))

@@ -20,6 +20,6 @@ char *writeNumber(char *out, double value);
 std::string numberText(double value);
 
 // The value of that text as QString::toDouble reads it back.
-double shownNumber(double value);
+double shownValue(double value);
 
 } // namespace Trigonix

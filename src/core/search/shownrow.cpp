@@ -15,7 +15,10 @@ constexpr double pi = 3.141592653589793;
 
 QString shownNumber(double value)
 {
-    return QString::number(value, 'g', 6);
+    // QString::number(value, 'g', 6), byte for byte, without its detour
+    // through double-conversion.
+    char text[maxNumberTextLength];
+    return QString::fromLatin1(text, int(writeNumber(text, value) - text));
 }
 
 double shownDegrees(float angleRadians)
@@ -39,10 +42,28 @@ ShownRow shownRow(const TriangleRow &row, bool studless)
     shown.hypotenuse = shownNumber(double(row.hypotenuse));
     shown.degrees = shownDegrees(row.angle);
     shown.angle = shownNumber(shown.degrees);
-    shown.deviationMicrometres = deviationMicrometres(shown.hypotenuse.toFloat());
+    shown.deviationMicrometres = shownDeviation(row.hypotenuse);
     shown.deviation = shownNumber(shown.deviationMicrometres);
     shown.studless = studless;
     return shown;
+}
+
+double shownDeviation(float hypotenuseHoles)
+{
+    // The hypotenuse as read back from its text (QString::toFloat gives the
+    // same float).
+    return deviationMicrometres(float(shownValue(double(hypotenuseHoles))));
+}
+
+void writeShownTexts(const TriangleRow &row, ShownTexts &texts)
+{
+    const std::array<double, ShownTexts::count> values = { double(row.length),
+        double(row.height), double(row.hypotenuse), shownDegrees(row.angle),
+        shownDeviation(row.hypotenuse) };
+    for (int i = 0; i < ShownTexts::count; ++i) {
+        char *start = texts.text[std::size_t(i)].data();
+        texts.length[std::size_t(i)] = int(writeNumber(start, values[std::size_t(i)]) - start);
+    }
 }
 
 TriangleValues ShownRow::triangle() const

@@ -8,10 +8,13 @@
 //                      --> read back: texts as floats, degrees as radians
 //                      --> the drawing, the readout of the read-back hypotenuse
 
+#include "core/format/numbertext.h"
 #include "core/geometry/trianglevalues.h"
 #include "core/search/trianglesearch.h"
 
 #include <QString>
+
+#include <array>
 
 namespace Trigonix {
 
@@ -46,5 +49,19 @@ struct ShownRow
 };
 
 ShownRow shownRow(const TriangleRow &row, bool studless);
+
+// The readout's value for a hypotenuse as its cell shows it.
+double shownDeviation(float hypotenuseHoles);
+
+// A row's five texts (length, height, hypotenuse, angle, deviation), the
+// very bytes of shownRow()'s texts, written without a QString: for
+// listings of a million rows.
+struct ShownTexts
+{
+    static constexpr int count = 5;
+    std::array<std::array<char, maxNumberTextLength>, count> text;
+    std::array<int, count> length;
+};
+void writeShownTexts(const TriangleRow &row, ShownTexts &texts);
 
 } // namespace Trigonix
