@@ -30,6 +30,7 @@ trigonix::trigonix(QWidget *parent)
 
     ui->itemList->setHorizontalHeaderLabels(
         { tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle") });
+    setUpResultTable();
     setUpDrawingMenu();
 
     qDebug() << "LEGO trigonix : build no." << Trigonix::buildNumber;

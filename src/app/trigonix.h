@@ -89,6 +89,7 @@ private:
     Trigonix::TriangleValues selectedTriangle() const;
     bool hasSelectedRow() const;
     void updatePartsList();
+    void setUpResultTable();
     void setUpDrawingMenu();
     void showDrawingMenu(const QPoint &position);
     QString rowFileName(const QString &suffix) const;

@@ -53,13 +53,19 @@ private slots:
     void toleranceMessage();
     void statusBarCountsTriangles_data();
     void statusBarCountsTriangles();
-    void headerClicksSortLikePlainItems_data();
-    void headerClicksSortLikePlainItems();
+    void headerClicksSortByValue_data();
+    void headerClicksSortByValue();
+    void typeAhead_data();
+    void typeAhead();
     void readout_data();
     void readout();
     void studlessSwitch();
 
 private:
+    void fillWithToleranceRows();
+    void clickHeader(int column);
+    QVariantList shownRow(int row) const;
+
     std::unique_ptr<trigonix> window;
     std::optional<WindowWidgets> widgets;
 };
@@ -204,19 +210,8 @@ void ResultTableTest::statusBarCountsTriangles()
     QCOMPARE(widgets->statusText(), message);
 }
 
-void ResultTableTest::headerClicksSortLikePlainItems_data()
+void ResultTableTest::fillWithToleranceRows()
 {
-    QTest::addColumn<int>("column");
-    QTest::newRow("length as text") << 0;
-    QTest::newRow("height as text") << 1;
-    QTest::newRow("hypotenuse as text") << 2;
-    QTest::newRow("angle as number") << 3;
-}
-
-void ResultTableTest::headerClicksSortLikePlainItems()
-{
-    QFETCH(int, column);
-
     widgets->lengthField->setText("60");
     widgets->heightField->setText("40");
     widgets->halfSelector->setChecked(true);
@@ -225,27 +220,75 @@ void ResultTableTest::headerClicksSortLikePlainItems()
     widgets->toleranceField->setText("3");
     widgets->calculate();
     QVERIFY(widgets->itemList->rowCount() > 500);
+}
 
-    // The same rows in plain items holding the shown text or number.
-    QTableWidget plain(widgets->itemList->rowCount(), 4);
-    for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem;
-            item->setData(Qt::EditRole, widgets->itemList->item(row, c)->data(Qt::EditRole));
-            plain.setItem(row, c, item);
-        }
+void ResultTableTest::clickHeader(int column)
+{
+    QHeaderView *header = widgets->itemList->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// What every cell of a row answers.
+QVariantList ResultTableTest::shownRow(int row) const
+{
+    QVariantList cells;
+    for (int column = 0; column < 4; ++column)
+        cells << widgets->itemList->item(row, column)->data(Qt::DisplayRole);
+    return cells;
+}
+
+void ResultTableTest::headerClicksSortByValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("length") << 0;
+    QTest::newRow("height") << 1;
+    QTest::newRow("hypotenuse") << 2;
+    QTest::newRow("angle") << 3;
+}
+
+void ResultTableTest::headerClicksSortByValue()
+{
+    QFETCH(int, column);
+    fillWithToleranceRows();
+    widgets->itemList->selectRow(7);
+    const QVariantList selected = shownRow(7);
+    const int drawn = widgets->scene()->items().size();
+
+    // A click on a new column sorts it ascending, the next one descending;
+    // the angle column is sorted ascending already.
+    const QList<Qt::SortOrder> orders = column == 3
+        ? QList<Qt::SortOrder> { Qt::DescendingOrder, Qt::AscendingOrder }
+        : QList<Qt::SortOrder> { Qt::AscendingOrder, Qt::DescendingOrder };
+    for (Qt::SortOrder order : orders) {
+        // Expected: the rows as shown now, stably sorted by the shown value.
+        QList<QVariantList> expected;
+        for (int row = 0; row < widgets->itemList->rowCount(); ++row)
+            expected << shownRow(row);
+        std::stable_sort(expected.begin(), expected.end(),
+            [column, order](const QVariantList &a, const QVariantList &b) {
+                const double x = a[column].toDouble();
+                const double y = b[column].toDouble();
+                return order == Qt::AscendingOrder ? x < y : y < x;
+            });
+
+        clickHeader(column);
+        QCOMPARE(widgets->itemList->horizontalHeader()->sortIndicatorSection(), column);
+        QCOMPARE(widgets->itemList->horizontalHeader()->sortIndicatorOrder(), order);
+        for (int row = 0; row < widgets->itemList->rowCount(); ++row)
+            QCOMPARE(shownRow(row), expected[row]);
+
+        // The selected triangle stays selected where it went, and is not
+        // drawn again.
+        QCOMPARE(shownRow(widgets->itemList->currentRow()), selected);
+        QCOMPARE(widgets->itemList->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(widgets->itemList->selectionModel()->selectedRows().first().row(), widgets->itemList->currentRow());
+        QCOMPARE(widgets->scene()->items().size(), drawn);
     }
 
-    for (Qt::SortOrder order : { Qt::DescendingOrder, Qt::AscendingOrder }) {
-        widgets->itemList->horizontalHeader()->setSortIndicator(column, order);
-        plain.sortItems(column, order);
-        for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
-            for (int c = 0; c < 4; ++c)
-                QCOMPARE(widgets->itemList->item(row, c)->data(Qt::EditRole),
-                    plain.item(row, c)->data(Qt::EditRole));
-        }
-    }
     if (column == 0) {
+        // By value, not as text: 2 before 10.
         auto firstRowOf = [this](const QString &text) {
             for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
                 if (widgets->itemList->item(row, 0)->text() == text)
@@ -253,8 +296,73 @@ void ResultTableTest::headerClicksSortLikePlainItems()
             }
             return -1;
         };
-        QVERIFY(firstRowOf("2") >= 0);
-        QVERIFY(firstRowOf("10") < firstRowOf("2"));
+        QVERIFY(firstRowOf("10") >= 0);
+        QVERIFY(firstRowOf("10") < firstRowOf("2")); // descending now
+    }
+}
+
+void ResultTableTest::typeAhead_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("angleOrder"); // of the angle column, sorted by it
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("nearest angle, ascending") << 3 << Qt::AscendingOrder << "30";
+    QTest::newRow("nearest angle, descending") << 3 << Qt::DescendingOrder << "30";
+    QTest::newRow("nearest angle, with a fraction") << 3 << Qt::AscendingOrder << "53.13";
+    QTest::newRow("above every angle") << 3 << Qt::AscendingOrder << "95";
+    QTest::newRow("length starting with the text") << 0 << Qt::AscendingOrder << "12";
+    QTest::newRow("hypotenuse starting with the text") << 2 << Qt::DescendingOrder << "3";
+    QTest::newRow("no length starts so") << 0 << Qt::AscendingOrder << "zz";
+    QTest::newRow("not a number in the angle column") << 3 << Qt::AscendingOrder << "x";
+}
+
+void ResultTableTest::typeAhead()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, angleOrder);
+    QFETCH(QString, typed);
+    fillWithToleranceRows();
+    if (angleOrder == Qt::DescendingOrder)
+        clickHeader(3);
+    const int start = 5;
+    widgets->itemList->setCurrentCell(start, column);
+    widgets->itemList->setFocus();
+
+    // Where the typed text should lead: the nearest angle (first of equal
+    // angles), or the first row from the current one whose text starts so.
+    int expected = start;
+    bool isNumber = false;
+    const double target = typed.toDouble(&isNumber);
+    if (column == 3 && isNumber) {
+        double distance = HUGE_VAL;
+        for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
+            const double d =
+                std::fabs(widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble() - target);
+            if (d < distance) {
+                distance = d;
+                expected = row;
+            }
+        }
+    } else if (column != 3) {
+        for (int i = 0; i < widgets->itemList->rowCount(); ++i) {
+            const int row = (start + i) % widgets->itemList->rowCount();
+            if (widgets->itemList->item(row, column)->text().startsWith(typed)) {
+                expected = row;
+                break;
+            }
+        }
+    }
+
+    QTest::keyClicks(widgets->itemList, typed);
+    QCOMPARE(widgets->itemList->currentRow(), expected);
+    QCOMPARE(widgets->itemList->currentColumn(), column);
+    QCOMPARE(widgets->itemList->selectionModel()->selectedRows().size(), 1);
+    if (expected != start) {
+        // Selected as by a click: the triangle is drawn and in view.
+        QVERIFY(!widgets->scene()->items().isEmpty());
+        const QRect shown = widgets->itemList->visualItemRect(widgets->itemList->item(expected, column));
+        QVERIFY(widgets->itemList->viewport()->rect().contains(shown.center()));
     }
 }
 
