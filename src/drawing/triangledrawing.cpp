@@ -3,7 +3,27 @@
 #include "core/geometry/brickgeometry.h"
 #include "ui_trigonix.h"
 
+#include <functional>
+
 namespace {
+
+// Hands the events of one widget to a function first; true keeps an event
+// from the widget.
+class EventWatcher : public QObject
+{
+public:
+    EventWatcher(QObject *watched, std::function<bool(QEvent *)> handle)
+        : QObject(watched)
+        , handle(std::move(handle))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override { return handle(event); }
+
+private:
+    std::function<bool(QEvent *)> handle;
+};
 
 // Every figure is drawn with one black outline pen; bodies and studs of the
 // unrotated figures are white so that they hide what lies behind them, while
@@ -40,10 +60,36 @@ void trigonix::drawTriangle()
 
     ui->graphicsView->setScene(&scene);
     scene.setSceneRect(scene.itemsBoundingRect());
-    ui->graphicsView->fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    fitDrawing();
 
     ui->saveButton->setEnabled(true);
     ui->actionSave_Image->setEnabled(true);
+}
+
+void trigonix::fitDrawing()
+{
+    drawingMoved = false;
+    if (ui->graphicsView->scene() && !scene.items().isEmpty())
+        ui->graphicsView->fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+void trigonix::setUpDrawingView()
+{
+    connect(ui->actionFit_Drawing, &QAction::triggered, this, &trigonix::fitDrawing);
+
+    // A fitted drawing leaves nothing to drag or scroll, so only a zoom
+    // (noted by zoom_View) can move it off its fit.
+    new EventWatcher(ui->graphicsView->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            fitDrawing();
+            return true;
+        }
+        // The viewport has its new size here; the view's own resize handling
+        // that follows leaves a drawing that fits where it is.
+        if (event->type() == QEvent::Resize && !drawingMoved)
+            fitDrawing();
+        return false;
+    });
 }
 
 Trigonix::TriangleValues trigonix::selectedTriangle() const

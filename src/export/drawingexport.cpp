@@ -32,21 +32,28 @@ void trigonix::setUpDrawingMenu()
 
     drawingMenu = new QMenu(this);
     drawingMenu->setObjectName(QStringLiteral("drawingMenu"));
-    QAction *svg = drawingMenu->addAction(tr("Save as SVG..."), this, &trigonix::saveSvg);
+    QAction *svg = drawingMenu->addAction(tr("Save as S&VG..."), this, &trigonix::saveSvg);
     svg->setObjectName(QStringLiteral("actionSave_SVG"));
     QAction *ldraw =
-        drawingMenu->addAction(tr("Export LDraw model..."), this, &trigonix::exportLDraw);
+        drawingMenu->addAction(tr("Export &LDraw model..."), this, &trigonix::exportLDraw);
     ldraw->setObjectName(QStringLiteral("actionExport_LDraw"));
     QAction *sheet =
-        drawingMenu->addAction(tr("Save build sheet (PDF)..."), this, &trigonix::saveBuildSheet);
+        drawingMenu->addAction(tr("Save &build sheet (PDF)..."), this, &trigonix::saveBuildSheet);
     sheet->setObjectName(QStringLiteral("actionBuild_Sheet"));
-    QAction *parts = drawingMenu->addAction(tr("Parts list..."), this, &trigonix::showPartsList);
+    QAction *parts = drawingMenu->addAction(tr("&Parts list..."), this, &trigonix::showPartsList);
     parts->setObjectName(QStringLiteral("actionParts_List"));
 
     // After the selection slot, so that the values are the new row's.
     connect(ui->itemList, &QTableWidget::itemSelectionChanged, this, &trigonix::updatePartsList);
     connect(
         ui->itemList->model(), &QAbstractItemModel::rowsRemoved, this, &trigonix::updatePartsList);
+
+    // Every export of the drawing's menu also stands in the File menu, after
+    // its own entries: the same actions, so both menus always agree.
+    ui->menuFile->addSeparator();
+    ui->menuFile->addActions(drawingMenu->actions());
+    connect(ui->menuFile, &QMenu::aboutToShow, this, &trigonix::enableDrawingExports);
+    enableDrawingExports();
 
     // The view reports the position in its viewport's coordinates.
     ui->graphicsView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,12 +67,17 @@ bool trigonix::hasSelectedRow() const
     return table->rowCount() > 0 && table->currentRow() >= 0 && selectedValues.size() == 4;
 }
 
-void trigonix::showDrawingMenu(const QPoint &position)
+void trigonix::enableDrawingExports()
 {
     // Whatever Save may write, these may too.
     const bool drawn = ui->saveButton->isEnabled() && hasSelectedRow();
     for (QAction *action : drawingMenu->actions())
         action->setEnabled(drawn);
+}
+
+void trigonix::showDrawingMenu(const QPoint &position)
+{
+    enableDrawingExports();
     drawingMenu->popup(ui->graphicsView->viewport()->mapToGlobal(position));
 }
 
