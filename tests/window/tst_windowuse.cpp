@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
@@ -46,6 +47,7 @@ private slots:
     void fitDrawingAfterZoom();
     void tooltips_data();
     void tooltips();
+    void helpCoversTheWindow();
 
 private:
     QWindow *handle() const { return window->windowHandle(); }
@@ -432,6 +434,47 @@ void WindowUseTest::tooltips()
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(says), qPrintable(QToolTip::text()));
     QToolTip::hideText();
+}
+
+void WindowUseTest::helpCoversTheWindow()
+{
+    key(Qt::Key_H, Qt::ControlModifier);
+    auto *helpText = windowChild<QPlainTextEdit>(*window, "helpText");
+    const QString help = helpText->toPlainText();
+
+    // Every shortcut of the window, and every entry of its menus and of the
+    // drawing's menu, by name.
+    QList<QAction *> actions = window->findChildren<QAction *>();
+    QStringList missing;
+    for (QAction *action : actions) {
+        if (action->isSeparator() || action->menu() || action->text().isEmpty())
+            continue;
+        QString name = action->text().remove('&');
+        if (name.endsWith(QLatin1String("...")))
+            name.chop(3);
+        if (!help.contains(name))
+            missing << name;
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        if (!keys.isEmpty() && !help.contains(keys + ':'))
+            missing << keys;
+    }
+    for (auto *button : window->findChildren<QAbstractButton *>()) {
+        const QString keys = button->shortcut().toString(QKeySequence::NativeText);
+        if (!keys.isEmpty() && keys != QLatin1String("Enter") && !help.contains(keys + ':'))
+            missing << keys;
+    }
+    for (QAction *entry : window->menuBar()->actions()) {
+        const QString alt =
+            QKeySequence::mnemonic(entry->text()).toString(QKeySequence::NativeText);
+        if (!help.contains(alt))
+            missing << alt;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+
+    // What the window does not show: the default ranges and the command line.
+    for (const char *text : { "up to 14 holes (14.5 holes with half offsets)",
+             "10 bricks (15 holes when studless)", "trigonix-cli" })
+        QVERIFY2(help.contains(QLatin1String(text)), text);
 }
 
 QTEST_MAIN(WindowUseTest)
