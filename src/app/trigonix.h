@@ -99,6 +99,7 @@ private:
     void showDrawingMenu(const QPoint &position);
     QString rowFileName(const QString &suffix) const;
     bool saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+    bool showSaveResult(const QString &fileName, const QString &error);
 
     Ui::trigonix *ui;
     QMenu *drawingMenu;

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 
+#include "core/files/shapepainting.h"
 #include "core/geometry/brickgeometry.h"
 #include "ui_trigonix.h"
 
@@ -25,30 +26,6 @@ private:
     std::function<bool(QEvent *)> handle;
 };
 
-// Every figure is drawn with one black outline pen; bodies and studs of the
-// unrotated figures are white so that they hide what lies behind them, while
-// holes and rotated outlines hide nothing.
-void addShapes(QGraphicsScene &scene, const std::vector<Trigonix::Shape> &shapes)
-{
-    const QPen pen(
-        QBrush(Qt::black, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    const QBrush fill(Qt::white, Qt::SolidPattern);
-    const QBrush empty;
-    for (const Trigonix::Shape &shape : shapes) {
-        switch (shape.kind) {
-        case Trigonix::Shape::Kind::Rectangle:
-            scene.addRect(shape.rect, pen, shape.filled ? fill : empty);
-            break;
-        case Trigonix::Shape::Kind::Ellipse:
-            scene.addEllipse(shape.rect, pen, shape.filled ? fill : empty);
-            break;
-        case Trigonix::Shape::Kind::Line:
-            scene.addLine(shape.line, pen);
-            break;
-        }
-    }
-}
-
 } // namespace
 
 void trigonix::drawTriangle()
@@ -56,7 +33,7 @@ void trigonix::drawTriangle()
     scene.clear();
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
-    addShapes(scene, Trigonix::triangleShapes(selectedTriangle()));
+    Trigonix::addShapes(scene, Trigonix::triangleShapes(selectedTriangle()));
 
     ui->graphicsView->setScene(&scene);
     scene.setSceneRect(scene.itemsBoundingRect());
@@ -105,25 +82,25 @@ Trigonix::TriangleValues trigonix::selectedTriangle() const
 
 void trigonix::drawBrick(int x, int y, int n, int studs)
 {
-    addShapes(scene, Trigonix::brickShapes(x, y, n, studs));
+    Trigonix::addShapes(scene, Trigonix::brickShapes(x, y, n, studs));
 }
 
 void trigonix::drawOffsetBrick(int x, int y, int n, int studs)
 {
-    addShapes(scene, Trigonix::offsetBrickShapes(x, y, n, studs));
+    Trigonix::addShapes(scene, Trigonix::offsetBrickShapes(x, y, n, studs));
 }
 
 void trigonix::drawRotatedBrick(int x, int y, int n, float angle, int studs)
 {
-    addShapes(scene, Trigonix::rotatedBrickShapes(x, y, n, angle, studs));
+    Trigonix::addShapes(scene, Trigonix::rotatedBrickShapes(x, y, n, angle, studs));
 }
 
 void trigonix::drawRotatedOffsetBrick(int x, int y, int n, float angle, int studs)
 {
-    addShapes(scene, Trigonix::rotatedOffsetBrickShapes(x, y, n, angle, studs));
+    Trigonix::addShapes(scene, Trigonix::rotatedOffsetBrickShapes(x, y, n, angle, studs));
 }
 
 void trigonix::drawPlate(int x, int y, int n, int studs)
 {
-    addShapes(scene, Trigonix::plateShapes(x, y, n, studs));
+    Trigonix::addShapes(scene, Trigonix::plateShapes(x, y, n, studs));
 }
