@@ -12,43 +12,44 @@ namespace Trigonix::Cli {
 
 namespace {
 
-constexpr std::size_t columnCount = 5;
-using Fields = std::array<QString, columnCount>;
-
-constexpr std::array<const char *, columnCount> columnNames = { "length", "height", "hypotenuse",
-    "angle", "deviation_um" };
-
-Fields fields(const TriangleRow &row)
+// A listing's columns: their names, and which hold text (quoted in JSON)
+// rather than numbers or true and false.
+template<std::size_t N>
+struct Columns
 {
-    // The listing shows no drawing, so the mode does not matter here.
-    const ShownRow shown = shownRow(row, false);
-    return { shown.length, shown.height, shown.hypotenuse, shown.angle, shown.deviation };
-}
+    std::array<const char *, N> names;
+    std::array<bool, N> text;
+};
+template<std::size_t N>
+using Fields = std::array<QString, N>;
 
-Fields header()
+template<std::size_t N>
+Fields<N> header(const Columns<N> &columns)
 {
-    Fields names;
-    std::transform(columnNames.begin(), columnNames.end(), names.begin(),
+    Fields<N> names;
+    std::transform(columns.names.begin(), columns.names.end(), names.begin(),
         [](const char *name) { return QString::fromLatin1(name); });
     return names;
 }
 
-void writeText(QTextStream &out, const std::vector<TriangleRow> &rows)
+template<std::size_t N, typename Row, typename Format>
+void writeText(
+    QTextStream &out, const std::vector<Row> &rows, const Columns<N> &columns, Format fields)
 {
     // Right-aligned under the header, as the table aligns its cells. The
     // widths take a pass of their own, so no row is kept formatted.
-    std::array<int, columnCount> widths;
-    const Fields names = header();
-    for (std::size_t column = 0; column < columnCount; ++column)
+    std::array<int, N> widths;
+    const Fields<N> names = header(columns);
+    for (std::size_t column = 0; column < N; ++column)
         widths[column] = names[column].size();
-    for (const TriangleRow &row : rows) {
-        const Fields texts = fields(row);
-        for (std::size_t column = 0; column < columnCount; ++column)
+    for (const Row &row : rows) {
+        const Fields<N> texts = fields(row);
+        for (std::size_t column = 0; column < N; ++column)
             widths[column] = std::max(widths[column], int(texts[column].size()));
     }
 
-    auto writeLine = [&out, &widths](const Fields &texts) {
-        for (std::size_t column = 0; column < columnCount; ++column) {
+    auto writeLine = [&out, &widths](const Fields<N> &texts) {
+        for (std::size_t column = 0; column < N; ++column) {
             if (column > 0)
                 out << "  ";
             out << texts[column].rightJustified(widths[column]);
@@ -56,24 +57,29 @@ void writeText(QTextStream &out, const std::vector<TriangleRow> &rows)
         out << '\n';
     };
     writeLine(names);
-    for (const TriangleRow &row : rows)
+    for (const Row &row : rows)
         writeLine(fields(row));
 }
 
-void writeCsv(QTextStream &out, const std::vector<TriangleRow> &rows)
+template<std::size_t N, typename Row, typename Format>
+void writeCsv(
+    QTextStream &out, const std::vector<Row> &rows, const Columns<N> &columns, Format fields)
 {
-    auto writeLine = [&out](const Fields &texts) {
+    auto writeLine = [&out](const Fields<N> &texts) {
         out << QStringList(texts.begin(), texts.end()).join(QLatin1Char(',')) << '\n';
     };
-    writeLine(header());
-    for (const TriangleRow &row : rows)
+    writeLine(header(columns));
+    for (const Row &row : rows)
         writeLine(fields(row));
 }
 
 // Written by hand so that the numbers are the very texts of the other
 // formats and the keys keep the column order. 'g' texts are valid JSON
-// numbers (digits, a point, an exponent such as e-05).
-void writeJson(QTextStream &out, const std::vector<TriangleRow> &rows)
+// numbers (digits, a point, an exponent such as e-05). Text columns hold
+// plain words that need no escapes.
+template<std::size_t N, typename Row, typename Format>
+void writeJson(
+    QTextStream &out, const std::vector<Row> &rows, const Columns<N> &columns, Format fields)
 {
     if (rows.empty()) {
         out << "[]\n";
@@ -81,33 +87,86 @@ void writeJson(QTextStream &out, const std::vector<TriangleRow> &rows)
     }
     out << "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Fields texts = fields(rows[i]);
+        const Fields<N> texts = fields(rows[i]);
         out << "  {";
-        for (std::size_t column = 0; column < columnCount; ++column) {
+        for (std::size_t column = 0; column < N; ++column) {
             if (column > 0)
                 out << ", ";
-            out << '"' << columnNames[column] << "\": " << texts[column];
+            out << '"' << columns.names[column] << "\": ";
+            if (columns.text[column])
+                out << '"' << texts[column] << '"';
+            else
+                out << texts[column];
         }
         out << (i + 1 < rows.size() ? "},\n" : "}\n");
     }
     out << "]\n";
 }
 
-} // namespace
-
-void writeListing(QTextStream &out, const std::vector<TriangleRow> &rows, ListingFormat format)
+template<std::size_t N, typename Row, typename Format>
+void writeRows(QTextStream &out, const std::vector<Row> &rows, ListingFormat format,
+    const Columns<N> &columns, Format fields)
 {
     switch (format) {
     case ListingFormat::Text:
-        writeText(out, rows);
+        writeText(out, rows, columns, fields);
         break;
     case ListingFormat::Csv:
-        writeCsv(out, rows);
+        writeCsv(out, rows, columns, fields);
         break;
     case ListingFormat::Json:
-        writeJson(out, rows);
+        writeJson(out, rows, columns, fields);
         break;
     }
+}
+
+const Columns<5> rowColumns = { { "length", "height", "hypotenuse", "angle", "deviation_um" }, {} };
+
+const Columns<8> candidateColumns = { { "length", "height", "hypotenuse", "angle", "angle_error",
+                                          "kind", "turned", "deviation_um" },
+    { false, false, false, false, false, true, false, false } };
+
+Fields<5> rowFields(const TriangleRow &row)
+{
+    // The listing shows no drawing, so the mode does not matter here.
+    const ShownRow shown = shownRow(row, false);
+    return { shown.length, shown.height, shown.hypotenuse, shown.angle, shown.deviation };
+}
+
+Fields<8> candidateFields(const AngleCandidate &candidate)
+{
+    const ShownRow shown = shownRow(candidate.row, candidate.options.studless);
+    return { shown.length, shown.height, shown.hypotenuse, shownNumber(candidate.angleDegrees),
+        shownNumber(candidate.errorDegrees), kindName(candidate.options),
+        candidate.turned ? QStringLiteral("true") : QStringLiteral("false"),
+        shownNumber(candidate.deviationMicrometres) };
+}
+
+} // namespace
+
+QString kindName(const SearchOptions &options)
+{
+    QStringList parts;
+    if (options.studless)
+        parts << QStringLiteral("studless");
+    if (options.halfOffsets)
+        parts << QStringLiteral("half-offsets");
+    if (parts.isEmpty())
+        parts << QStringLiteral("whole-holes");
+    if (options.tolerance)
+        parts << QStringLiteral("tolerance");
+    return parts.join(QLatin1Char('+'));
+}
+
+void writeListing(QTextStream &out, const std::vector<TriangleRow> &rows, ListingFormat format)
+{
+    writeRows(out, rows, format, rowColumns, rowFields);
+}
+
+void writeCandidates(
+    QTextStream &out, const std::vector<AngleCandidate> &candidates, ListingFormat format)
+{
+    writeRows(out, candidates, format, candidateColumns, candidateFields);
 }
 
 } // namespace Trigonix::Cli

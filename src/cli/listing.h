@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
 #include <vector>
@@ -11,5 +12,15 @@ namespace Trigonix::Cli {
 
 // Writes the rows row by row: a search can list a million of them.
 void writeListing(QTextStream &out, const std::vector<TriangleRow> &rows, ListingFormat format);
+
+// The switches a candidate needs, as one word: whole-holes, half-offsets,
+// studless or studless+half-offsets, then +tolerance if it needs one.
+QString kindName(const SearchOptions &options);
+
+// The angle finder's candidates, in the columns length, height, hypotenuse
+// (as the table shows them), angle, angle_error, kind, turned and
+// deviation_um.
+void writeCandidates(
+    QTextStream &out, const std::vector<AngleCandidate> &candidates, ListingFormat format);
 
 } // namespace Trigonix::Cli

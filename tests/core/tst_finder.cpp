@@ -27,6 +27,20 @@ struct Entry
     double error;
 };
 
+double tableDegrees(float angle)
+{
+    return double(angle) / pi * 180;
+}
+
+// The angle the row of the triangle with its legs swapped would show.
+float turnedAngle(const TriangleRow &row, bool studless)
+{
+    const double lengthLdu = double(row.length) * 20;
+    const double heightLdu = studless ? 10 * std::lround(row.height * 2) // half holes
+                                      : 8 * std::lround(row.height * 3); // plates
+    return float(std::atan(lengthLdu / heightLdu));
+}
+
 // Every row of every allowed list, both ways round; a row is on the front
 // unless another is no longer and no further from the angle, and strictly
 // better in one. Of one triangle, the first search that lists it.
@@ -35,10 +49,11 @@ std::vector<Entry> bruteForceFront(const AngleQuery &query)
     const std::vector<SearchOptions> searches = Trigonix::allowedSearches(query);
     std::vector<Entry> all;
     for (int s = 0; s < int(searches.size()); ++s) {
-        for (const TriangleRow &row : Trigonix::findTriangles(searches[std::size_t(s)])) {
-            const double degrees = double(row.angle) / pi * 180;
-            all.push_back({ s, row, false, degrees - query.targetDegrees });
-            all.push_back({ s, row, true, (90 - query.targetDegrees) - degrees });
+        const SearchOptions &options = searches[std::size_t(s)];
+        for (const TriangleRow &row : Trigonix::findTriangles(options)) {
+            const double turned = tableDegrees(turnedAngle(row, options.studless));
+            all.push_back({ s, row, false, tableDegrees(row.angle) - query.targetDegrees });
+            all.push_back({ s, row, true, turned - query.targetDegrees });
         }
     }
 
@@ -142,7 +157,7 @@ private slots:
     void largerListsExact();
     void candidatesAreListedByTheirOptions();
     void sortedBySizeWithErrorsFalling();
-    void tiesAndTurnedTwinsAtFortyFive();
+    void tiesBetweenBuildsAndTurnedTriangles();
     void turnedCandidateFromTheSameList();
     void rejectsTargetsOutsideTheRightAngle_data();
     void rejectsTargetsOutsideTheRightAngle();
@@ -286,24 +301,34 @@ void tst_finder::sortedBySizeWithErrorsFalling()
         QCOMPARE(c.errorDegrees, c.angleDegrees - 52.0); // exact for this target
 }
 
-// At 45 degrees a triangle and its turned twin are equally far off: both
-// stay, as ties.
-void tst_finder::tiesAndTurnedTwinsAtFortyFive()
+// Turned, 3 by 3 1/3 bricks measures what the row of 4 by 3 holes shows,
+// 36.87 degrees, as do 3 by 4 holes turned and 8 by 5 bricks, twice as
+// long: the first three tie and the last is left out. Built on bricks and on a studless beam, 7.5 by
+// 100 LDU ties with itself.
+void tst_finder::tiesBetweenBuildsAndTurnedTriangles()
 {
-    const std::vector<AngleCandidate> found = Trigonix::findAngle(query(45, false, false, false));
-    QVERIFY(found.size() >= 2);
-    QCOMPARE(found.size() % 2, std::size_t(0));
-    for (std::size_t j = 0; j < found.size(); j += 2) {
-        const AngleCandidate &a = found[j];
-        const AngleCandidate &b = found[j + 1];
-        QCOMPARE(a.row.length, b.row.length);
-        QCOMPARE(a.row.height, b.row.height);
-        QVERIFY(a.turned != b.turned);
-        QCOMPARE(a.errorDegrees, -b.errorDegrees);
-    }
-    // The smallest is 3 by 3 1/3 bricks, hypotenuse 5: 53.13 or, turned,
-    // 36.87 degrees.
-    QCOMPARE(found.front().row.hypotenuse, 5.0f);
+    const std::vector<AngleCandidate> found = Trigonix::findAngle(query(37, false, true, false));
+    auto at = [&found](float length, float height, bool turned) {
+        return std::count_if(found.begin(), found.end(), [&](const AngleCandidate &c) {
+            return c.row.length == length && c.row.height == height && c.turned == turned;
+        });
+    };
+    QCOMPARE(at(3, 10 / 3.0f, true), 1);
+    QCOMPARE(at(4, 3, false), 1);
+    QCOMPARE(at(3, 4, true), 1);
+    QCOMPARE(at(8, 5, false), 0);
+    const auto brickFirst = std::find_if(found.begin(), found.end(),
+        [](const AngleCandidate &c) { return c.row.length == 3 && c.turned; });
+    const auto beamFirst = std::find_if(found.begin(), found.end(),
+        [](const AngleCandidate &c) { return c.row.length == 4 && c.options.studless; });
+    QCOMPARE(brickFirst->errorDegrees, beamFirst->errorDegrees);
+    QCOMPARE(brickFirst->row.hypotenuse, beamFirst->row.hypotenuse);
+
+    AngleQuery near28 = query(28, true, true, false);
+    const std::vector<AngleCandidate> both = Trigonix::findAngle(near28);
+    const auto builds = std::count_if(both.begin(), both.end(),
+        [](const AngleCandidate &c) { return c.row.length == 7.5f && c.row.hypotenuse == 8.5f; });
+    QCOMPARE(builds, 2); // 3 1/3 bricks and 4 holes
 }
 
 // 16.5 holes by 23 1/3 bricks, hypotenuse 32.5: 59.49 degrees as listed,

@@ -60,6 +60,7 @@ struct Found
     long long k; // height index
     bool turned;
     TriangleRow row;
+    double degrees; // as the builder measures it
     double error; // signed, degrees
     double distance; // |error|
 };
@@ -222,17 +223,18 @@ private:
         const std::optional<TriangleRow> row = grids[std::size_t(s)].triangle(i, k);
         if (!row)
             return false;
-        const double degrees = tableDegrees(row->angle);
         bool added = false;
         for (const bool way : { false, true }) {
             if (!bothWays && way != turned)
                 continue;
-            // Both ways round measure the distance from the row's own
-            // angle, so that a triangle and its turned twin tie exactly.
-            const double error = way ? turnedTarget - degrees : degrees - target;
+            // Turned, the angle is the one the swapped triangle's row would
+            // show: it ties exactly with such a row.
+            const double degrees =
+                tableDegrees(way ? grids[std::size_t(s)].turnedAngle(i, k) : row->angle);
+            const double error = degrees - target;
             const double distance = std::fabs(error);
             if (staircase.add(row->hypotenuse, distance)) {
-                found.push_back({ s, i, k, way, *row, error, distance });
+                found.push_back({ s, i, k, way, *row, degrees, error, distance });
                 added = true;
             }
         }
@@ -459,8 +461,7 @@ std::vector<AngleCandidate> findAngle(const AngleQuery &query)
         candidate.options.maxLength = int(std::ceil(f.row.length));
         candidate.options.maxHeight = int(std::ceil(f.row.height));
         candidate.turned = f.turned;
-        const double degrees = tableDegrees(f.row.angle);
-        candidate.angleDegrees = f.turned ? 90 - degrees : degrees;
+        candidate.angleDegrees = f.degrees;
         candidate.errorDegrees = f.error;
         if (candidate.options.tolerance) {
             // The readout measures the hypotenuse as its cell shows it.

@@ -40,10 +40,11 @@ struct AngleCandidate
     TriangleRow row; // as the table lists it
     // The switches it needs, and the smallest maxima whose list holds it.
     SearchOptions options;
-    // Used turned a quarter: the height leg lies along the base line and
-    // the angle is the row's other acute angle.
+    // Used turned a quarter: the height leg lies along the base line, and
+    // the angle is the row's other acute angle, as the table would show it
+    // for the triangle with its legs swapped.
     bool turned = false;
-    double angleDegrees = 0; // as the builder measures it
+    double angleDegrees = 0;
     double errorDegrees = 0; // signed: angle less the target
     // How far the hypotenuse lies above a legal hole distance, as the
     // readout shows it; 0 unless the candidate needs the tolerance.

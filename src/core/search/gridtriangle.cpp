@@ -49,3 +49,14 @@ std::optional<TriangleRow> TriangleGrid::triangle(long long i, long long k) cons
 }
 
 } // namespace Trigonix
+
+namespace Trigonix {
+
+float TriangleGrid::turnedAngle(long long i, long long k) const
+{
+    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const float heightF = float(heightLdu(k));
+    return float(std::atan(double(t) / double(heightF)));
+}
+
+} // namespace Trigonix

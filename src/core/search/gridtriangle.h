@@ -32,6 +32,11 @@ public:
     // The row the search lists for this point, if its hypotenuse passes.
     std::optional<TriangleRow> triangle(long long i, long long k) const;
 
+    // The row's other acute angle, between the height leg and the
+    // hypotenuse, in radians: what the search would list for the triangle
+    // turned a quarter, its legs swapped, rounded the same way.
+    float turnedAngle(long long i, long long k) const;
+
     // Height steps of index k: plates, or half holes when studless.
     long long heightSteps(long long k) const { return h0 + k * heightStep; }
     long long lengthHalfHoles(long long i) const { return 2 + i * e; }
