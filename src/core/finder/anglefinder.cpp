@@ -1,9 +1,7 @@
 #include "core/finder/anglefinder.h"
 
-#include "core/search/deviation.h"
 #include "core/search/gridtriangle.h"
-
-#include <QString>
+#include "core/search/shownrow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +40,6 @@ constexpr double marginDegrees = 1e-4;
 constexpr double cornerLdu = 240;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-double tableDegrees(float angle)
-{
-    return double(angle) / pi * 180;
-}
 
 double radians(double degrees)
 {
@@ -230,7 +223,7 @@ private:
             // Turned, the angle is the one the swapped triangle's row would
             // show: it ties exactly with such a row.
             const double degrees =
-                tableDegrees(way ? grids[std::size_t(s)].turnedAngle(i, k) : row->angle);
+                shownDegrees(way ? grids[std::size_t(s)].turnedAngle(i, k) : row->angle);
             const double error = degrees - target;
             const double distance = std::fabs(error);
             if (staircase.add(row->hypotenuse, distance)) {
@@ -464,9 +457,8 @@ std::vector<AngleCandidate> findAngle(const AngleQuery &query)
         candidate.angleDegrees = f.degrees;
         candidate.errorDegrees = f.error;
         if (candidate.options.tolerance) {
-            // The readout measures the hypotenuse as its cell shows it.
-            const QString shown = QString::number(double(f.row.hypotenuse), 'g', 6);
-            candidate.deviationMicrometres = deviationMicrometres(shown.toFloat());
+            candidate.deviationMicrometres =
+                shownRow(f.row, candidate.options.studless).deviationMicrometres;
         }
         candidates.push_back(candidate);
     }
