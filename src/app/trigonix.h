@@ -25,9 +25,12 @@ class QMenu;
 class partsList;
 
 namespace Trigonix {
+struct AngleCandidate;
 struct ShownRow;
 struct TriangleValues;
 } // namespace Trigonix
+
+class findAngle;
 
 namespace Ui {
 class trigonix;
@@ -45,6 +48,11 @@ public:
     void calculate();
     void addRow(float length, float height, float hypotenuse, float angle);
     void showDeviation(float hypotenuse);
+    // Sets the fields and switches so that the list holds the candidate's
+    // triangle, calculates, and selects, shows and draws its row. The
+    // finder's tolerance text stands in where the candidate's own does not
+    // fit the field.
+    void showCandidate(const Trigonix::AngleCandidate &candidate, const QString &toleranceText);
 
     // Drawing
     void drawTriangle();
@@ -83,6 +91,7 @@ private slots:
     void on_actionSave_Image_triggered();
     void on_actionAbout_triggered();
     void on_actionHelp_triggered();
+    void on_actionFind_Angle_triggered();
 
 private:
     Trigonix::ShownRow selectedRow() const;
@@ -97,6 +106,7 @@ private:
     Ui::trigonix *ui;
     QMenu *drawingMenu;
     QPointer<partsList> partsWindow;
+    QPointer<findAngle> angleFinder; // one, kept while the window lives
     std::vector<float> selectedValues;
     myScene scene;
 };

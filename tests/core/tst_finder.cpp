@@ -2,6 +2,7 @@
 // search, both ways round, and the front taken by its definition.
 
 #include "core/finder/anglefinder.h"
+#include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
 
 #include <QtTest>
@@ -275,6 +276,9 @@ void tst_finder::candidatesAreListedByTheirOptions()
         QVERIFY2(listed, qPrintable(describe(c.row, c.turned, c.options)));
         if (c.options.tolerance) {
             someNeedTolerance = true;
+            // Only as much tolerance as it needs, in five characters.
+            QVERIFY(c.options.tolerancePercent <= 5);
+            QVERIFY(Trigonix::shownNumber(c.options.tolerancePercent).size() <= 5);
             // 5 % of a 12 LDU hole at 400 um per LDU, and the cell's digits.
             QVERIFY(c.deviationMicrometres > 0);
             QVERIFY(c.deviationMicrometres <= 240 + 1);
@@ -303,8 +307,8 @@ void tst_finder::sortedBySizeWithErrorsFalling()
 
 // Turned, 3 by 3 1/3 bricks measures what the row of 4 by 3 holes shows,
 // 36.87 degrees, as do 3 by 4 holes turned and 8 by 5 bricks, twice as
-// long: the first three tie and the last is left out. Built on bricks and on a studless beam, 7.5 by
-// 100 LDU ties with itself.
+// long: the first three tie and the last is left out. Built on bricks and on a studless beam, 7.5
+// by 100 LDU ties with itself.
 void tst_finder::tiesBetweenBuildsAndTurnedTriangles()
 {
     const std::vector<AngleCandidate> found = Trigonix::findAngle(query(37, false, true, false));

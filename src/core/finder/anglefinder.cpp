@@ -384,6 +384,24 @@ std::vector<Found> front(std::vector<Found> found)
     return kept;
 }
 
+// The smallest tolerance in percent that still lists a triangle whose
+// hypotenuse lies excessLdu above a whole pitch, rounded up to a number the
+// window's five-character field holds; never more than the query allowed.
+double neededTolerance(double excessLdu, double allowed)
+{
+    const double needed = excessLdu / 12 * 100;
+    if (!(needed > 0))
+        return allowed;
+    for (int digits = 1; digits <= 3; ++digits) {
+        const double scale = std::pow(10.0, std::floor(std::log10(needed)) - digits + 1);
+        // A hair above, so that the tolerance test's strict comparison holds.
+        const double shortest = std::ceil(needed * (1 + 1e-9) / scale) * scale;
+        if (shortest <= allowed && shownNumber(shortest).size() <= 5)
+            return shortest;
+    }
+    return allowed;
+}
+
 } // namespace
 
 bool isValidTargetAngle(double degrees)
@@ -457,6 +475,9 @@ std::vector<AngleCandidate> findAngle(const AngleQuery &query)
         candidate.angleDegrees = f.degrees;
         candidate.errorDegrees = f.error;
         if (candidate.options.tolerance) {
+            const TriangleGrid grid(candidate.options);
+            candidate.options.tolerancePercent = neededTolerance(
+                grid.hypotenuseExcessLdu(f.i, f.k), candidate.options.tolerancePercent);
             candidate.deviationMicrometres =
                 shownRow(f.row, candidate.options.studless).deviationMicrometres;
         }

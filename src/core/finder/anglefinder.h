@@ -38,7 +38,8 @@ bool isValidTargetAngle(double degrees);
 struct AngleCandidate
 {
     TriangleRow row; // as the table lists it
-    // The switches it needs, and the smallest maxima whose list holds it.
+    // The switches it needs, and the smallest maxima whose list holds it;
+    // with a tolerance, about the smallest that lists it (a short number).
     SearchOptions options;
     // Used turned a quarter: the height leg lies along the base line, and
     // the angle is the row's other acute angle, as the table would show it

@@ -60,3 +60,15 @@ float TriangleGrid::turnedAngle(long long i, long long k) const
 }
 
 } // namespace Trigonix
+
+namespace Trigonix {
+
+double TriangleGrid::hypotenuseExcessLdu(long long i, long long k) const
+{
+    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const double heightLDU = heightLdu(k);
+    const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
+    return std::fmod(hyp, double(modulus));
+}
+
+} // namespace Trigonix

@@ -32,6 +32,10 @@ public:
     // The row the search lists for this point, if its hypotenuse passes.
     std::optional<TriangleRow> triangle(long long i, long long k) const;
 
+    // How far the hypotenuse lies above a whole number of pitches, in LDU,
+    // as the tolerance test measures it.
+    double hypotenuseExcessLdu(long long i, long long k) const;
+
     // The row's other acute angle, between the height leg and the
     // hypotenuse, in radians: what the search would list for the triangle
     // turned a quarter, its legs swapped, rounded the same way.
