@@ -437,9 +437,14 @@ void MainWindowTest::menus()
     QCOMPARE(window.menuBar(), bar);
     QCOMPARE(window.statusBar(), windowChild<QStatusBar>(window, "statusBar"));
     const QList<QAction *> top = bar->actions();
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 3);
     QCOMPARE(top[0]->menu(), windowChild<QMenu>(window, "menuFile"));
-    QCOMPARE(top[1]->menu(), windowChild<QMenu>(window, "menuHelp"));
+    QCOMPARE(top[1]->menu(), windowChild<QMenu>(window, "menuEdit"));
+    QCOMPARE(top[2]->menu(), windowChild<QMenu>(window, "menuHelp"));
+
+    const QList<QAction *> edit = windowChild<QMenu>(window, "menuEdit")->actions();
+    QCOMPARE(edit.size(), 1);
+    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionFind_Angle"));
 
     const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();
     QCOMPARE(file.size(), 2);
