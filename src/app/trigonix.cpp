@@ -32,6 +32,14 @@ trigonix::trigonix(QWidget *parent)
     ui->itemList->setHorizontalHeaderLabels(
         { tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle") });
     setUpDrawingMenu();
+    setUpDrawingView();
+
+    // Return in a field calculates, as keypad Enter does everywhere.
+    for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField })
+        connect(field, &QLineEdit::returnPressed, ui->calculateButton, &QAbstractButton::click);
+    connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
+    // Typing a number first fills the length.
+    ui->lengthField->setFocus();
 
     qDebug() << "LEGO trigonix : build no." << Trigonix::buildNumber;
 }
@@ -51,6 +59,7 @@ void trigonix::zoom_View()
     constexpr double maxScale = 5e3;
     const double factor = scene.zoomFactor;
     const double scale = ui->graphicsView->transform().m11() * factor;
+    drawingMoved = true;
     if (scale < minScale || scale > maxScale)
         return;
     ui->graphicsView->scale(factor, factor);

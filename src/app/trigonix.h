@@ -6,8 +6,10 @@
 //   selected row --> selectedValues --> showDeviation() (readout)
 //                                   --> drawTriangle() --> scene --> graphicsView
 //   scene --saveImage()--> PNG file in the working directory
-//   drawing's context menu --saveSvg()--> SVG file, --exportLDraw()--> .ldr model,
-//                          --saveBuildSheet()--> PDF, --showPartsList()--> partsList
+//   drawing's context menu and File menu --saveSvg()--> SVG file,
+//       --exportLDraw()--> .ldr model, --saveBuildSheet()--> PDF,
+//       --showPartsList()--> partsList
+//   selected row --copyRow()--> clipboard, tab-separated with the column titles
 //
 // The search and the brick geometry are plain code in their own libraries;
 // the members here only read the widgets and turn results into items.
@@ -53,9 +55,11 @@ public:
     // finder's tolerance text stands in where the candidate's own does not
     // fit the field.
     void showCandidate(const Trigonix::AngleCandidate &candidate, const QString &toleranceText);
+    void copyRow();
 
     // Drawing
     void drawTriangle();
+    void fitDrawing();
     void drawBrick(int x, int y, int n, int studs);
     void drawOffsetBrick(int x, int y, int n, int studs);
     void drawRotatedBrick(int x, int y, int n, float angle, int studs);
@@ -99,14 +103,19 @@ private:
     bool hasSelectedRow() const;
     void updatePartsList();
     void setUpDrawingMenu();
+    void setUpDrawingView();
+    void enableDrawingExports();
     void showDrawingMenu(const QPoint &position);
     QString rowFileName(const QString &suffix) const;
     bool saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+    bool showSaveResult(const QString &fileName, const QString &error);
 
     Ui::trigonix *ui;
     QMenu *drawingMenu;
     QPointer<partsList> partsWindow;
     QPointer<findAngle> angleFinder; // one, kept while the window lives
+    // Set by the user's zoom; until then a resized view refits the drawing.
+    bool drawingMoved = false;
     std::vector<float> selectedValues;
     myScene scene;
 };

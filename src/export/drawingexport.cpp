@@ -1,7 +1,7 @@
 #include "app/trigonix.h"
 
 #include "core/files/drawingfile.h"
-#include "core/files/ldrawmodel.h"
+#include "core/files/savefile.h"
 #include "core/search/shownrow.h"
 #include "dialogs/partslist.h"
 #include "ui_trigonix.h"
@@ -9,19 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
-
-namespace {
-
-// The same writers as the command line's: one painter for both.
-const Trigonix::DrawingFormat &format(const char *suffix)
-{
-    const std::vector<Trigonix::DrawingFormat> &formats = Trigonix::drawingFormats();
-    return *std::find_if(formats.begin(), formats.end(),
-        [suffix](const Trigonix::DrawingFormat &f) { return f.suffix == QLatin1String(suffix); });
-}
-
-} // namespace
 
 void trigonix::setUpDrawingMenu()
 {
@@ -32,21 +19,28 @@ void trigonix::setUpDrawingMenu()
 
     drawingMenu = new QMenu(this);
     drawingMenu->setObjectName(QStringLiteral("drawingMenu"));
-    QAction *svg = drawingMenu->addAction(tr("Save as SVG..."), this, &trigonix::saveSvg);
+    QAction *svg = drawingMenu->addAction(tr("Save as S&VG..."), this, &trigonix::saveSvg);
     svg->setObjectName(QStringLiteral("actionSave_SVG"));
     QAction *ldraw =
-        drawingMenu->addAction(tr("Export LDraw model..."), this, &trigonix::exportLDraw);
+        drawingMenu->addAction(tr("Export &LDraw model..."), this, &trigonix::exportLDraw);
     ldraw->setObjectName(QStringLiteral("actionExport_LDraw"));
     QAction *sheet =
-        drawingMenu->addAction(tr("Save build sheet (PDF)..."), this, &trigonix::saveBuildSheet);
+        drawingMenu->addAction(tr("Save &build sheet (PDF)..."), this, &trigonix::saveBuildSheet);
     sheet->setObjectName(QStringLiteral("actionBuild_Sheet"));
-    QAction *parts = drawingMenu->addAction(tr("Parts list..."), this, &trigonix::showPartsList);
+    QAction *parts = drawingMenu->addAction(tr("&Parts list..."), this, &trigonix::showPartsList);
     parts->setObjectName(QStringLiteral("actionParts_List"));
 
     // After the selection slot, so that the values are the new row's.
     connect(ui->itemList, &QTableWidget::itemSelectionChanged, this, &trigonix::updatePartsList);
     connect(
         ui->itemList->model(), &QAbstractItemModel::rowsRemoved, this, &trigonix::updatePartsList);
+
+    // Every export of the drawing's menu also stands in the File menu, after
+    // its own entries: the same actions, so both menus always agree.
+    ui->menuFile->addSeparator();
+    ui->menuFile->addActions(drawingMenu->actions());
+    connect(ui->menuFile, &QMenu::aboutToShow, this, &trigonix::enableDrawingExports);
+    enableDrawingExports();
 
     // The view reports the position in its viewport's coordinates.
     ui->graphicsView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,12 +54,17 @@ bool trigonix::hasSelectedRow() const
     return table->rowCount() > 0 && table->currentRow() >= 0 && selectedValues.size() == 4;
 }
 
-void trigonix::showDrawingMenu(const QPoint &position)
+void trigonix::enableDrawingExports()
 {
     // Whatever Save may write, these may too.
     const bool drawn = ui->saveButton->isEnabled() && hasSelectedRow();
     for (QAction *action : drawingMenu->actions())
         action->setEnabled(drawn);
+}
+
+void trigonix::showDrawingMenu(const QPoint &position)
+{
+    enableDrawingExports();
     drawingMenu->popup(ui->graphicsView->viewport()->mapToGlobal(position));
 }
 
@@ -78,11 +77,10 @@ void trigonix::saveSvg()
     if (fileName.isEmpty())
         return;
 
-    const Trigonix::ShownRow row = selectedRow();
-    saveFile(fileName, [&row](QIODevice &device) {
-        // One LDU to the pixel, as the PNG.
-        return format("svg").write(device, row, 1);
-    });
+    // One LDU to the pixel, as the PNG.
+    showSaveResult(fileName,
+        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("svg")),
+            Trigonix::Drawing { selectedRow(), 1, QString() }));
 }
 
 void trigonix::exportLDraw()
@@ -94,11 +92,9 @@ void trigonix::exportLDraw()
     if (fileName.isEmpty())
         return;
 
-    const QByteArray text =
-        Trigonix::ldrawModel(selectedRow(), QFileInfo(fileName).fileName()).toUtf8();
-    saveFile(fileName, [&text](QIODevice &device) {
-        return device.write(text) == text.size() ? QString() : device.errorString();
-    });
+    showSaveResult(fileName,
+        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("ldr")),
+            Trigonix::Drawing { selectedRow(), 1, QString() }));
 }
 
 void trigonix::saveBuildSheet()
@@ -110,8 +106,9 @@ void trigonix::saveBuildSheet()
     if (fileName.isEmpty())
         return;
 
-    const Trigonix::ShownRow row = selectedRow();
-    saveFile(fileName, [&row](QIODevice &device) { return format("pdf").write(device, row, 1); });
+    showSaveResult(fileName,
+        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("pdf")),
+            Trigonix::Drawing { selectedRow(), 1, QString() }));
 }
 
 void trigonix::showPartsList()
@@ -136,21 +133,17 @@ void trigonix::updatePartsList()
         partsWindow->showNoRow();
 }
 
-// Written whole or not at all: a failed write never leaves a truncated file
-// or destroys the one it would replace. The outcome goes to the status bar.
+// Written whole or not at all, as every file: a failed write never leaves a
+// truncated file or destroys the one it would replace.
 bool trigonix::saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    QSaveFile file(fileName);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (error = write(file); !error.isEmpty()) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    }
+    return showSaveResult(fileName, Trigonix::saveWhole(fileName, write));
+}
 
+// The outcome of a save goes to the status bar.
+bool trigonix::showSaveResult(const QString &fileName, const QString &error)
+{
+    const QString name = QFileInfo(fileName).fileName();
     if (error.isEmpty())
         ui->statusBar->showMessage(tr("Saved %1").arg(name));
     else

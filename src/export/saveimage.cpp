@@ -2,58 +2,35 @@
 
 #include "ui_trigonix.h"
 
+#include "core/files/drawingfile.h"
+
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
-#include <cstddef>
+#include <utility>
 
 namespace {
 
-// Beyond this the picture is scaled down: a drawing at the largest inputs
-// would otherwise ask for gigabytes of pixels.
-constexpr qint64 maxImagePixels = 100'000'000;
-
-// The painter's line drawing works in 16-bit pixel coordinates and leaves
-// out whatever lies beyond 32767.
-constexpr int maxPainterCoordinate = 32767;
-constexpr int tileSize = 16384;
-
 // Paints the scene rectangle into the image as QGraphicsScene::render() with
 // its default arguments does: scaled uniformly to fit, its top-left corner on
-// the image's. A long or tall image is painted in tiles, each through a view
-// onto its part of the image with the same scale and an offset of whole
-// pixels; a pixel where an outline crosses exactly on a rounding edge may
-// come out one pixel off.
+// the image's. A tile gets the same scale and only the items in its part.
 void renderScene(QGraphicsScene &scene, QImage &image)
 {
-    if (image.width() <= maxPainterCoordinate && image.height() <= maxPainterCoordinate) {
-        QPainter painter(&image);
-        scene.render(&painter);
-        return;
-    }
-
-    const QRectF source = scene.sceneRect();
-    const qreal scale = std::min(image.width() / source.width(), image.height() / source.height());
-    for (int top = 0; top < image.height(); top += tileSize) {
-        for (int left = 0; left < image.width(); left += tileSize) {
-            const int width = std::min(tileSize, image.width() - left);
-            const int height = std::min(tileSize, image.height() - top);
-            QImage tile(image.bits() + std::ptrdiff_t(top) * image.bytesPerLine() + left * 4, width,
-                height, image.bytesPerLine(), image.format());
-            QPainter painter(&tile);
-            painter.translate(-left, -top);
-            painter.scale(scale, scale);
-            painter.translate(-source.topLeft());
-            // The tile's part of the scene onto itself: no further scaling,
-            // and only the items there.
-            const QRectF area(
-                source.x() + left / scale, source.y() + top / scale, width / scale, height / scale);
-            scene.render(&painter, area, area, Qt::IgnoreAspectRatio);
+    Trigonix::paintImage(image, [&scene, &image](QPainter &painter, const QRect &area) {
+        if (area == image.rect()) {
+            scene.render(&painter);
+            return;
         }
-    }
+        const QRectF source = scene.sceneRect();
+        const qreal scale =
+            std::min(image.width() / source.width(), image.height() / source.height());
+        painter.scale(scale, scale);
+        painter.translate(-source.topLeft());
+        const QRectF part(source.x() + area.x() / scale, source.y() + area.y() / scale,
+            area.width() / scale, area.height() / scale);
+        scene.render(&painter, part, part, Qt::IgnoreAspectRatio);
+    });
 }
 
 } // namespace
@@ -72,13 +49,12 @@ void trigonix::saveImage()
     if (table->rowCount() == 0 || table->currentRow() < 0)
         return;
 
+    // Beyond the largest image the picture is scaled down to fit.
     const QRectF sceneRect = scene.sceneRect();
     int width = int(sceneRect.width());
     int height = int(sceneRect.height());
-    const qint64 pixels = qint64(width) * height;
-    double scale = 1;
-    if (pixels > maxImagePixels) {
-        scale = std::sqrt(double(maxImagePixels) / double(pixels));
+    const double scale = std::min(1.0, Trigonix::fittingScale(sceneRect));
+    if (scale < 1) {
         width = int(width * scale);
         height = int(height * scale);
     }
@@ -89,20 +65,22 @@ void trigonix::saveImage()
     }
 
     QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) {
+        ui->statusBar->showMessage(tr("Could not save %1: not enough memory for %2 x %3 pixels")
+                                       .arg(rowFileName(QStringLiteral(".png")))
+                                       .arg(width)
+                                       .arg(height));
+        return;
+    }
     // The render may fall short of the truncated size by a pixel strip;
     // that strip shows the scene's white background too.
-    image.fill(Qt::white);
     renderScene(scene, image);
 
     const QString fileName = rowFileName(QStringLiteral(".png"));
-
-    const bool saved = saveFile(fileName, [&image](QIODevice &device) {
-        QImageWriter writer(&device, "png");
-        return writer.write(image) ? QString() : writer.errorString();
-    });
+    const bool saved = saveFile(fileName,
+        [&image](QIODevice &device) { return Trigonix::writePngImage(device, std::move(image)); });
     if (saved && scale < 1) {
-        ui->statusBar->showMessage(tr("Saved %1, scaled down to %2%")
-                                       .arg(fileName)
-                                       .arg(scale * 100, 0, 'g', 3));
+        ui->statusBar->showMessage(
+            tr("Saved %1, scaled down to %2%").arg(fileName).arg(scale * 100, 0, 'g', 3));
     }
 }

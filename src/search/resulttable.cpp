@@ -8,6 +8,7 @@
 #include "core/search/trianglesearch.h"
 #include "ui_trigonix.h"
 
+#include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -170,8 +171,20 @@ void trigonix::calculate()
     }
     table->viewport()->update();
 
+    const Trigonix::EmptyingInput emptying = Trigonix::inputLeavingNothing(options);
     if (!refusal.isEmpty()) {
         ui->statusBar->showMessage(refusal);
+    } else if (emptying == Trigonix::EmptyingInput::MaxLength) {
+        ui->statusBar->showMessage(tr("Max. length \"%1\" leaves nothing to list: enter a whole "
+                                      "number of holes, 1 or more, or leave it empty")
+                                       .arg(ui->lengthField->text()));
+    } else if (emptying == Trigonix::EmptyingInput::MaxHeight) {
+        ui->statusBar->showMessage((options.studless
+                ? tr("Max. height \"%1\" leaves nothing to list: enter a whole number of "
+                     "holes, 1 or more, or leave it empty")
+                : tr("Max. height \"%1\" leaves nothing to list: enter a whole number of "
+                     "bricks, 1 or more, or leave it empty"))
+                                       .arg(ui->heightField->text()));
     } else {
         ui->statusBar->showMessage(
             rows.size() == 1 ? tr("1 triangle") : tr("%1 triangles").arg(rows.size()));
@@ -250,6 +263,30 @@ void trigonix::showCandidate(
 void trigonix::on_studlessSelector_stateChanged()
 {
     ui->itemList->setRowCount(0);
-    const QString heightUnit = ui->studlessSelector->isChecked() ? tr("Holes") : tr("Bricks");
+    const bool studless = ui->studlessSelector->isChecked();
+    const QString heightUnit = studless ? tr("Holes") : tr("Bricks");
     ui->itemList->setHorizontalHeaderLabels({ tr("Holes"), heightUnit, tr("Holes"), tr("Angle") });
+    // The height field counts in the same unit as its column.
+    ui->heightLabel->setText(studless ? tr("Max. height (holes)") : tr("Max. height (bricks)"));
+    // The count of the emptied list no longer holds.
+    ui->statusBar->clearMessage();
+}
+
+void trigonix::copyRow()
+{
+    const QTableWidget *table = ui->itemList;
+    if (table->selectionModel()->selectedRows().isEmpty() || table->currentRow() < 0) {
+        ui->statusBar->showMessage(tr("Select a row to copy it"));
+        return;
+    }
+
+    // With the column titles, tab-separated, as a spreadsheet pastes it.
+    const Trigonix::ShownRow row = selectedRow();
+    const QStringList cells { row.length, row.height, row.hypotenuse, row.angle };
+    QStringList titles;
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles << table->horizontalHeaderItem(column)->text();
+    QGuiApplication::clipboard()->setText(titles.join(QLatin1Char('\t')) + QLatin1Char('\n')
+        + cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    ui->statusBar->showMessage(tr("Copied the row %1").arg(cells.join(QLatin1String(", "))));
 }

@@ -4,6 +4,7 @@
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
+#include "fullfolder.h"
 #include "quietmessages.h"
 #include "windowwidgets.h"
 
@@ -173,6 +174,8 @@ private slots:
     void rejectsBadInput();
     void refusesAsTheWindowDoes_data();
     void refusesAsTheWindowDoes();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
     void helpAndVersion();
 
 private:
@@ -400,6 +403,9 @@ void CliTest::drawingMatchesWindowExport_data()
     // 10.25 is a half-hole row, and the window draws that.
     QTest::newRow("hypotenuse drawn from its cell text")
         << 10.0f << 1.0f << std::nextafter(10.25f, 0.0f) << angleOf(24, 200) << false;
+    // Beyond 32,767 pixels both paint in tiles.
+    QTest::newRow("2000 holes long, painted in tiles")
+        << 2000.0f << 1.0f << float(std::hypot(40000.0, 24.0) / 20) << angleOf(24, 40000) << false;
 }
 
 // The PNG at scale 1 is the very image the window's Save writes for the row.
@@ -435,6 +441,11 @@ void CliTest::drawingMatchesWindowExport()
     const QImage cliImage(cliFile);
     QCOMPARE(cliImage.convertToFormat(QImage::Format_ARGB32),
         windowImage.convertToFormat(QImage::Format_ARGB32));
+    if (cliImage.width() > 32767) {
+        // Outlines all the way, not only up to the painter's 16-bit limit.
+        const QImage right = cliImage.copy(cliImage.width() - 1000, 0, 1000, cliImage.height());
+        QVERIFY(inkRect(right).isValid());
+    }
 }
 
 void CliTest::svgHoldsTheShapes_data()
@@ -746,7 +757,8 @@ void CliTest::rejectsBadInput_data()
                              << existing << "--scale";
     QTest::newRow("PNG too large, existing file kept")
         << QStringList { "--draw", "1", "-o", "out.png", "--scale", "100" } << "file"
-        << "too large";
+        << "a PNG of 32300 x 16500 pixels is too large: at most 100000000 pixels; a scale of 43.3 "
+           "or less fits";
     QTest::newRow("directory in the way")
         << QStringList { "--draw", "1", "-o", "out.png" } << "directory"
         << "out.png";
@@ -999,6 +1011,42 @@ void CliTest::drawsACandidate()
     QVERIFY(drawn.open(QIODevice::ReadOnly));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QVERIFY(drawn.readAll() == expected.readAll());
+}
+
+void CliTest::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("PNG") << "t.png";
+    QTest::newRow("SVG") << "t.svg";
+    QTest::newRow("LDraw") << "t.ldr";
+}
+
+// Status 2 and the system's reason; the earlier file byte for byte, and no
+// temporary file beside it.
+void CliTest::fullDiskKeepsTheFile()
+{
+    QFETCH(QString, file);
+
+    FullFolder full;
+    if (!full.isMounted())
+        QSKIP(qPrintable(full.reason()));
+    const QByteArray oldContent("an earlier drawing");
+    {
+        QFile old(full.filePath(file));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldContent), qint64(oldContent.size()));
+    }
+    QVERIFY(full.fill(0));
+
+    const CliRun run = runCli({ "--draw", "2", "-o", file, "--scale", "2" }, full.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err),
+        QString("trigonix-cli: cannot write \"%1\": No space left on device\n").arg(file));
+    QFile kept(full.filePath(file));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), oldContent);
+    QCOMPARE(full.entries(), QStringList(file));
 }
 
 void CliTest::helpAndVersion()

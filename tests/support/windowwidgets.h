@@ -21,6 +21,16 @@ T *windowChild(const QObject &window, const char *name)
     return object;
 }
 
+// The scene rectangle, mapped into the view, lies inside the viewport and
+// fills it in width or height.
+inline bool drawingFitsView(const QGraphicsView &view)
+{
+    const QRectF shown = view.mapFromScene(view.scene()->sceneRect()).boundingRect();
+    const QRectF viewport = view.viewport()->rect();
+    return viewport.adjusted(-1, -1, 1, 1).contains(shown)
+        && (shown.width() >= viewport.width() - 6 || shown.height() >= viewport.height() - 6);
+}
+
 // The main window's controls, each under its object name, found once.
 struct WindowWidgets
 {
@@ -43,6 +53,9 @@ struct WindowWidgets
         , actionQuit(windowChild<QAction>(window, "actionQuit"))
         , actionAbout(windowChild<QAction>(window, "actionAbout"))
         , actionHelp(windowChild<QAction>(window, "actionHelp"))
+        , actionCopy(windowChild<QAction>(window, "actionCopy"))
+        , actionFit_Drawing(windowChild<QAction>(window, "actionFit_Drawing"))
+        , heightLabel(windowChild<QLabel>(window, "heightLabel"))
     {
     }
 
@@ -69,4 +82,7 @@ struct WindowWidgets
     QAction *actionQuit;
     QAction *actionAbout;
     QAction *actionHelp;
+    QAction *actionCopy;
+    QAction *actionFit_Drawing;
+    QLabel *heightLabel;
 };

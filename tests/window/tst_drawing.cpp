@@ -136,16 +136,6 @@ int coreCirclesAt(const QGraphicsScene &scene, QPointF point, double tolerance)
     return count;
 }
 
-// The scene rectangle, mapped into the view, lies inside the viewport and
-// fills it in width or height.
-bool fitted(const QGraphicsView &view)
-{
-    const QRectF shown = view.mapFromScene(view.scene()->sceneRect()).boundingRect();
-    const QRectF viewport = view.viewport()->rect();
-    return viewport.adjusted(-1, -1, 1, 1).contains(shown)
-        && (shown.width() >= viewport.width() - 6 || shown.height() >= viewport.height() - 6);
-}
-
 } // namespace
 
 class DrawingTest : public QObject
@@ -327,7 +317,7 @@ void DrawingTest::drawingFitsViewAndEnablesSave()
     w.select(0);
     QVERIFY(w.widgets.saveButton->isEnabled());
     QVERIFY(w.widgets.actionSave_Image->isEnabled());
-    QVERIFY(fitted(*w.widgets.graphicsView));
+    QVERIFY(drawingFitsView(*w.widgets.graphicsView));
     const QTransform fit = w.widgets.graphicsView->transform();
 
     // Zoom in with the wheel, as the user would, then draw again.
@@ -340,13 +330,13 @@ void DrawingTest::drawingFitsViewAndEnablesSave()
     QVERIFY(!qFuzzyCompare(w.widgets.graphicsView->transform().m11(), fit.m11()));
 
     w.select(1);
-    QVERIFY(fitted(*w.widgets.graphicsView));
+    QVERIFY(drawingFitsView(*w.widgets.graphicsView));
     w.select(0);
     QVERIFY(qFuzzyCompare(w.widgets.graphicsView->transform().m11(), fit.m11()));
     QVERIFY(qFuzzyCompare(w.widgets.graphicsView->transform().m22(), fit.m22()));
     QCOMPARE(w.widgets.graphicsView->transform().m12(), 0.0);
     QCOMPARE(w.widgets.graphicsView->transform().m21(), 0.0);
-    QVERIFY(fitted(*w.widgets.graphicsView));
+    QVERIFY(drawingFitsView(*w.widgets.graphicsView));
 }
 
 QTEST_MAIN(DrawingTest)

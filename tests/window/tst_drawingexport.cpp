@@ -165,8 +165,8 @@ void DrawingExportTest::menuFollowsTheDrawing()
         QCOMPARE(action->isEnabled(), enabled);
     }
     QCOMPARE(texts,
-        QStringList({ "Save as SVG...", "Export LDraw model...", "Save build sheet (PDF)...",
-            "Parts list..." }));
+        QStringList({ "Save as S&VG...", "Export &LDraw model...", "Save &build sheet (PDF)...",
+            "&Parts list..." }));
 
     // Whatever the state, calling the exports directly writes nothing
     // without a row to export.

@@ -1,5 +1,6 @@
-#include "quietmessages.h"
 #include "app/trigonix.h"
+#include "fullfolder.h"
+#include "quietmessages.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -41,6 +42,8 @@ private slots:
     void nothingToSaveAfterStudlessSwitch();
     void failedWriteIsReportedAndChangesNothing();
     void savingTwiceReplacesTheFile();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
 
 private:
     // A shown window with one row drawn.
@@ -251,9 +254,64 @@ void ExportTest::savingTwiceReplacesTheFile()
     }
     window->saveImage();
     window->saveImage();
-    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList("3_3.33333_5.png"));
+    QCOMPARE(
+        QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("3_3.33333_5.png"));
     QVERIFY(!QImage("3_3.33333_5.png").isNull());
+}
+
+void ExportTest::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("freeKb");
+
+    QTest::newRow("Save Image, no room") << "save"
+                                         << "15_8.33333_17.png" << 0;
+    QTest::newRow("Save Image, room for a part") << "save"
+                                                 << "15_8.33333_17.png" << 4;
+    QTest::newRow("Save as SVG, room for a part") << "svg"
+                                                  << "t.svg" << 8;
+    QTest::newRow("Export LDraw, no room") << "ldraw"
+                                           << "t.ldr" << 0;
+}
+
+// The status bar gives the system's reason; the earlier file stays byte for
+// byte, with no temporary file beside it.
+void ExportTest::fullDiskKeepsTheFile()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, file);
+    QFETCH(int, freeKb);
+
+    FullFolder full;
+    if (!full.isMounted())
+        QSKIP(qPrintable(full.reason()));
+    QVERIFY(QDir::setCurrent(full.path()));
+    drawRow(15, 25 / 3.0f, 17);
+    const QByteArray oldContent("an earlier drawing");
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldContent), qint64(oldContent.size()));
+    }
+    QVERIFY(full.fill(freeKb * 1024));
+
+    window->chooseSaveFileName = [&file](const QString &, const QString &, const QString &) {
+        return file;
+    };
+    if (route == "save")
+        window->saveImage();
+    else if (route == "svg")
+        window->saveSvg();
+    else
+        window->exportLDraw();
+
+    QCOMPARE(widgets->statusText(), "Could not save " + file + ": No space left on device");
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), oldContent);
+    QCOMPARE(full.entries(), QStringList(file));
+    QVERIFY(QDir::setCurrent(workDir->path()));
 }
 
 QTEST_MAIN(ExportTest)

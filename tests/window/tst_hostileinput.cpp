@@ -131,20 +131,26 @@ void HostileInputTest::badInputGivesEmptyTable_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<bool>("toleranceOnly"); // empty only with tolerance on
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("status"); // how the status bar starts
 
     // Maxima that read as 0 or less: empty in every mode, even with a
-    // tolerance that passes every triangle.
-    auto maxima = [](const char *name, const QString &length, const QString &height) {
+    // tolerance that passes every triangle. The status bar names the field,
+    // the length first, as typed.
+    auto maxima = [](const char *name, const QString &length, const QString &height,
+                      const char *blamed = "Max. length") {
+        const QString text =
+            QLatin1String(blamed) == QLatin1String("Max. length") ? length : height;
         QTest::newRow(name) << length << height << QStringLiteral("99999") << false
-                            << QStringLiteral("0 triangles");
+                            << QStringLiteral(
+                                   "%1 \"%2\" leaves nothing to list: enter a whole number of ")
+                                   .arg(QLatin1String(blamed), text);
     };
     maxima("letters in length", "abc", "");
-    maxima("letters in height", "", "xyz");
+    maxima("letters in height", "", "xyz", "Max. height");
     maxima("zero maxima", "0", "0");
     maxima("negative maxima", "-999", "-999");
     maxima("negative length", "-1", "9999");
-    maxima("negative height", "9999", "-1");
+    maxima("negative height", "9999", "-1", "Max. height");
     maxima("blanks", " ", "    ");
     maxima("signs alone", "+", "-");
     maxima("exponent", "1e3", "1e3");
@@ -193,7 +199,7 @@ void HostileInputTest::badInputGivesEmptyTable()
 
         calculate(length, height, tolerance, switches);
         QVERIFY2(widgets->itemList->rowCount() == 0, qPrintable(switchNames(switches)));
-        QCOMPARE(widgets->statusText(), status);
+        QVERIFY2(widgets->statusText().startsWith(status), qPrintable(widgets->statusText()));
         QVERIFY(!widgets->saveButton->isEnabled());
         QVERIFY(widgets->scene()->items().isEmpty());
     }

@@ -272,7 +272,7 @@ void MainWindowTest::texts_data()
     row("halfSelector", "with half offsets");
     row("saveButton", "Save Image");
     row("label", "%");
-    row("heightLabel", "Max. height (holes)");
+    row("heightLabel", "Max. height (bricks)");
     row("multipleSelector", "with multiples", "Ctrl+M");
     row("calculateButton", "Calculate", "Enter");
     row("toleranceSelector", "with tolerance");
@@ -283,8 +283,8 @@ void MainWindowTest::texts_data()
     row("label_2", "Error:");
     row("leftBox", "Triangles");
     row("rightBox", "Drawing");
-    row("menuFile", "File");
-    row("menuHelp", "Help");
+    row("menuFile", "&File");
+    row("menuHelp", "&Help");
 }
 
 void MainWindowTest::texts()
@@ -436,18 +436,20 @@ void MainWindowTest::menus()
     auto *bar = windowChild<QMenuBar>(window, "menubar");
     QCOMPARE(window.menuBar(), bar);
     QCOMPARE(window.statusBar(), windowChild<QStatusBar>(window, "statusBar"));
+    // File comes first and Help last; the menus between are additions.
     const QList<QAction *> top = bar->actions();
-    QCOMPARE(top.size(), 3);
-    QCOMPARE(top[0]->menu(), windowChild<QMenu>(window, "menuFile"));
-    QCOMPARE(top[1]->menu(), windowChild<QMenu>(window, "menuEdit"));
-    QCOMPARE(top[2]->menu(), windowChild<QMenu>(window, "menuHelp"));
+    QVERIFY(top.size() >= 2);
+    QCOMPARE(top.first()->menu(), windowChild<QMenu>(window, "menuFile"));
+    QCOMPARE(top.last()->menu(), windowChild<QMenu>(window, "menuHelp"));
 
     const QList<QAction *> edit = windowChild<QMenu>(window, "menuEdit")->actions();
-    QCOMPARE(edit.size(), 1);
-    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionFind_Angle"));
+    QCOMPARE(edit.size(), 2);
+    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionCopy"));
+    QCOMPARE(edit[1]->objectName(), QStringLiteral("actionFind_Angle"));
 
+    // File starts with its two entries; the drawing's exports follow them.
     const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();
-    QCOMPARE(file.size(), 2);
+    QVERIFY(file.size() >= 2);
     QCOMPARE(file[0]->objectName(), QStringLiteral("actionQuit"));
     QCOMPARE(file[1]->objectName(), QStringLiteral("actionSave_Image"));
 

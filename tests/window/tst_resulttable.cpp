@@ -191,7 +191,7 @@ void ResultTableTest::statusBarCountsTriangles_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("several") << "" << "3 triangles";
     QTest::newRow("one") << "4" << "1 triangle";
-    QTest::newRow("none") << "abc" << "0 triangles";
+    QTest::newRow("none") << "1" << "0 triangles";
 }
 
 void ResultTableTest::statusBarCountsTriangles()

@@ -6,13 +6,18 @@
 // is shown, and the working directory holding only the files saved, under
 // the names of the rows they were saved from.
 //
+// A second run saves into a nearly full folder of its own, whose free room
+// changes between saves: each Save then writes its file whole, or says that
+// the disk is full and leaves the earlier file as it was.
+//
 // TRIGONIX_SOAK_SEED picks another seed and TRIGONIX_SOAK_ACTIONS another
 // length, for exploring; a failure prints the seed and the last actions.
 
-#include "quietmessages.h"
+#include "app/trigonix.h"
 #include "core/search/searchsize.h"
 #include "core/search/trianglesearch.h"
-#include "app/trigonix.h"
+#include "fullfolder.h"
+#include "quietmessages.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -65,6 +70,7 @@ private slots:
 
     void dialogsComeAndGoBeforeTheWindow();
     void randomUserActions();
+    void savesIntoANearlyFullFolder();
 
 private:
     std::optional<WorkingDirectory> workDir;
@@ -119,9 +125,10 @@ void SoakTest::dialogsComeAndGoBeforeTheWindow()
 class Soak
 {
 public:
-    Soak(quint32 seed, const QString &workDir)
+    Soak(quint32 seed, const QString &workDir, FullFolder *full = nullptr)
         : random(seed)
         , dir(workDir)
+        , full(full)
     {
         window.show();
     }
@@ -139,6 +146,7 @@ public:
     QStringList largeSearches; // fields and switches (half, multiples, studless, tolerance)
     int rowsPicked = 0;
     int filesSaved = 0;
+    int savesRefused = 0; // for a full disk
     int dialogsOpened = 0;
 
 private:
@@ -161,6 +169,7 @@ private:
 
     QRandomGenerator random;
     QDir dir;
+    FullFolder *full;
     trigonix window;
     WindowWidgets widgets { window };
     std::array<QLineEdit *, 3> fields { widgets.lengthField, widgets.heightField,
@@ -435,6 +444,20 @@ bool Soak::save()
             + widgets.itemList->item(row, 1)->text() + '_' + widgets.itemList->item(row, 2)->text()
             + QStringLiteral(".png");
     const QRectF rect = widgets.scene() ? widgets.scene()->sceneRect() : QRectF();
+    QByteArray before;
+    const bool existed = expected && QFile::exists(dir.filePath(*expected));
+    if (existed) {
+        QFile file(dir.filePath(*expected));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1").arg(*expected));
+        before = file.readAll();
+    }
+    if (full && random.bounded(2) == 0) {
+        const int freeKb = random.bounded(32);
+        note(QStringLiteral("leave %1 KB free").arg(freeKb));
+        if (!full->fill(freeKb * 1024))
+            return fail(QStringLiteral("cannot fill the folder"));
+    }
 
     if (route == 0) {
         QTest::mouseClick(widgets.saveButton, Qt::LeftButton);
@@ -450,6 +473,16 @@ bool Soak::save()
 
     if (!expected)
         return true;
+    const QString refused =
+        QStringLiteral("Could not save %1: No space left on device").arg(*expected);
+    if (full && window.statusBar()->currentMessage() == refused) {
+        QFile file(dir.filePath(*expected));
+        if (file.exists() != existed
+            || (existed && (!file.open(QIODevice::ReadOnly) || file.readAll() != before)))
+            return fail(QStringLiteral("%1 changed by a refused save").arg(*expected));
+        ++savesRefused;
+        return true;
+    }
     savedFiles.insert(*expected);
     ++filesSaved;
     QImageReader reader(dir.filePath(*expected));
@@ -535,7 +568,8 @@ bool Soak::check()
     // Hidden files too: a write through a temporary file must not leave one.
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const QSet<QString> found(entries.begin(), entries.end());
+    QSet<QString> found(entries.begin(), entries.end());
+    found.remove(QString::fromLatin1(FullFolder::fillerName));
     if (found != savedFiles) {
         QStringList unexpected = (found - savedFiles).values();
         QStringList missing = (savedFiles - found).values();
@@ -602,6 +636,37 @@ void SoakTest::randomUserActions()
         QVERIFY(soak.filesSaved >= 20);
         QVERIFY(soak.dialogsOpened >= 20);
     }
+}
+
+void SoakTest::savesIntoANearlyFullFolder()
+{
+    FullFolder full(1024 * 1024);
+    if (!full.isMounted())
+        QSKIP(qPrintable(full.reason()));
+    QVERIFY(full.fill(32 * 1024));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(full.path()));
+
+    bool ok = false;
+    const quint32 seed = quint32(qEnvironmentVariableIntValue("TRIGONIX_SOAK_SEED", &ok));
+    const quint32 usedSeed = ok ? seed : 281;
+    const int actions = 2000;
+    Soak soak(usedSeed, full.path(), &full);
+    QString failure;
+    for (int action = 1; action <= actions && failure.isEmpty(); ++action) {
+        if (!soak.step(action)) {
+            failure = QStringLiteral("seed %1, action %2: %3\nlast actions:\n%4")
+                          .arg(usedSeed)
+                          .arg(action)
+                          .arg(soak.failure, soak.trail());
+        }
+    }
+    QDir::setCurrent(previous);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+    qInfo("%d files saved, %d saves refused for a full disk", soak.filesSaved, soak.savesRefused);
+    QVERIFY(soak.filesSaved >= 10);
+    QVERIFY(soak.savesRefused >= 5);
 }
 
 QTEST_MAIN(SoakTest)

@@ -2,8 +2,10 @@
 
 #include "core/files/buildsheet.h"
 #include "core/files/ldrawmodel.h"
+#include "core/files/savefile.h"
+#include "core/files/shapepainting.h"
 
-#include <QFileDevice>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
@@ -12,30 +14,26 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace Trigonix {
 
 namespace {
 
-// The same limit as the window's export: beyond it a PNG would need
-// gigabytes. The vector format has no such limit.
-constexpr qint64 maxImagePixels = 100'000'000;
+// The painter's line drawing works in 16-bit pixel coordinates and leaves
+// out whatever lies beyond 32767.
+constexpr int maxPainterCoordinate = 32767;
+constexpr int tileSize = 16384;
 
 // Both formats claim 96 dots per inch, so that a PNG and an SVG of one
 // drawing show at the same size. Left alone, the PNG would carry whatever
 // the screen (or its absence) suggests.
 constexpr int dotsPerInch = 96;
-
-QPen outlinePen()
-{
-    return QPen(
-        QBrush(Qt::black, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 // A graphics item's shape: its path stroked with its pen, plus the path.
 QRectF strokedBounds(const QPainterPath &path)
@@ -97,15 +95,22 @@ QString preparePicture(const TriangleValues &values, double scale, Picture &pict
     return {};
 }
 
-QString writePng(QIODevice &device, const ShownRow &row, double scale)
+QString writePng(QIODevice &device, const Drawing &drawing)
 {
     Picture picture;
-    if (QString error = preparePicture(row.triangle(), scale, picture); !error.isEmpty())
+    if (QString error = preparePicture(drawing.row.triangle(), drawing.scale, picture);
+        !error.isEmpty())
         return error;
-    if (qint64(picture.size.width()) * picture.size.height() > maxImagePixels) {
-        return QStringLiteral("a PNG of %1 x %2 pixels is too large; use a smaller --scale or .svg")
+    if (qint64(picture.size.width()) * picture.size.height() > largestImagePixels) {
+        // Rounded down to three digits, so that the scale named fits.
+        const double fits = fittingScale(picture.bounds);
+        const double step = std::pow(10.0, std::floor(std::log10(fits)) - 2);
+        return QStringLiteral("a PNG of %1 x %2 pixels is too large: at most %3 pixels; a "
+                              "scale of %4 or less fits, or use .svg")
             .arg(picture.size.width())
-            .arg(picture.size.height());
+            .arg(picture.size.height())
+            .arg(largestImagePixels)
+            .arg(std::floor(fits / step) * step);
     }
 
     QImage image(picture.size, QImage::Format_ARGB32);
@@ -113,23 +118,18 @@ QString writePng(QIODevice &device, const ShownRow &row, double scale)
         return QStringLiteral("not enough memory for %1 x %2 pixels")
             .arg(picture.size.width())
             .arg(picture.size.height());
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
-    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
-    {
-        QPainter painter(&image);
-        paintShapes(painter, picture.shapes, picture.bounds, QRectF(image.rect()));
-    }
-    QImageWriter writer(&device, "png");
-    if (!writer.write(image))
-        return writer.errorString();
-    return {};
+    const QRectF target(QPointF(0, 0), picture.size);
+    paintImage(image, [&picture, &target](QPainter &painter, const QRect &) {
+        paintShapes(painter, picture.shapes, picture.bounds, target);
+    });
+    return writePngImage(device, std::move(image));
 }
 
-QString writeSvg(QIODevice &device, const ShownRow &row, double scale)
+QString writeSvg(QIODevice &device, const Drawing &drawing)
 {
+    const TriangleValues values = drawing.row.triangle();
     Picture picture;
-    if (QString error = preparePicture(row.triangle(), scale, picture); !error.isEmpty())
+    if (QString error = preparePicture(values, drawing.scale, picture); !error.isEmpty())
         return error;
 
     QSvgGenerator generator;
@@ -139,8 +139,8 @@ QString writeSvg(QIODevice &device, const ShownRow &row, double scale)
     generator.setResolution(dotsPerInch);
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(
-        QStringLiteral("Trigonix triangle %1, %2, %3").arg(row.length, row.height, row.hypotenuse));
+    generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3")
+                           .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse));
     QPainter painter;
     if (!painter.begin(&generator))
         return device.errorString();
@@ -153,23 +153,19 @@ QString writeSvg(QIODevice &device, const ShownRow &row, double scale)
     return {};
 }
 
-// The model's Name line is the file's own name; the scale means nothing to
-// a model in LDU.
-QString writeLDraw(QIODevice &device, const ShownRow &row, double)
+// The scale means nothing to a model in LDU.
+QString writeLDraw(QIODevice &device, const Drawing &drawing)
 {
-    QString name;
-    if (const auto *file = qobject_cast<const QFileDevice *>(&device))
-        name = QFileInfo(file->fileName()).fileName();
-    const QByteArray text = ldrawModel(row, name).toUtf8();
+    const QByteArray text = ldrawModel(drawing.row, drawing.name).toUtf8();
     if (device.write(text) != text.size())
         return device.errorString();
     return {};
 }
 
 // The build sheet on the locale's paper; the scale means nothing to it.
-QString writePdf(QIODevice &device, const ShownRow &row, double)
+QString writePdf(QIODevice &device, const Drawing &drawing)
 {
-    return writeBuildSheet(device, row, buildSheetPageSize(QLocale()));
+    return writeBuildSheet(device, drawing.row, buildSheetPageSize(QLocale()));
 }
 
 } // namespace
@@ -193,6 +189,45 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale)
     return QSize(int(width), int(height));
 }
 
+namespace {
+
+// The painter as a target of addShapes, as the window's scene is.
+class ShapePainter
+{
+public:
+    explicit ShapePainter(QPainter &painter)
+        : painter(painter)
+    {
+    }
+    void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        use(pen, brush);
+        painter.drawRect(rect);
+    }
+    void addEllipse(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        use(pen, brush);
+        painter.drawEllipse(rect);
+    }
+    void addLine(const QLineF &line, const QPen &pen)
+    {
+        use(pen, Qt::NoBrush);
+        painter.drawLine(line);
+    }
+
+private:
+    void use(const QPen &pen, const QBrush &brush)
+    {
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+        painter.setBrush(brush);
+    }
+
+    QPainter &painter;
+};
+
+} // namespace
+
 void paintShapes(
     QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source, const QRectF &target)
 {
@@ -209,22 +244,8 @@ void paintShapes(
                              .scale(ratio, ratio)
                              .translate(-source.left(), -source.top()),
         true);
-    const QBrush fill(Qt::white, Qt::SolidPattern);
-    painter.setPen(outlinePen());
-    for (const Shape &shape : shapes) {
-        painter.setBrush(shape.filled ? fill : Qt::NoBrush);
-        switch (shape.kind) {
-        case Shape::Kind::Rectangle:
-            painter.drawRect(shape.rect);
-            break;
-        case Shape::Kind::Ellipse:
-            painter.drawEllipse(shape.rect);
-            break;
-        case Shape::Kind::Line:
-            painter.drawLine(shape.line);
-            break;
-        }
-    }
+    ShapePainter shapePainter(painter);
+    addShapes(shapePainter, shapes);
     painter.restore();
 }
 
@@ -249,6 +270,13 @@ const DrawingFormat *drawingFormatFor(const QString &fileName)
     return nullptr;
 }
 
+const DrawingFormat &drawingFormat(const QString &suffix)
+{
+    const DrawingFormat *format = drawingFormatFor(QStringLiteral("a.") + suffix);
+    Q_ASSERT(format);
+    return *format;
+}
+
 QStringList drawingSuffixes()
 {
     QStringList suffixes;
@@ -257,22 +285,68 @@ QStringList drawingSuffixes()
     return suffixes;
 }
 
+double fittingScale(const QRectF &bounds)
+{
+    const double pixels = std::trunc(bounds.width()) * std::trunc(bounds.height());
+    return std::sqrt(double(largestImagePixels) / pixels);
+}
+
+void paintImage(QImage &image, const ImagePainter &paint)
+{
+    image.fill(Qt::white);
+    if (image.width() <= maxPainterCoordinate && image.height() <= maxPainterCoordinate) {
+        QPainter painter(&image);
+        paint(painter, image.rect());
+        return;
+    }
+    // Each tile through a view onto its part of the image, shifted by whole
+    // pixels; a pixel where an outline crosses exactly on a rounding edge may
+    // come out one pixel off.
+    for (int top = 0; top < image.height(); top += tileSize) {
+        for (int left = 0; left < image.width(); left += tileSize) {
+            const int width = std::min(tileSize, image.width() - left);
+            const int height = std::min(tileSize, image.height() - top);
+            QImage tile(image.bits() + std::ptrdiff_t(top) * image.bytesPerLine()
+                    + std::ptrdiff_t(left) * (image.depth() / 8),
+                width, height, image.bytesPerLine(), image.format());
+            QPainter painter(&tile);
+            painter.translate(-left, -top);
+            paint(painter, QRect(left, top, width, height));
+        }
+    }
+}
+
+QString writePngImage(QIODevice &device, QImage image)
+{
+    // Moved in, so that marking it copies no pixels.
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    // Encoded in memory first: a line drawing packs small, and a failed write
+    // is then the device's alone, with nothing for libpng to complain of.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    if (device.write(png) != png.size())
+        return device.errorString();
+    return {};
+}
+
+QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing)
+{
+    drawing.name = QFileInfo(fileName).fileName();
+    return saveWhole(
+        fileName, [&format, &drawing](QIODevice &device) { return format.write(device, drawing); });
+}
+
 QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale)
 {
     const DrawingFormat *format = drawingFormatFor(fileName);
     if (!format)
         return QStringLiteral("unknown file type");
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (QString error = format->write(file, row, scale); !error.isEmpty()) {
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeDrawingFile(fileName, *format, Drawing { row, scale, QString() });
 }
 
 } // namespace Trigonix

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/files/ldrawmodel.h"
 #include "core/geometry/brickgeometry.h"
 #include "core/search/shownrow.h"
 
+#include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +19,15 @@ class QIODevice;
 class QPainter;
 
 namespace Trigonix {
+
+// The largest PNG the program writes: beyond it a picture needs gigabytes.
+// The window scales its picture down to fit; the command line refuses and
+// says which scale fits. The vector format has no such limit.
+constexpr qint64 largestImagePixels = 100'000'000;
+
+// The largest scale at which the picture of these bounds (LDU) stays within
+// largestImagePixels; may be above 1.
+double fittingScale(const QRectF &bounds);
 
 // The rectangle the window's scene reports as the bounding rectangle of these
 // shapes' items: every outline widened by its pen of 1 LDU with square caps.
@@ -32,9 +45,26 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale);
 void paintShapes(QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source,
     const QRectF &target);
 
-// Writes the drawing of one row, as the table shows it, to device; returns
-// why it could not, or an empty text.
-using DrawingWriter = QString (*)(QIODevice &device, const ShownRow &row, double scale);
+// Paints a picture into image, which is first filled white. paint gets a
+// painter in the image's pixel coordinates and the part of the image it
+// paints: the whole image, or, for an image beyond the 32,767 pixels the
+// painter's line drawing reaches, one tile of it at a time.
+using ImagePainter = std::function<void(QPainter &painter, const QRect &area)>;
+void paintImage(QImage &image, const ImagePainter &paint);
+
+// Writes image to device as PNG, at the resolution the SVG claims too.
+QString writePngImage(QIODevice &device, QImage image);
+
+// What a drawing file is made of.
+struct Drawing
+{
+    ShownRow row; // the row as the table shows it
+    double scale = 1; // pixels per LDU, for the pictures
+    QString name; // the file's own name, which a model records
+};
+
+// Writes a drawing to device; returns why it could not, or an empty text.
+using DrawingWriter = QString (*)(QIODevice &device, const Drawing &drawing);
 
 struct DrawingFormat
 {
@@ -45,10 +75,14 @@ struct DrawingFormat
 // The output formats, one per file suffix. A new format is one more entry.
 const std::vector<DrawingFormat> &drawingFormats();
 const DrawingFormat *drawingFormatFor(const QString &fileName);
+const DrawingFormat &drawingFormat(const QString &suffix); // one of drawingSuffixes()
 QStringList drawingSuffixes(); // ".png", ".svg", ...
 
-// Writes the file whole or not at all: on any failure an existing file keeps
-// its content and no new one appears. Returns why it failed, or an empty text.
+// Writes the file whole or not at all (see saveWhole): on any failure an
+// existing file keeps its content and no new one appears. The drawing's name
+// is the file's. Returns why it failed, in words, or an empty text.
+QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing);
+// The format from the file's suffix.
 QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale);
 
 } // namespace Trigonix

@@ -52,4 +52,14 @@ QString searchRefusal(const SearchOptions &options)
     return {};
 }
 
+EmptyingInput inputLeavingNothing(const SearchOptions &options)
+{
+    const SearchGrid grid = searchGrid(options);
+    if (grid.lengths == 0)
+        return EmptyingInput::MaxLength;
+    if (grid.heights == 0)
+        return EmptyingInput::MaxHeight;
+    return EmptyingInput::None;
+}
+
 } // namespace Trigonix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace Trigonix {
+
+// Writes fileName whole or not at all, for every file the program saves:
+// write fills the device and returns why it could not, or an empty text.
+// The content goes to a new file beside the target, which replaces the
+// target only once every byte is written, flushed and synced; on any failure
+// the target keeps its content and nothing else is left behind.
+//
+// The target must be a regular file or not exist yet. Links are followed
+// unless one lies in a shared folder (sticky and writable by all) and
+// belongs to someone else than the user and the folder's owner, as the
+// kernel's protected-symlinks rule has it. Saving over a file keeps its
+// permissions (and, where allowed, its owner).
+//
+// Returns why it failed, in words, or an empty text.
+QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+
+} // namespace Trigonix

@@ -1,0 +1,331 @@
+#include "core/files/drawingfile.h"
+#include "core/files/savefile.h"
+#include "fullfolder.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+using namespace Trigonix;
+
+namespace {
+
+const QByteArray oldContent = "an earlier drawing, to be kept whole";
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Writes size bytes in pieces, as an encoder does; says so if a piece fails.
+std::function<QString(QIODevice &)> bytes(qint64 size, char fill = 'x')
+{
+    return [size, fill](QIODevice &device) {
+        const QByteArray piece(1000, fill);
+        for (qint64 done = 0; done < size; done += piece.size()) {
+            if (device.write(piece.constData(), std::min<qint64>(piece.size(), size - done)) < 0)
+                return QStringLiteral("the writer's own words");
+        }
+        return QString();
+    };
+}
+
+QStringList allEntries(const QString &path)
+{
+    return QDir(path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+uid_t nobody()
+{
+    const passwd *entry = ::getpwnam("nobody");
+    return entry ? entry->pw_uid : 65534;
+}
+
+} // namespace
+
+class SaveFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
+    void followsLinksItMay_data();
+    void followsLinksItMay();
+    void keepsPermissions_data();
+    void keepsPermissions();
+    void longestNameCanBeReplaced();
+    void failedWriterChangesNothing();
+    void fileSizeLimitIsAFailureInWords();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const QString &name) const { return dir->filePath(name); }
+};
+
+void SaveFileTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void SaveFileTest::refusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("device node") << "device"
+                                 << "it is a device, not a regular file";
+    QTest::newRow("link to a device node") << "link to device"
+                                           << "it is a device";
+    QTest::newRow("pipe") << "fifo"
+                          << "it is a pipe, not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "Is a directory";
+    QTest::newRow("link loop") << "loop"
+                               << "Too many levels of symbolic links";
+    QTest::newRow(".png link to a .txt file") << "link to txt"
+                                              << "notes.txt, which is not a .png file";
+    QTest::newRow(".png link to a missing .txt file") << "link to missing txt"
+                                                      << "missing.txt, which is not a .png file";
+    QTest::newRow("someone else's link in a shared folder")
+        << "foreign link"
+        << "a link in a shared folder that belongs to another user";
+}
+
+// Nothing is written, the thing in the way is as it was, and nothing is
+// left beside it.
+void SaveFileTest::refusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    const QString target = path("t.png");
+    const QByteArray targetName = QFile::encodeName(target);
+    QString kept; // a file that must keep oldContent
+    QString shared; // the folder that must stay as it was
+    if (kind == "device" || kind == "link to device") {
+        // A node of its own: a mistake must not reach the real /dev/null.
+        const QString node = kind == "device" ? target : path("null");
+        if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node here (needs root)");
+        if (kind == "link to device")
+            QVERIFY(QFile::link("null", target));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(targetName.constData(), 0666), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(target));
+    } else if (kind == "loop") {
+        QVERIFY(QFile::link("u.png", target));
+        QVERIFY(QFile::link("t.png", path("u.png")));
+    } else if (kind == "link to txt") {
+        kept = path("notes.txt");
+        QVERIFY(writeFile(kept, oldContent));
+        QVERIFY(QFile::link("notes.txt", target));
+    } else if (kind == "link to missing txt") {
+        QVERIFY(QFile::link("missing.txt", target));
+    } else if (kind == "foreign link") {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs root");
+        kept = path("victim.png");
+        QVERIFY(writeFile(kept, oldContent));
+        shared = path("shared");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString link = shared + "/t.png";
+        QVERIFY(QFile::link(kept, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), nobody(), -1), 0);
+        const QString error = saveWhole(link, bytes(100));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(readAll(kept), oldContent);
+        QCOMPARE(allEntries(shared), QStringList("t.png"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        return;
+    }
+    struct stat before;
+    QCOMPARE(::lstat(targetName.constData(), &before), 0);
+    const QStringList entries = allEntries(dir->path());
+
+    const QString error = saveWhole(target, bytes(100));
+    QVERIFY2(error.contains(message), qPrintable(error));
+
+    struct stat after;
+    QCOMPARE(::lstat(targetName.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(allEntries(dir->path()), entries);
+    if (!kept.isEmpty())
+        QCOMPARE(readAll(kept), oldContent);
+}
+
+void SaveFileTest::followsLinksItMay_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("relative");
+
+    QTest::newRow("own link in a plain folder") << false << true;
+    QTest::newRow("own link in a shared folder") << true << false;
+}
+
+// The file the link leads to is replaced; the link stays a link.
+void SaveFileTest::followsLinksItMay()
+{
+    QFETCH(bool, shared);
+    QFETCH(bool, relative);
+
+    const QString folder = path("links");
+    QVERIFY(QDir().mkdir(folder));
+    if (shared)
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString real = path("real.png");
+    QVERIFY(writeFile(real, oldContent));
+    const QString link = folder + "/t.png";
+    QVERIFY(QFile::link(relative ? "../real.png" : real, link));
+
+    QCOMPARE(saveWhole(link, bytes(5000, 'n')), QString());
+    QCOMPARE(readAll(real), QByteArray(5000, 'n'));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(allEntries(folder), QStringList("t.png"));
+    QCOMPARE(allEntries(dir->path()), QStringList({ "links", "real.png" }));
+}
+
+void SaveFileTest::keepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0604") << 0604;
+    QTest::newRow("0755") << 0755;
+}
+
+void SaveFileTest::keepsPermissions()
+{
+    QFETCH(int, mode);
+    const QString target = path("t.png");
+    QVERIFY(writeFile(target, oldContent));
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
+
+    QCOMPARE(saveWhole(target, bytes(10)), QString());
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    QCOMPARE(readAll(target), QByteArray(10, 'x'));
+
+    // A new file gets what the umask allows, as any other.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    QCOMPARE(saveWhole(path("new.png"), bytes(10)), QString());
+    QCOMPARE(::stat(QFile::encodeName(path("new.png")).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
+}
+
+// No room in the folder's names for the usual temporary name beside it.
+void SaveFileTest::longestNameCanBeReplaced()
+{
+    const QString name = QString(251, 'a') + ".png";
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    QVERIFY(writeFile(path(name), oldContent));
+    QCOMPARE(saveWhole(path(name), bytes(10)), QString());
+    QCOMPARE(readAll(path(name)), QByteArray(10, 'x'));
+    QCOMPARE(allEntries(dir->path()), QStringList(name));
+}
+
+void SaveFileTest::failedWriterChangesNothing()
+{
+    const QString target = path("t.png");
+    QVERIFY(writeFile(target, oldContent));
+    const QString error = saveWhole(target, [](QIODevice &device) {
+        device.write("half a picture");
+        return QStringLiteral("the encoder gave up");
+    });
+    QCOMPARE(error, QString("the encoder gave up"));
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(allEntries(dir->path()), QStringList("t.png"));
+}
+
+// The write that fails is the device's: its reason, in words, wins over
+// the writer's, and nothing of it remains. Needs no mount.
+void SaveFileTest::fileSizeLimitIsAFailureInWords()
+{
+    const QString target = path("t.png");
+    QVERIFY(writeFile(target, oldContent));
+
+    rlimit previous;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const QString error = saveWhole(target, bytes(10000));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(allEntries(dir->path()), QStringList("t.png"));
+}
+
+void SaveFileTest::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("freeKb");
+
+    // From no room at all to room for all but the last block of the file.
+    for (const QString suffix : { "png", "svg", "ldr" }) {
+        for (int freeKb : { 0, 4, 8, 12, 16, 20 }) {
+            QTest::newRow(qPrintable(QString("%1, %2 KB free").arg(suffix).arg(freeKb)))
+                << suffix << freeKb;
+        }
+    }
+}
+
+// The drawing either is written whole or fails with the system's words,
+// and the earlier file stays byte for byte, with nothing beside it.
+void SaveFileTest::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, freeKb);
+
+    FullFolder full;
+    if (!full.isMounted())
+        QSKIP(qPrintable(full.reason()));
+    const QString target = full.filePath("t." + suffix);
+    QVERIFY(writeFile(target, oldContent));
+    QVERIFY(full.fill(freeKb * 1024));
+
+    // The 16-hole hypotenuse row at scale 2: some 20 KB in each format.
+    const ShownRow row = shownRow({ 15, 25 / 3.0f, 17, float(std::atan(200 / 300.0)) }, false);
+    const QString error = writeDrawingFile(target, row, 2);
+    if (error.isEmpty()) {
+        QVERIFY(readAll(target) != oldContent);
+        const QString reference = dir->filePath("t." + suffix);
+        QCOMPARE(writeDrawingFile(reference, row, 2), QString());
+        QCOMPARE(readAll(target), readAll(reference));
+    } else {
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(readAll(target), oldContent);
+    }
+    QCOMPARE(full.entries(), QStringList("t." + suffix));
+    // The small cases must fail, or the test shows nothing.
+    if (freeKb == 0)
+        QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(SaveFileTest)
+#include "tst_savefile.moc"
