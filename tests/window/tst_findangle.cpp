@@ -120,7 +120,7 @@ QDialog *FindAngleTest::openFinder()
     return dialog;
 }
 
-// An Edit menu between File and Help, with the entry and its shortcut.
+// The Edit menu holds the entry, with its shortcut.
 void FindAngleTest::menuEntry()
 {
     auto *action = windowChild<QAction>(*window, "actionFind_Angle");
@@ -131,7 +131,7 @@ void FindAngleTest::menuEntry()
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, QStringList({ "File", "&Edit", "Help" }));
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&View", "&Help" }));
 }
 
 void FindAngleTest::roundTrip_data()
