@@ -2,6 +2,7 @@
 
 #include "core/version.h"
 #include "dialogs/about.h"
+#include "dialogs/findangle.h"
 #include "dialogs/help.h"
 #include "ui_trigonix.h"
 
@@ -98,4 +99,19 @@ void trigonix::on_actionAbout_triggered()
 void trigonix::on_actionHelp_triggered()
 {
     (new help(this))->show();
+}
+
+void trigonix::on_actionFind_Angle_triggered()
+{
+    // One finder, so that what was typed in it is still there next time.
+    if (!angleFinder) {
+        angleFinder = new findAngle(this);
+        connect(angleFinder, &findAngle::candidateChosen, this,
+            [this](const Trigonix::AngleCandidate &candidate) {
+                showCandidate(candidate, angleFinder->toleranceText());
+            });
+    }
+    angleFinder->show();
+    angleFinder->raise();
+    angleFinder->activateWindow();
 }

@@ -27,9 +27,12 @@ class QMenu;
 class partsList;
 
 namespace Trigonix {
+struct AngleCandidate;
 struct ShownRow;
 struct TriangleValues;
 } // namespace Trigonix
+
+class findAngle;
 
 namespace Ui {
 class trigonix;
@@ -47,6 +50,11 @@ public:
     void calculate();
     void addRow(float length, float height, float hypotenuse, float angle);
     void showDeviation(float hypotenuse);
+    // Sets the fields and switches so that the list holds the candidate's
+    // triangle, calculates, and selects, shows and draws its row. The
+    // finder's tolerance text stands in where the candidate's own does not
+    // fit the field.
+    void showCandidate(const Trigonix::AngleCandidate &candidate, const QString &toleranceText);
     void copyRow();
 
     // Drawing
@@ -87,6 +95,7 @@ private slots:
     void on_actionSave_Image_triggered();
     void on_actionAbout_triggered();
     void on_actionHelp_triggered();
+    void on_actionFind_Angle_triggered();
 
 private:
     Trigonix::ShownRow selectedRow() const;
@@ -105,6 +114,7 @@ private:
     Ui::trigonix *ui;
     QMenu *drawingMenu;
     QPointer<partsList> partsWindow;
+    QPointer<findAngle> angleFinder; // one, kept while the window lives
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
     std::vector<float> selectedValues;

@@ -29,6 +29,16 @@ QString wholeNumberError(const QString &option, const QString &text, int &value)
         .arg(text);
 }
 
+QString angleError(const QString &text, double &degrees)
+{
+    bool ok = false;
+    degrees = text.toDouble(&ok);
+    if (ok && isValidTargetAngle(degrees))
+        return {};
+    return QStringLiteral("--angle: expected an angle above 0 and below 90 degrees, not \"%1\"")
+        .arg(text);
+}
+
 QString positiveNumberError(const QString &option, const QString &text, double &value)
 {
     bool ok = false;
@@ -49,6 +59,16 @@ Command parseCommandLine(const QStringList &arguments)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
 
+    const QCommandLineOption angle(QStringLiteral("angle"),
+        QStringLiteral("List the triangles that come closest to DEG degrees for their size "
+                       "instead: each is as close as no shorter one. The switches below say "
+                       "which kinds of build may be used; with no maxima, up to %1 holes by %2 "
+                       "bricks.")
+            .arg(defaultFinderLength)
+            .arg(defaultFinderHeight),
+        QStringLiteral("DEG"));
+    const QCommandLineOption anyKind(QStringLiteral("any-kind"),
+        QStringLiteral("With --angle: allow half offsets and studless builds at once."));
     const QCommandLineOption maxLength(QStringLiteral("max-length"),
         QStringLiteral("Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets "
                        "%3).")
@@ -58,7 +78,8 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("N"));
     const QCommandLineOption maxHeight(QStringLiteral("max-height"),
         QStringLiteral("Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 "
-                       "(default %2, studless %3).")
+                       "(default %2, studless %3). With --angle always in bricks: a studless "
+                       "beam may stand as high.")
             .arg(largestMaximum)
             .arg(defaultMaxHeight(false))
             .arg(defaultMaxHeight(true)),
@@ -77,8 +98,8 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("Listing format: text, csv or json (default text)."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption draw(QStringLiteral("draw"),
-        QStringLiteral("Draw row ROW of the listing (counted from 1) into the file given by -o "
-                       "instead of listing."),
+        QStringLiteral("Draw row ROW of the listing (counted from 1; with --angle, that "
+                       "candidate) into the file given by -o instead of listing."),
         QStringLiteral("ROW"));
     const QCommandLineOption parts(QStringLiteral("parts"),
         QStringLiteral("With --draw ROW: list the parts of that row's LDraw model (number, name, "
@@ -89,8 +110,8 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"),
         QStringLiteral("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
-    parser.addOptions({ maxLength, maxHeight, halfOffsets, multiples, studless, tolerance, format,
-        draw, parts, output, scale });
+    parser.addOptions({ angle, anyKind, maxLength, maxHeight, halfOffsets, multiples, studless,
+        tolerance, format, draw, parts, output, scale });
 
     Command command;
     if (!parser.parse(arguments)) {
@@ -137,6 +158,24 @@ Command parseCommandLine(const QStringList &arguments)
             return command;
     }
 
+    if (parser.isSet(angle)) {
+        command.findAngle = true;
+        AngleQuery &query = command.angleQuery;
+        command.error = angleError(parser.value(angle), query.targetDegrees);
+        if (!command.error.isEmpty())
+            return command;
+        query.maxLength = search.maxLength;
+        query.maxHeight = search.maxHeight;
+        query.halfOffsets = search.halfOffsets || parser.isSet(anyKind);
+        query.studless = search.studless || parser.isSet(anyKind);
+        query.tolerance = search.tolerance;
+        query.tolerancePercent = search.tolerancePercent;
+        query.multiples = search.multiples;
+    } else if (parser.isSet(anyKind)) {
+        command.error = QStringLiteral("--any-kind needs --angle DEG");
+        return command;
+    }
+
     const QString formatName = parser.value(format);
     if (formatName == QLatin1String("text")) {
         command.format = ListingFormat::Text;
@@ -167,7 +206,9 @@ Command parseCommandLine(const QStringList &arguments)
     command.row = rowText.toInt(&rowOk);
     if (!rowOk || command.row < 1) {
         command.error =
-            QStringLiteral("--draw: expected a row number from 1, not \"%1\"").arg(rowText);
+            QStringLiteral("--draw: expected a %1 number from 1, not \"%2\"")
+                .arg(command.findAngle ? QStringLiteral("candidate") : QStringLiteral("row"),
+                    rowText);
         return command;
     }
     command.parts = parser.isSet(parts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
 #include <QString>
@@ -17,8 +18,12 @@ struct Command
 
     Action action = Action::List;
     SearchOptions search;
+    // With --angle the listing is the angle finder's front instead, and
+    // the switches say which kinds it may use.
+    bool findAngle = false;
+    AngleQuery angleQuery;
     ListingFormat format = ListingFormat::Text;
-    int row = 0; // the row to draw, counted from 1 in the listed order
+    int row = 0; // the row (candidate) to draw, counted from 1 in the listed order
     QString outputFile; // may be empty when listing the parts
     bool parts = false; // list the drawn row's parts, in format
     double scale = 1; // pixels per LDU

@@ -1,7 +1,10 @@
 #include "cli/listing.h"
 #include "cli/output.h"
 
+#include "core/format/numbertext.h"
 #include "core/search/shownrow.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -18,17 +21,53 @@ namespace Trigonix::Cli {
 
 namespace {
 
-constexpr std::size_t columnCount = ShownTexts::count;
-
-constexpr std::array<const char *, columnCount> columnNames = { "length", "height", "hypotenuse",
-    "angle", "deviation_um" };
-
-void append(std::string &out, const char *text, int length)
+// A listing's columns: their names, and which hold words (quoted in JSON)
+// rather than numbers or true and false.
+template<std::size_t N>
+struct Columns
 {
-    out.append(text, std::size_t(length));
+    std::array<const char *, N> names;
+    std::array<bool, N> quoted;
+};
+
+// A candidate's eight texts, laid out as ShownTexts lays out a row's five.
+struct CandidateTexts
+{
+    static constexpr int count = 8;
+    std::array<std::array<char, maxNumberTextLength>, count> text;
+    std::array<int, count> length;
+};
+
+template<typename Texts>
+constexpr std::size_t columnCount = std::size_t(Texts::count);
+
+template<typename Texts>
+using Widths = std::array<int, columnCount<Texts>>;
+
+template<typename Texts>
+Texts columnNames(const Columns<columnCount<Texts>> &columns)
+{
+    Texts names;
+    for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
+        names.length[column] = int(std::strlen(columns.names[column]));
+        std::memcpy(
+            names.text[column].data(), columns.names[column], std::size_t(names.length[column]));
+    }
+    return names;
 }
 
-using Widths = std::array<int, columnCount>;
+void append(std::string &out, const std::array<char, maxNumberTextLength> &text, int length)
+{
+    out.append(text.data(), std::size_t(length));
+}
+
+// Parts that format at once: one for a short listing, else one per core.
+unsigned partCount(std::size_t rowCount, std::size_t rowsWorthSplitting)
+{
+    return rowCount < rowsWorthSplitting
+        ? 1
+        : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+}
 
 // Formats rows [begin, end) into one block per part, all parts at once.
 template<typename FormatRows>
@@ -36,9 +75,7 @@ void formatInBlocks(Output &out, std::size_t rowCount, FormatRows formatRows)
 {
     // Rows per part and round: blocks of a few megabytes.
     constexpr std::size_t partRows = 1 << 15;
-    const unsigned parts = rowCount < 2 * partRows
-        ? 1
-        : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const unsigned parts = partCount(rowCount, 2 * partRows);
     std::vector<std::string> blocks(parts);
     for (std::size_t first = 0; first < rowCount && !out.failed(); first += parts * partRows) {
         auto formatPart = [&](unsigned part) {
@@ -59,22 +96,19 @@ void formatInBlocks(Output &out, std::size_t rowCount, FormatRows formatRows)
 }
 
 // The widest text of each column, the names included.
-Widths columnWidths(const std::vector<TriangleRow> &rows)
+template<typename Texts, typename Fill>
+Widths<Texts> columnWidths(std::size_t rowCount, const Texts &names, Fill fill)
 {
-    Widths widths;
-    for (std::size_t column = 0; column < columnCount; ++column)
-        widths[column] = int(std::strlen(columnNames[column]));
-    const unsigned parts = rows.size() < (1 << 16)
-        ? 1
-        : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    std::vector<Widths> partWidths(parts, widths);
+    Widths<Texts> widths = names.length;
+    const unsigned parts = partCount(rowCount, 1 << 16);
+    std::vector<Widths<Texts>> partWidths(parts, widths);
     auto measure = [&](unsigned part) {
-        ShownTexts texts;
-        const std::size_t begin = rows.size() * part / parts;
-        const std::size_t end = rows.size() * (part + 1) / parts;
+        Texts texts;
+        const std::size_t begin = rowCount * part / parts;
+        const std::size_t end = rowCount * (part + 1) / parts;
         for (std::size_t i = begin; i < end; ++i) {
-            writeShownTexts(rows[i], texts);
-            for (std::size_t column = 0; column < columnCount; ++column)
+            fill(i, texts);
+            for (std::size_t column = 0; column < columnCount<Texts>; ++column)
                 partWidths[part][column] = std::max(partWidths[part][column], texts.length[column]);
         }
     };
@@ -84,65 +118,64 @@ Widths columnWidths(const std::vector<TriangleRow> &rows)
     measure(0);
     for (std::thread &helper : helpers)
         helper.join();
-    for (const Widths &part : partWidths)
-        for (std::size_t column = 0; column < columnCount; ++column)
+    for (const Widths<Texts> &part : partWidths)
+        for (std::size_t column = 0; column < columnCount<Texts>; ++column)
             widths[column] = std::max(widths[column], part[column]);
     return widths;
 }
 
-void appendRightAligned(std::string &line, const Widths &widths, const ShownTexts &texts)
+template<typename Texts>
+void appendRightAligned(std::string &line, const Widths<Texts> &widths, const Texts &texts)
 {
-    for (std::size_t column = 0; column < columnCount; ++column) {
+    for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
         if (column > 0)
             line += "  ";
         line.append(std::size_t(widths[column] - texts.length[column]), ' ');
-        append(line, texts.text[column].data(), texts.length[column]);
+        append(line, texts.text[column], texts.length[column]);
     }
     line += '\n';
 }
 
-// Right-aligned under the header, as the table aligns its cells.
-void writeText(Output &out, const std::vector<TriangleRow> &rows)
+// Right-aligned under the header, as the table aligns its cells. The widths
+// take a pass of their own, so no row is kept formatted.
+template<typename Texts, typename Fill>
+void writeText(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
 {
-    const Widths widths = columnWidths(rows);
-    ShownTexts names;
-    for (std::size_t column = 0; column < columnCount; ++column) {
-        names.length[column] = int(std::strlen(columnNames[column]));
-        std::memcpy(
-            names.text[column].data(), columnNames[column], std::size_t(names.length[column]));
-    }
+    const Texts names = columnNames<Texts>(columns);
+    const Widths<Texts> widths = columnWidths(rowCount, names, fill);
     std::string header;
     appendRightAligned(header, widths, names);
     out.write(header.data(), header.size());
 
-    formatInBlocks(out, rows.size(), [&](std::size_t begin, std::size_t end, std::string &block) {
-        ShownTexts texts;
+    formatInBlocks(out, rowCount, [&](std::size_t begin, std::size_t end, std::string &block) {
+        Texts texts;
         for (std::size_t i = begin; i < end; ++i) {
-            writeShownTexts(rows[i], texts);
+            fill(i, texts);
             appendRightAligned(block, widths, texts);
         }
     });
 }
 
-void writeCsv(Output &out, const std::vector<TriangleRow> &rows)
+template<typename Texts, typename Fill>
+void writeCsv(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
 {
     std::string header;
-    for (std::size_t column = 0; column < columnCount; ++column) {
+    for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
         if (column > 0)
             header += ',';
-        header += columnNames[column];
+        header += columns.names[column];
     }
     header += '\n';
     out.write(header.data(), header.size());
 
-    formatInBlocks(out, rows.size(), [&](std::size_t begin, std::size_t end, std::string &block) {
-        ShownTexts texts;
+    formatInBlocks(out, rowCount, [&](std::size_t begin, std::size_t end, std::string &block) {
+        Texts texts;
         for (std::size_t i = begin; i < end; ++i) {
-            writeShownTexts(rows[i], texts);
-            for (std::size_t column = 0; column < columnCount; ++column) {
+            fill(i, texts);
+            for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
                 if (column > 0)
                     block += ',';
-                append(block, texts.text[column].data(), texts.length[column]);
+                append(block, texts.text[column], texts.length[column]);
             }
             block += '\n';
         }
@@ -151,48 +184,111 @@ void writeCsv(Output &out, const std::vector<TriangleRow> &rows)
 
 // Written by hand so that the numbers are the very texts of the other
 // formats and the keys keep the column order. 'g' texts are valid JSON
-// numbers (digits, a point, an exponent such as e-05).
-void writeJson(Output &out, const std::vector<TriangleRow> &rows)
+// numbers (digits, a point, an exponent such as e-05). Quoted columns hold
+// plain words that need no escapes.
+template<typename Texts, typename Fill>
+void writeJson(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
 {
-    if (rows.empty()) {
+    if (rowCount == 0) {
         out.write("[]\n", 3);
         return;
     }
     out.write("[\n", 2);
-    formatInBlocks(out, rows.size(), [&](std::size_t begin, std::size_t end, std::string &block) {
-        ShownTexts texts;
+    formatInBlocks(out, rowCount, [&](std::size_t begin, std::size_t end, std::string &block) {
+        Texts texts;
         for (std::size_t i = begin; i < end; ++i) {
-            writeShownTexts(rows[i], texts);
+            fill(i, texts);
             block += "  {";
-            for (std::size_t column = 0; column < columnCount; ++column) {
+            for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
                 if (column > 0)
                     block += ", ";
                 block += '"';
-                block += columnNames[column];
+                block += columns.names[column];
                 block += "\": ";
-                append(block, texts.text[column].data(), texts.length[column]);
+                if (columns.quoted[column])
+                    block += '"';
+                append(block, texts.text[column], texts.length[column]);
+                if (columns.quoted[column])
+                    block += '"';
             }
-            block += i + 1 < rows.size() ? "},\n" : "}\n";
+            block += i + 1 < rowCount ? "},\n" : "}\n";
         }
     });
     out.write("]\n", 2);
 }
 
-} // namespace
-
-void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format)
+template<typename Texts, typename Fill>
+void writeRows(Output &out, std::size_t rowCount, ListingFormat format,
+    const Columns<columnCount<Texts>> &columns, Fill fill)
 {
     switch (format) {
     case ListingFormat::Text:
-        writeText(out, rows);
+        writeText<Texts>(out, rowCount, columns, fill);
         break;
     case ListingFormat::Csv:
-        writeCsv(out, rows);
+        writeCsv<Texts>(out, rowCount, columns, fill);
         break;
     case ListingFormat::Json:
-        writeJson(out, rows);
+        writeJson<Texts>(out, rowCount, columns, fill);
         break;
     }
+}
+
+const Columns<columnCount<ShownTexts>> rowColumns = {
+    { "length", "height", "hypotenuse", "angle", "deviation_um" }, {}
+};
+
+const Columns<columnCount<CandidateTexts>> candidateColumns = {
+    { "length", "height", "hypotenuse", "angle", "angle_error", "kind", "turned",
+        "deviation_um" },
+    { false, false, false, false, false, true, false, false }
+};
+
+void setText(CandidateTexts &texts, int column, const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    const int length = std::min(int(bytes.size()), maxNumberTextLength);
+    std::memcpy(texts.text[std::size_t(column)].data(), bytes.constData(), std::size_t(length));
+    texts.length[std::size_t(column)] = length;
+}
+
+} // namespace
+
+QString kindName(const SearchOptions &options)
+{
+    QStringList parts;
+    if (options.studless)
+        parts << QStringLiteral("studless");
+    if (options.halfOffsets)
+        parts << QStringLiteral("half-offsets");
+    if (parts.isEmpty())
+        parts << QStringLiteral("whole-holes");
+    if (options.tolerance)
+        parts << QStringLiteral("tolerance");
+    return parts.join(QLatin1Char('+'));
+}
+
+void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format)
+{
+    writeRows<ShownTexts>(out, rows.size(), format, rowColumns,
+        [&rows](std::size_t i, ShownTexts &texts) { writeShownTexts(rows[i], texts); });
+}
+
+void writeCandidates(
+    Output &out, const std::vector<AngleCandidate> &candidates, ListingFormat format)
+{
+    writeRows<CandidateTexts>(out, candidates.size(), format, candidateColumns,
+        [&candidates](std::size_t i, CandidateTexts &texts) {
+            const AngleCandidate &candidate = candidates[i];
+            const ShownRow shown = shownRow(candidate.row, candidate.options.studless);
+            const std::array<QString, columnCount<CandidateTexts>> fields = { shown.length,
+                shown.height, shown.hypotenuse, shownNumber(candidate.angleDegrees),
+                shownNumber(candidate.errorDegrees), kindName(candidate.options),
+                candidate.turned ? QStringLiteral("true") : QStringLiteral("false"),
+                shownNumber(candidate.deviationMicrometres) };
+            for (int column = 0; column < CandidateTexts::count; ++column)
+                setText(texts, column, fields[std::size_t(column)]);
+        });
 }
 
 } // namespace Trigonix::Cli

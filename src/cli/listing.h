@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
 #include <vector>
@@ -13,5 +14,15 @@ class Output;
 // million of them, so they are formatted in blocks on all cores. Stops at
 // the first failed write (out says why).
 void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format);
+
+// The switches a candidate needs, as one word: whole-holes, half-offsets,
+// studless or studless+half-offsets, then +tolerance if it needs one.
+QString kindName(const SearchOptions &options);
+
+// The angle finder's candidates, in the columns length, height, hypotenuse
+// (as the table shows them), angle, angle_error, kind, turned and
+// deviation_um.
+void writeCandidates(
+    Output &out, const std::vector<AngleCandidate> &candidates, ListingFormat format);
 
 } // namespace Trigonix::Cli

@@ -32,6 +32,64 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
         err, QStringLiteral("cannot write %1 to standard output: %2").arg(what, out.errorString()));
 }
 
+QString count(std::size_t n, const char *one, const char *many)
+{
+    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                  : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
+}
+
+// Draws the row into the output file, if one is given, and lists its parts
+// if asked.
+int draw(const Command &command, const TriangleRow &found, bool studless, Output &out,
+    QTextStream &err)
+{
+    const ShownRow row = shownRow(found, studless);
+    if (!command.outputFile.isEmpty()) {
+        if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
+            !error.isEmpty()) {
+            return reject(
+                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+        }
+    }
+    if (command.parts) {
+        QString text;
+        QTextStream stream(&text);
+        writePartsList(stream, partsList(triangleModel(row.triangle())), command.format);
+        stream.flush();
+        out.write(text.toLocal8Bit());
+        return finishOutput(out, err, QStringLiteral("the parts list"));
+    }
+    return 0;
+}
+
+int findAngle(const Command &command, Output &out, QTextStream &err)
+{
+    const AngleQuery &query = command.angleQuery;
+    if (command.action == Command::Action::List && (!query.maxLength || !query.maxHeight)) {
+        // The first search is on bricks, the last on a beam if any is.
+        const std::vector<SearchOptions> searches = allowedSearches(query);
+        err << "trigonix-cli: searching up to " << *searches.front().maxLength << " holes long and "
+            << *searches.front().maxHeight << " bricks high";
+        if (query.studless)
+            err << " (studless: " << *searches.back().maxHeight << " holes)";
+        err << "; --max-length and --max-height search further\n";
+        err.flush();
+    }
+    const std::vector<AngleCandidate> candidates = Trigonix::findAngle(query);
+    if (command.action == Command::Action::List) {
+        writeCandidates(out, candidates, command.format);
+        return finishOutput(out, err, QStringLiteral("the candidates"));
+    }
+    if (command.row > int(candidates.size())) {
+        return reject(err,
+            QStringLiteral("--draw: there is no candidate %1; the front has %2")
+                .arg(command.row)
+                .arg(count(candidates.size(), "candidate", "candidates")));
+    }
+    const AngleCandidate &candidate = candidates[std::size_t(command.row - 1)];
+    return draw(command, candidate.row, candidate.options.studless, out, err);
+}
+
 } // namespace
 
 int run(const QStringList &arguments, Output &out, QTextStream &err)
@@ -39,6 +97,9 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
     const Command command = parseCommandLine(arguments);
     if (!command.error.isEmpty())
         return reject(err, command.error);
+
+    if (command.findAngle)
+        return findAngle(command, out, err);
 
     switch (command.action) {
     case Command::Action::ShowHelp:
@@ -65,26 +126,9 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
         return reject(err,
             QStringLiteral("--draw: there is no row %1; the listing has %2")
                 .arg(command.row)
-                .arg(rows.size() == 1 ? QStringLiteral("1 row")
-                                      : QStringLiteral("%1 rows").arg(rows.size())));
+                .arg(count(rows.size(), "row", "rows")));
     }
-    const ShownRow row = shownRow(rows[command.row - 1], command.search.studless);
-    if (!command.outputFile.isEmpty()) {
-        if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
-            !error.isEmpty()) {
-            return reject(
-                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
-        }
-    }
-    if (command.parts) {
-        QString text;
-        QTextStream stream(&text);
-        writePartsList(stream, partsList(triangleModel(row.triangle())), command.format);
-        stream.flush();
-        out.write(text.toLocal8Bit());
-        return finishOutput(out, err, QStringLiteral("the parts list"));
-    }
-    return 0;
+    return draw(command, rows[command.row - 1], command.search.studless, out, err);
 }
 
 } // namespace Trigonix::Cli

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 
+#include "core/finder/anglefinder.h"
 #include "core/format/numbertext.h"
 #include "core/search/deviation.h"
 #include "core/search/searchsize.h"
@@ -565,6 +566,36 @@ void trigonix::on_itemList_itemSelectionChanged()
 
     showDeviation(selectedValues[2]);
     drawTriangle();
+}
+
+void trigonix::showCandidate(
+    const Trigonix::AngleCandidate &candidate, const QString &toleranceText)
+{
+    const Trigonix::SearchOptions &options = candidate.options;
+    ui->studlessSelector->setChecked(options.studless);
+    ui->halfSelector->setChecked(options.halfOffsets);
+    ui->multipleSelector->setChecked(options.multiples);
+    ui->toleranceSelector->setChecked(options.tolerance);
+    if (options.tolerance) {
+        const QString tolerance = Trigonix::shownNumber(options.tolerancePercent);
+        ui->toleranceField->setText(
+            tolerance.size() <= ui->toleranceField->maxLength() ? tolerance : toleranceText);
+    }
+    ui->lengthField->setText(QString::number(options.maxLength.value_or(0)));
+    ui->heightField->setText(QString::number(options.maxHeight.value_or(0)));
+    calculate();
+
+    // Without multiples each angle is listed once: the angle finds the row.
+    QTableWidget *table = ui->itemList;
+    const double degrees = Trigonix::shownDegrees(candidate.row.angle);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *angle = table->item(row, angleColumn);
+        if (angle->data(Qt::DisplayRole).toDouble() == degrees) {
+            table->setCurrentItem(angle); // selects the row, which draws it
+            table->scrollToItem(angle, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
 }
 
 void trigonix::on_studlessSelector_stateChanged()

@@ -165,6 +165,12 @@ private slots:
     void listsTheParts_data();
     void listsTheParts();
 
+    void angleFrontInEveryFormat_data();
+    void angleFrontInEveryFormat();
+    void angleSaysWhatItSearches();
+    void anyKindAllowsEveryKind();
+    void drawsACandidate();
+
     void rejectsBadInput_data();
     void rejectsBadInput();
     void refusesAsTheWindowDoes_data();
@@ -761,6 +767,14 @@ void CliTest::rejectsBadInput_data()
         << "out.png";
     QTest::newRow("missing directory")
         << QStringList { "--draw", "1", "-o", "missing/out.svg" } << existing << "missing/out.svg";
+    for (const char *angle : { "0", "90", "-30", "thirty", "nan", "inf", "" }) {
+        QTest::addRow("angle \"%s\"", angle)
+            << QStringList { "--angle", angle } << existing << "--angle";
+    }
+    QTest::newRow("any kind without an angle")
+        << QStringList { "--any-kind" } << existing << "--angle";
+    QTest::newRow("candidate beyond the front") << QStringList { "--angle", "30", "--draw", "4",
+        "-o", "out.png" } << existing << "3 candidates";
 }
 
 // Status 2, one message on standard error, nothing on standard output, and
@@ -864,6 +878,143 @@ void CliTest::refusesAsTheWindowDoes()
     QCOMPARE(QString::fromUtf8(run.err), "trigonix-cli: " + message + "\n");
 }
 
+namespace {
+
+// The question a new builder asks, 30 degrees within 200 by 200 with half
+// offsets, and the answer as run: the turned 16.5 by 23 1/3 bricks gives
+// 30.51 degrees at a third of the size of the closest unturned one.
+const QStringList thirtyDegrees { "--angle", "30", "--half-offsets", "--max-length", "200",
+    "--max-height", "200" };
+const char thirtyDegreesCsv[] = "length,height,hypotenuse,angle,angle_error,kind,turned,"
+                                "deviation_um\n"
+                                "1.5,1.66667,2.5,36.8699,6.8699,half-offsets,true,0\n"
+                                "7.5,3.33333,8.5,28.0725,-1.92751,half-offsets,false,0\n"
+                                "22.5,11.6667,26.5,31.8908,1.89079,half-offsets,false,0\n"
+                                "16.5,23.3333,32.5,30.5102,0.510236,half-offsets,true,0\n"
+                                "104.5,50,120.5,29.8628,-0.137166,half-offsets,false,0\n";
+
+} // namespace
+
+void CliTest::angleFrontInEveryFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text") << "text";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// Every format holds the same texts in the same columns; the csv is the one
+// written out above.
+void CliTest::angleFrontInEveryFormat()
+{
+    QFETCH(QString, format);
+    const CliRun run = runCli(thirtyDegrees + QStringList { "--format", format }, newWorkDir());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+
+    const QStringList expected =
+        QString::fromLatin1(thirtyDegreesCsv).split('\n', Qt::SkipEmptyParts);
+    const QStringList columns = expected.first().split(',');
+    QList<QStringList> rows;
+    if (format == "csv") {
+        QCOMPARE(run.out, QByteArray(thirtyDegreesCsv));
+        return;
+    } else if (format == "text") {
+        const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines)
+            rows << line.split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(rows.takeFirst(), columns);
+        // Right-aligned: every line as long as the header.
+        for (const QString &line : lines)
+            QCOMPARE(line.size(), lines.first().size());
+    } else {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        for (const QJsonValue &value : document.array()) {
+            const QJsonObject object = value.toObject();
+            QCOMPARE(object.keys().size(), columns.size());
+            QCOMPARE(object.value("kind").toString(), QStringLiteral("half-offsets"));
+            QVERIFY(object.value("turned").isBool());
+            QStringList fields;
+            for (const QString &column : columns) {
+                const QJsonValue field = object.value(column);
+                fields << (field.isString() ? field.toString()
+                        : field.isBool()    ? QString::fromLatin1(field.toBool() ? "true" : "false")
+                                            : QString::number(field.toDouble(), 'g', 6));
+            }
+            rows << fields;
+        }
+    }
+    QCOMPARE(rows.size(), expected.size() - 1);
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(rows[row], expected[row + 1].split(','));
+}
+
+// Without maxima it says which range it searched, on standard error, and
+// lists what the finder gives for that range.
+void CliTest::angleSaysWhatItSearches()
+{
+    const CliRun run = runCli({ "--angle", "12.5", "--studless", "--format", "csv" }, newWorkDir());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("60 holes long and 40 bricks high (studless: 48 holes)"), run.err);
+
+    Trigonix::AngleQuery query;
+    query.targetDegrees = 12.5;
+    query.studless = true;
+    Trigonix::Cli::Output expected;
+    Trigonix::Cli::writeCandidates(
+        expected, Trigonix::findAngle(query), Trigonix::Cli::ListingFormat::Csv);
+    QVERIFY(expected.flush());
+    QCOMPARE(run.out, QByteArray::fromStdString(expected.text()));
+
+    const CliRun bounded =
+        runCli({ "--angle", "12.5", "--max-length", "20", "--max-height", "9" }, newWorkDir());
+    QCOMPARE(bounded.exitCode, 0);
+    QCOMPARE(bounded.err, QByteArray());
+}
+
+// --any-kind allows what --half-offsets and --studless allow together: its
+// front mixes kinds and is no worse anywhere than the whole-hole one.
+void CliTest::anyKindAllowsEveryKind()
+{
+    const QStringList maxima { "--max-length", "80", "--max-height", "50", "--format", "csv" };
+    const CliRun any = runCli(QStringList { "--angle", "41", "--any-kind" } + maxima, newWorkDir());
+    const CliRun both = runCli(
+        QStringList { "--angle", "41", "--half-offsets", "--studless" } + maxima, newWorkDir());
+    QCOMPARE(any.exitCode, 0);
+    QCOMPARE(any.out, both.out);
+    // Halved, a studless triangle stays on the grid, so a half-offset one
+    // beats every whole-hole one.
+    for (const char *kind : { ",half-offsets,", ",studless+half-offsets," })
+        QVERIFY2(any.out.contains(kind), kind);
+
+    const CliRun tolerant = runCli(
+        QStringList { "--angle", "41", "--any-kind", "--tolerance", "4" } + maxima, newWorkDir());
+    QVERIFY(tolerant.out.contains("+tolerance,"));
+}
+
+void CliTest::drawsACandidate()
+{
+    const QString workDir = newWorkDir();
+    const CliRun run =
+        runCli(thirtyDegrees + QStringList { "--draw", "4", "-o", "turned.svg" }, workDir);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+
+    // The fourth candidate is 16.5 by 23 1/3 bricks: drawn as the window
+    // draws its row.
+    const Trigonix::TriangleRow row = { 16.5f, 70 / 3.0f, 32.5f, angleOf(560, 330) };
+    const QString expectedFile = QDir(workDir).filePath("expected.svg");
+    QCOMPARE(Trigonix::writeDrawingFile(expectedFile, Trigonix::shownRow(row, false), 1),
+        QString());
+    QFile drawn(QDir(workDir).filePath("turned.svg"));
+    QFile expected(expectedFile);
+    QVERIFY(drawn.open(QIODevice::ReadOnly));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QVERIFY(drawn.readAll() == expected.readAll());
+}
+
 void CliTest::fullDiskKeepsTheFile_data()
 {
     QTest::addColumn<QString>("file");
@@ -909,8 +1060,8 @@ void CliTest::helpAndVersion()
     const CliRun help = runCli({ "--help" }, newWorkDir());
     QCOMPARE(help.exitCode, 0);
     for (const char *option :
-        { "--max-length", "--max-height", "--half-offsets", "--multiples", "--studless",
-            "--tolerance", "--format", "--draw", "--output", "--scale", "--version" })
+        { "--angle", "--any-kind", "--max-length", "--max-height", "--half-offsets", "--multiples",
+            "--studless", "--tolerance", "--format", "--draw", "--output", "--scale", "--version" })
         QVERIFY2(help.out.contains(option), option);
     // The defaults as the search applies them; the help wraps its lines.
     const QString text = QString::fromUtf8(help.out).simplified();

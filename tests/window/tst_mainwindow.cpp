@@ -442,6 +442,11 @@ void MainWindowTest::menus()
     QCOMPARE(top.first()->menu(), windowChild<QMenu>(window, "menuFile"));
     QCOMPARE(top.last()->menu(), windowChild<QMenu>(window, "menuHelp"));
 
+    const QList<QAction *> edit = windowChild<QMenu>(window, "menuEdit")->actions();
+    QCOMPARE(edit.size(), 2);
+    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionCopy"));
+    QCOMPARE(edit[1]->objectName(), QStringLiteral("actionFind_Angle"));
+
     // File starts with its two entries; the drawing's exports follow them.
     const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();
     QVERIFY(file.size() >= 2);

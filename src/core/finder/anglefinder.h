@@ -1,0 +1,65 @@
+#pragma once
+
+// The builder's first question, "which triangle gives me this angle?", as a
+// query over every list the window can show: the triangles worth choosing
+// between, closest to the angle for their size.
+
+#include "core/search/trianglesearch.h"
+
+#include <optional>
+#include <vector>
+
+namespace Trigonix {
+
+// The space searched when a maximum is not given: what fits a model.
+constexpr int defaultFinderLength = 60; // holes
+constexpr int defaultFinderHeight = 40; // bricks
+
+struct AngleQuery
+{
+    double targetDegrees = 0; // above 0, below 90
+    std::optional<int> maxLength; // holes
+    // Bricks. A studless build may stand as high: its upright beam gets the
+    // whole holes that fit, at most the 9999 the window's field takes.
+    std::optional<int> maxHeight;
+    // What may be used; whole holes on stacked bricks always may.
+    bool halfOffsets = false;
+    bool studless = false;
+    bool tolerance = false;
+    double tolerancePercent = 0;
+    // Never changes the answer: a repeated angle always belongs to a longer
+    // copy of a triangle that is listed. Taken so that the query reads like
+    // the window's switches.
+    bool multiples = false;
+};
+
+bool isValidTargetAngle(double degrees);
+
+struct AngleCandidate
+{
+    TriangleRow row; // as the table lists it
+    // The switches it needs, and the smallest maxima whose list holds it;
+    // with a tolerance, about the smallest that lists it (a short number).
+    SearchOptions options;
+    // Used turned a quarter: the height leg lies along the base line, and
+    // the angle is the row's other acute angle, as the table would show it
+    // for the triangle with its legs swapped.
+    bool turned = false;
+    double angleDegrees = 0;
+    double errorDegrees = 0; // signed: angle less the target
+    // How far the hypotenuse lies above a legal hole distance, as the
+    // readout shows it; 0 unless the candidate needs the tolerance.
+    double deviationMicrometres = 0;
+};
+
+// The searches whose lists the query chooses from, fewest switches first;
+// a triangle listed by several counts as needing the first of them.
+std::vector<SearchOptions> allowedSearches(const AngleQuery &query);
+
+// The Pareto front of angle error against size (the hypotenuse in holes):
+// a candidate is left out only if another is no longer and no further from
+// the angle, and strictly better in one of the two. Sorted by size, then by
+// error. Empty for a target that is not above 0 and below 90 degrees.
+std::vector<AngleCandidate> findAngle(const AngleQuery &query);
+
+} // namespace Trigonix

@@ -1,0 +1,74 @@
+#include "core/search/gridtriangle.h"
+
+#include <cmath>
+
+namespace Trigonix {
+
+TriangleGrid::TriangleGrid(const SearchOptions &options)
+    : unit(options.studless ? 20 : 24)
+    , tolerance(options.tolerance)
+    , tolLDU(options.tolerance ? toleranceLdu(options) : 0)
+{
+    const SearchGrid grid = searchGrid(options);
+    e = grid.lengthStep;
+    h0 = grid.firstHeight;
+    heightStep = grid.heightStep;
+    modulus = int(10 * e);
+    lengths = grid.lengths;
+    heights = grid.heights;
+}
+
+double TriangleGrid::heightLdu(long long k) const
+{
+    const double q = double(heightSteps(k)) / h0;
+    return q * unit;
+}
+
+std::optional<TriangleRow> TriangleGrid::triangle(long long i, long long k) const
+{
+    const long long l = lengthHalfHoles(i);
+    const float t = l * 0.5 * 20;
+    const double q = double(heightSteps(k)) / h0;
+    const double heightLDU = q * unit;
+    const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
+
+    float hypotenuse;
+    if (!tolerance) {
+        const float hypF = float(hyp);
+        if (std::fmod(hypF, float(modulus)) != 0)
+            return std::nullopt;
+        hypotenuse = hypF / 20;
+    } else {
+        if (!(std::fmod(hyp, double(modulus)) < tolLDU))
+            return std::nullopt;
+        hypotenuse = float(hyp / 20);
+    }
+    const float heightF = float(heightLDU);
+    const float angle = float(std::atan(double(heightF) / double(t)));
+    return TriangleRow { float(l * 0.5), float(q), hypotenuse, angle };
+}
+
+} // namespace Trigonix
+
+namespace Trigonix {
+
+float TriangleGrid::turnedAngle(long long i, long long k) const
+{
+    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const float heightF = float(heightLdu(k));
+    return float(std::atan(double(t) / double(heightF)));
+}
+
+} // namespace Trigonix
+
+namespace Trigonix {
+
+double TriangleGrid::hypotenuseExcessLdu(long long i, long long k) const
+{
+    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const double heightLDU = heightLdu(k);
+    const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
+    return std::fmod(hyp, double(modulus));
+}
+
+} // namespace Trigonix

@@ -1,0 +1,164 @@
+#include "dialogs/findangle.h"
+
+#include "core/search/shownrow.h"
+#include "ui_findangle.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+namespace {
+
+enum Column { AngleColumn, ErrorColumn, LengthColumn, HeightColumn, HypotenuseColumn, KindColumn };
+constexpr int columnCount = 6;
+
+// A maximum as the main window reads its fields: empty is absent, a whole
+// number from 1 counts, anything else is refused.
+bool readMaximum(const QLineEdit *field, std::optional<int> &maximum)
+{
+    if (field->text().isEmpty())
+        return true;
+    bool ok = false;
+    const int value = field->text().toInt(&ok, 10);
+    if (!ok || value < 1)
+        return false;
+    maximum = value;
+    return true;
+}
+
+// Decimal point or comma, whatever the locale: "30,5" is what many type.
+double readDegrees(QString text, bool &ok)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.trimmed().toDouble(&ok);
+}
+
+} // namespace
+
+findAngle::findAngle(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::findAngle)
+{
+    ui->setupUi(this);
+    ui->lengthField->setPlaceholderText(QString::number(Trigonix::defaultFinderLength));
+    ui->heightField->setPlaceholderText(QString::number(Trigonix::defaultFinderHeight));
+
+    showButton = ui->buttonBox->addButton(tr("&Show in Main Window"), QDialogButtonBox::ActionRole);
+    showButton->setObjectName(QStringLiteral("showButton"));
+    showButton->setEnabled(false);
+    // Enter in a field shows the chosen candidate; it never closes the dialog.
+    ui->buttonBox->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    showButton->setDefault(true);
+
+    QTableWidget *table = ui->candidateList;
+    table->setColumnCount(columnCount);
+    table->setHorizontalHeaderLabels(
+        { tr("Angle"), tr("Error"), tr("Length"), tr("Height"), tr("Hypotenuse"), tr("Build") });
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+
+    for (QLineEdit *field :
+        { ui->targetField, ui->lengthField, ui->heightField, ui->toleranceField })
+        connect(field, &QLineEdit::textChanged, this, &findAngle::refresh);
+    for (QCheckBox *box : { ui->halfSelector, ui->studlessSelector, ui->toleranceSelector })
+        connect(box, &QCheckBox::toggled, this, &findAngle::refresh);
+    connect(table, &QTableWidget::itemSelectionChanged, this,
+        [this] { showButton->setEnabled(ui->candidateList->currentRow() >= 0); });
+    connect(table, &QTableWidget::activated, this, &findAngle::chooseCurrent);
+    connect(showButton, &QPushButton::clicked, this, &findAngle::chooseCurrent);
+
+    refresh();
+}
+
+findAngle::~findAngle()
+{
+    delete ui;
+}
+
+QString findAngle::toleranceText() const
+{
+    return ui->toleranceField->text();
+}
+
+void findAngle::refresh()
+{
+    candidates.clear();
+    Trigonix::AngleQuery query;
+    bool ok = false;
+    query.targetDegrees = readDegrees(ui->targetField->text(), ok);
+    QString note;
+    if (ui->targetField->text().trimmed().isEmpty()) {
+        note = tr("Type the angle you need, above 0 and below 90 degrees.");
+    } else if (!ok || !Trigonix::isValidTargetAngle(query.targetDegrees)) {
+        note = tr("The angle must lie above 0 and below 90 degrees.");
+    } else if (!readMaximum(ui->lengthField, query.maxLength)
+        || !readMaximum(ui->heightField, query.maxHeight)) {
+        note = tr("The largest length and height are whole numbers from 1.");
+    } else {
+        query.halfOffsets = ui->halfSelector->isChecked();
+        query.studless = ui->studlessSelector->isChecked();
+        query.tolerance = ui->toleranceSelector->isChecked();
+        query.tolerancePercent = ui->toleranceField->text().toDouble();
+        candidates = Trigonix::findAngle(query);
+
+        const std::vector<Trigonix::SearchOptions> searches = Trigonix::allowedSearches(query);
+        const int length = *searches.front().maxLength;
+        const int bricks = *searches.front().maxHeight;
+        note =
+            candidates.size() == 1 ? tr("1 candidate") : tr("%1 candidates").arg(candidates.size());
+        note += tr(" up to %1 holes long and %2 bricks high").arg(length).arg(bricks);
+        if (!query.maxLength || !query.maxHeight)
+            note += tr(" (the range searched when no maximum is given)");
+        note += tr(", each as close as no shorter one. Double-click one to see it built.");
+    }
+    ui->rangeNote->setText(note);
+    showCandidates();
+}
+
+void findAngle::showCandidates()
+{
+    QTableWidget *table = ui->candidateList;
+    table->setRowCount(int(candidates.size()));
+    for (int row = 0; row < int(candidates.size()); ++row) {
+        const Trigonix::AngleCandidate &candidate = candidates[std::size_t(row)];
+        const Trigonix::SearchOptions &options = candidate.options;
+        const Trigonix::ShownRow shown = Trigonix::shownRow(candidate.row, options.studless);
+        const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
+            + Trigonix::shownNumber(candidate.errorDegrees);
+        const QString height =
+            options.studless ? tr("%1 holes").arg(shown.height) : tr("%1 bricks").arg(shown.height);
+
+        QStringList kind;
+        if (options.studless)
+            kind << tr("studless");
+        if (options.halfOffsets)
+            kind << tr("half offsets");
+        if (kind.isEmpty())
+            kind << tr("whole holes");
+        if (options.tolerance)
+            kind
+                << tr("tolerance %1 um").arg(Trigonix::shownNumber(candidate.deviationMicrometres));
+        if (candidate.turned)
+            kind << tr("turned a quarter");
+
+        const QString texts[columnCount] = { Trigonix::shownNumber(candidate.angleDegrees), error,
+            shown.length, height, shown.hypotenuse, kind.join(QStringLiteral(", ")) };
+        for (int column = 0; column < columnCount; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            if (column != KindColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    showButton->setEnabled(table->currentRow() >= 0);
+}
+
+void findAngle::chooseCurrent()
+{
+    const int row = ui->candidateList->currentRow();
+    if (row < 0 || row >= int(candidates.size()))
+        return;
+    emit candidateChosen(candidates[std::size_t(row)]);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// "Find Angle...": the builder's question the other way round. Typing an
+// angle, a space and the kinds of build allowed lists the triangles worth
+// choosing between; choosing one has the main window list and draw it.
+
+#include "core/finder/anglefinder.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QPushButton;
+
+namespace Ui {
+class findAngle;
+}
+
+class findAngle : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit findAngle(QWidget *parent);
+    ~findAngle() override;
+
+    // The tolerance as typed, for the main window's field: the candidates'
+    // options hold its value.
+    QString toleranceText() const;
+
+signals:
+    void candidateChosen(const Trigonix::AngleCandidate &candidate);
+
+private:
+    void refresh();
+    void chooseCurrent();
+    void showCandidates();
+
+    Ui::findAngle *ui;
+    QPushButton *showButton;
+    std::vector<Trigonix::AngleCandidate> candidates;
+};

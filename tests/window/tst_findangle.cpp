@@ -1,0 +1,310 @@
+// "Find Angle...": opened with Ctrl+F, driven with keys and clicks, and the
+// round trip to the main window: the chosen candidate is listed there,
+// selected, in view and drawn.
+
+#include "app/trigonix.h"
+#include "core/finder/anglefinder.h"
+#include "core/search/shownrow.h"
+#include "windowwidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct FinderWidgets
+{
+    explicit FinderWidgets(const QObject &dialog)
+        : targetField(windowChild<QLineEdit>(dialog, "targetField"))
+        , lengthField(windowChild<QLineEdit>(dialog, "lengthField"))
+        , heightField(windowChild<QLineEdit>(dialog, "heightField"))
+        , halfSelector(windowChild<QCheckBox>(dialog, "halfSelector"))
+        , studlessSelector(windowChild<QCheckBox>(dialog, "studlessSelector"))
+        , toleranceSelector(windowChild<QCheckBox>(dialog, "toleranceSelector"))
+        , toleranceField(windowChild<QLineEdit>(dialog, "toleranceField"))
+        , rangeNote(windowChild<QLabel>(dialog, "rangeNote"))
+        , candidateList(windowChild<QTableWidget>(dialog, "candidateList"))
+        , showButton(windowChild<QPushButton>(dialog, "showButton"))
+    {
+    }
+
+    QLineEdit *targetField;
+    QLineEdit *lengthField;
+    QLineEdit *heightField;
+    QCheckBox *halfSelector;
+    QCheckBox *studlessSelector;
+    QCheckBox *toleranceSelector;
+    QLineEdit *toleranceField;
+    QLabel *rangeNote;
+    QTableWidget *candidateList;
+    QPushButton *showButton;
+};
+
+// On the box's indicator: the box may be wider than what its click takes.
+void clickBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QPoint rowCentre(const QTableWidget *table, int row)
+{
+    return table->visualItemRect(table->item(row, 0)).center();
+}
+
+// A double-click as the mouse gives it: the first click, then the second.
+void doubleClickRow(QTableWidget *table, int row)
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, row));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, row));
+}
+
+} // namespace
+
+class FindAngleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuEntry();
+    void roundTrip_data();
+    void roundTrip();
+    void updatesAsTheAngleIsTyped();
+    void staysUsableBesideTheMainWindow();
+
+private:
+    // Ctrl+F on the main window, as the user presses it.
+    QDialog *openFinder();
+
+    std::unique_ptr<trigonix> window;
+    std::optional<WindowWidgets> widgets;
+};
+
+void FindAngleTest::init()
+{
+    window = std::make_unique<trigonix>();
+    widgets.emplace(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void FindAngleTest::cleanup()
+{
+    widgets.reset();
+    window.reset();
+}
+
+QDialog *FindAngleTest::openFinder()
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("findAngle"));
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+// The Edit menu holds the entry, with its shortcut.
+void FindAngleTest::menuEntry()
+{
+    auto *action = windowChild<QAction>(*window, "actionFind_Angle");
+    QCOMPARE(action->text(), QStringLiteral("Find Angle..."));
+    QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    auto *edit = windowChild<QMenu>(*window, "menuEdit");
+    QVERIFY(edit->actions().contains(action));
+    QStringList titles;
+    for (QAction *menu : window->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&View", "&Help" }));
+}
+
+void FindAngleTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("maxLength");
+    QTest::addColumn<QString>("maxHeight");
+    QTest::addColumn<bool>("half");
+    QTest::addColumn<bool>("studless");
+    QTest::addColumn<QString>("tolerance"); // empty: not allowed
+    QTest::addColumn<int>("candidate"); // counted from 0; -1 the last
+    QTest::addColumn<QString>("how"); // double-click, enter or button
+
+    // The turned 16.5 by 23 1/3 bricks: the main window lists it unturned.
+    QTest::newRow("turned, double-click") << "30"
+                                          << "200"
+                                          << "200" << true << false << "" << 3 << "double-click";
+    QTest::newRow("closest, enter") << "30"
+                                    << "200"
+                                    << "200" << true << false << "" << -1 << "enter";
+    QTest::newRow("studless, default range, button") << "62.5"
+                                                     << ""
+                                                     << "" << true << true << "" << -1 << "button";
+    QTest::newRow("tolerance, double-click")
+        << "17,25"
+        << "80"
+        << "40" << false << false << "4" << -1 << "double-click";
+    QTest::newRow("whole holes, first") << "45"
+                                        << ""
+                                        << "" << false << false << "" << 0 << "enter";
+}
+
+void FindAngleTest::roundTrip()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, maxLength);
+    QFETCH(QString, maxHeight);
+    QFETCH(bool, half);
+    QFETCH(bool, studless);
+    QFETCH(QString, tolerance);
+    QFETCH(int, candidate);
+    QFETCH(QString, how);
+
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    QTest::keyClicks(finder.targetField, target);
+    QTest::keyClicks(finder.lengthField, maxLength);
+    QTest::keyClicks(finder.heightField, maxHeight);
+    if (half)
+        clickBox(finder.halfSelector);
+    if (studless)
+        clickBox(finder.studlessSelector);
+    if (!tolerance.isEmpty()) {
+        clickBox(finder.toleranceSelector);
+        QTest::keyClicks(finder.toleranceField, tolerance);
+    }
+
+    // The dialog lists what the finder gives for what was typed.
+    Trigonix::AngleQuery query;
+    query.targetDegrees = QString(target).replace(',', '.').toDouble();
+    if (!maxLength.isEmpty())
+        query.maxLength = maxLength.toInt();
+    if (!maxHeight.isEmpty())
+        query.maxHeight = maxHeight.toInt();
+    query.halfOffsets = half;
+    query.studless = studless;
+    query.tolerance = !tolerance.isEmpty();
+    query.tolerancePercent = tolerance.toDouble();
+    const std::vector<Trigonix::AngleCandidate> expected = Trigonix::findAngle(query);
+    QTableWidget *list = finder.candidateList;
+    QCOMPARE(list->rowCount(), int(expected.size()));
+    const int row = candidate < 0 ? list->rowCount() - 1 : candidate;
+    QVERIFY(row < list->rowCount());
+    const Trigonix::AngleCandidate &chosen = expected[std::size_t(row)];
+    QCOMPARE(list->item(row, 2)->text(), Trigonix::shownNumber(double(chosen.row.length)));
+    if (chosen.turned)
+        QVERIFY(list->item(row, 5)->text().contains("turned"));
+
+    list->scrollToItem(list->item(row, 0));
+    if (how == "double-click") {
+        doubleClickRow(list, row);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+        if (how == "enter")
+            QTest::keyClick(list, Qt::Key_Return);
+        else
+            QTest::mouseClick(finder.showButton, Qt::LeftButton);
+    }
+
+    // The main window: switches and fields that list it, the row selected,
+    // in view and drawn.
+    QCOMPARE(widgets->halfSelector->isChecked(), chosen.options.halfOffsets);
+    QCOMPARE(widgets->studlessSelector->isChecked(), chosen.options.studless);
+    QCOMPARE(widgets->toleranceSelector->isChecked(), chosen.options.tolerance);
+    QVERIFY(!widgets->multipleSelector->isChecked());
+    QTableWidget *table = widgets->itemList;
+    QVERIFY(table->rowCount() > 0);
+    const QList<QTableWidgetItem *> selected = table->selectedItems();
+    QCOMPARE(selected.size(), 4);
+    const int mainRow = selected.first()->row();
+    QCOMPARE(table->currentRow(), mainRow);
+    QCOMPARE(table->item(mainRow, 0)->text(), Trigonix::shownNumber(double(chosen.row.length)));
+    QCOMPARE(table->item(mainRow, 1)->text(), Trigonix::shownNumber(double(chosen.row.height)));
+    QCOMPARE(table->item(mainRow, 2)->text(), Trigonix::shownNumber(double(chosen.row.hypotenuse)));
+    QCOMPARE(table->item(mainRow, 3)->data(Qt::DisplayRole).toDouble(),
+        Trigonix::shownDegrees(chosen.row.angle));
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(mainRow, 0))));
+    QVERIFY(widgets->scene() && !widgets->scene()->items().isEmpty());
+    QVERIFY(widgets->saveButton->isEnabled());
+    QVERIFY(widgets->toleranceError->text().endsWith("um"));
+    QVERIFY(dialog->isVisible());
+}
+
+void FindAngleTest::updatesAsTheAngleIsTyped()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    QCOMPARE(finder.candidateList->rowCount(), 0);
+    QVERIFY(finder.rangeNote->text().contains("angle"));
+
+    // "7" then "75": each key gives the front for what the field holds.
+    Trigonix::AngleQuery query;
+    QTest::keyClick(finder.targetField, Qt::Key_7);
+    query.targetDegrees = 7;
+    QCOMPARE(finder.candidateList->rowCount(), int(Trigonix::findAngle(query).size()));
+    QVERIFY(finder.rangeNote->text().contains("60 holes"));
+    QVERIFY(finder.rangeNote->text().contains("40 bricks"));
+    QTest::keyClick(finder.targetField, Qt::Key_5);
+    query.targetDegrees = 75;
+    const auto front75 = Trigonix::findAngle(query);
+    QCOMPARE(finder.candidateList->rowCount(), int(front75.size()));
+    QCOMPARE(finder.candidateList->item(0, 0)->text(),
+        Trigonix::shownNumber(front75.front().angleDegrees));
+
+    // Raising the length limits the range no more to the default.
+    QTest::keyClicks(finder.lengthField, "500");
+    QVERIFY(finder.rangeNote->text().contains("500 holes"));
+
+    // 750 degrees: nothing, and a word why.
+    QTest::keyClick(finder.targetField, Qt::Key_0);
+    QCOMPARE(finder.candidateList->rowCount(), 0);
+    QVERIFY(finder.rangeNote->text().contains("90"));
+    QVERIFY(!finder.showButton->isEnabled());
+}
+
+// The finder is modeless: the main window calculates and selects while it
+// is open, and a second Ctrl+F brings back the same one.
+void FindAngleTest::staysUsableBesideTheMainWindow()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const FinderWidgets finder(*dialog);
+    QTest::keyClicks(finder.targetField, "53");
+
+    widgets->calculate();
+    QCOMPARE(widgets->itemList->rowCount(), 3);
+    QTest::mouseClick(
+        widgets->itemList->viewport(), Qt::LeftButton, {}, rowCentre(widgets->itemList, 0));
+    QCOMPARE(widgets->itemList->currentRow(), 0);
+    QVERIFY(dialog->isVisible());
+
+    QCOMPARE(openFinder(), dialog);
+    QCOMPARE(finder.targetField->text(), QStringLiteral("53"));
+    doubleClickRow(finder.candidateList, 0);
+    const QList<QTableWidgetItem *> selected = widgets->itemList->selectedItems();
+    QCOMPARE(selected.size(), 4);
+    QCOMPARE(selected.first()->text(), finder.candidateList->item(0, 2)->text());
+    QVERIFY(selected.first()->text() != QStringLiteral("8")); // not the row clicked before
+}
+
+QTEST_MAIN(FindAngleTest)
+#include "tst_findangle.moc"
