@@ -29,6 +29,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,6 +61,17 @@ void *allocateSlab()
 #endif
 }
 
+// Has the kernel fault a slab in now, without writing to it: a thread can
+// do it ahead of the one that fills the slab.
+void populateSlab(void *slab)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    madvise(slab, slabBytes, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(slab);
+#endif
+}
+
 void releaseSlab(void *slab)
 {
 #if defined(Q_OS_LINUX)
@@ -82,8 +94,39 @@ public:
     CellPool &operator=(const CellPool &) = delete;
     ~CellPool()
     {
+        finishReserve();
         for (const Slab &slab : slabs)
             releaseSlab(slab.memory);
+        for (Slot *slab : spare)
+            releaseSlab(slab);
+    }
+
+    // Maps the slabs for count more cells at once, and has a helper thread
+    // fault them in ahead of the cells: at a million rows the page faults
+    // are a third of the fill, which leaves the other core idle.
+    // finishReserve() must come before any cell is released.
+    void reserve(std::size_t count)
+    {
+        finishReserve();
+        const std::size_t free = filling ? slotsPerSlab - filling->used : 0;
+        if (count <= free)
+            return;
+        const std::size_t wanted = (count - free + slotsPerSlab - 1) / slotsPerSlab;
+        while (spare.size() < wanted)
+            spare.push_back(static_cast<Slot *>(allocateSlab()));
+        if (wanted < 2)
+            return; // one slab faults in quickly enough where it is filled
+        std::vector<Slot *> ahead(spare.rbegin(), spare.rend()); // in the order of use
+        populating = std::thread([ahead = std::move(ahead)] {
+            for (Slot *slab : ahead)
+                populateSlab(slab);
+        });
+    }
+
+    void finishReserve()
+    {
+        if (populating.joinable())
+            populating.join();
     }
 
     void *allocate()
@@ -126,7 +169,13 @@ private:
 
     void startSlab()
     {
-        auto *start = static_cast<Slot *>(allocateSlab());
+        Slot *start = nullptr;
+        if (spare.empty()) {
+            start = static_cast<Slot *>(allocateSlab());
+        } else {
+            start = spare.back();
+            spare.pop_back();
+        }
         slabs.insert(std::upper_bound(slabs.begin(), slabs.end(), start, before), { start, 0, 0 });
         filling = &slabOf(start);
     }
@@ -139,6 +188,8 @@ private:
 
     std::vector<Slab> slabs; // ordered by address
     Slab *filling = nullptr; // the slab new cells come from
+    std::vector<Slot *> spare; // mapped for reserve(), the next one last
+    std::thread populating;
 };
 
 // A table cell that keeps its number and formats it only when asked: a
@@ -484,6 +535,7 @@ void trigonix::calculate()
         header->setSortIndicator(-1, Qt::AscendingOrder);
     }
     table->setRowCount(int(rows.size()));
+    numberItemPool().reserve(rows.size() * columnCount);
     {
         const QSignalBlocker quietModel(table->model());
         for (int row = 0; row < int(rows.size()); ++row) {
@@ -492,6 +544,7 @@ void trigonix::calculate()
                 table, row, triangle.length, triangle.height, triangle.hypotenuse, triangle.angle);
         }
     }
+    numberItemPool().finishReserve();
     {
         const QSignalBlocker quietHeader(header);
         header->setSortIndicator(angleColumn, Qt::AscendingOrder);
