@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
         QCoreApplication::sendEvent(view->viewport(), &wheel);
         QCoreApplication::processEvents();
     });
-    std::printf("%-34s %7d\n", "items on the scene", view->scene()->items().size());
+    std::printf("%-34s %7lld\n", "items on the scene", qint64(view->scene()->items().size()));
     const QRectF rect = view->scene()->sceneRect();
     std::printf("%-34s %.0f x %.0f\n", "scene rectangle (LDU)", rect.width(), rect.height());
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds Trigonix, then
 #   run       starts it;
-#   test      runs the whole test suite (build/);
+#   test      runs the whole test suite built with Qt 5 (build/), then again
+#             built with Qt 6 (build-qt6/);
 #   sanitize  runs the suite again built with AddressSanitizer and
 #             UndefinedBehaviorSanitizer (build-sanitize/), where any report,
 #             a leak included, fails the run, and then the fuzz target;
@@ -29,6 +30,9 @@ packages=(
 if [ "$mode" != run ]; then
     packages+=(libbenchmark-dev llvm desktop-file-utils appstream
                clang libclang-rt-14-dev dpkg-dev file poppler-utils)
+fi
+if [ "$mode" = test ]; then
+    packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
 fi
 
 missing=()
@@ -69,13 +73,17 @@ run)
     exec "$top/build/src/trigonix"
     ;;
 test)
-    cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$top/build" --parallel "$jobs"
-    ctest --test-dir "$top/build" --output-on-failure --parallel "$jobs"
+    for qt in 5 6; do
+        build="$top/build"
+        [ "$qt" = 5 ] || build="$top/build-qt$qt"
+        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRIGONIX_QT_MAJOR=$qt
+        cmake --build "$build" --parallel "$jobs"
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+    done
     ;;
 sanitize)
     build="$top/build-sanitize"
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIGONIX_SANITIZE=ON \
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIGONIX_SANITIZE=ON -DTRIGONIX_QT_MAJOR=5 \
         -DTRIGONIX_BUILD_BENCHMARKS=OFF
     cmake --build "$build" --parallel "$jobs"
     # Tests that only validate files or package the build run none of our

@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
+    trigonix::prepareHighDpi();
     QApplication application(argc, argv);
     // Lets the desktop match the window to its entry and icon; the window
     // itself still takes its icon only from the working directory.

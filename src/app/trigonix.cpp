@@ -7,6 +7,7 @@
 #include "ui_trigonix.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 
 trigonix::trigonix(QWidget *parent)
     : QMainWindow(parent)
@@ -48,6 +49,19 @@ trigonix::trigonix(QWidget *parent)
 trigonix::~trigonix()
 {
     delete ui;
+}
+
+void trigonix::prepareHighDpi()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always does both; Qt 5 draws at the old pixel size unless told.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    // Qt 5 rounds a screen's factor to a whole number, Qt 6 does not: at
+    // 150 % both show the window at 150 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void trigonix::zoom_View()

@@ -46,6 +46,10 @@ public:
     explicit trigonix(QWidget *parent = nullptr);
     ~trigonix() override;
 
+    // Scales the window by the screen's density, alike in Qt 5 and Qt 6.
+    // Call before the application object is created.
+    static void prepareHighDpi();
+
     // Search and result table
     void calculate();
     void addRow(float length, float height, float hypotenuse, float angle);

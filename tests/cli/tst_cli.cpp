@@ -94,7 +94,7 @@ SvgContents readSvg(const QByteArray &svg)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QStringRef name = xml.name();
+        const QString name = xml.name().toString();
         const QXmlStreamAttributes attributes = xml.attributes();
         if (name == QLatin1String("svg")) {
             const QStringList box =

@@ -41,6 +41,11 @@ class DrawingExportTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // Set up as the program is: under QT_SCALE_FACTOR the files must still
+    // match the command line's, which has no screen.
+    static void initMain() { trigonix::prepareHighDpi(); }
+
 private slots:
     void initTestCase() { qInstallMessageHandler(dropExpectedMessages); }
     void init();

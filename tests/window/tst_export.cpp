@@ -26,6 +26,11 @@ class ExportTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // Set up as the program is, so that a run under QT_SCALE_FACTOR draws
+    // the window at that scale.
+    static void initMain() { trigonix::prepareHighDpi(); }
+
 private slots:
     void initTestCase() { qInstallMessageHandler(dropExpectedMessages); }
     void init();
@@ -44,6 +49,7 @@ private slots:
     void savingTwiceReplacesTheFile();
     void fullDiskKeepsTheFile_data();
     void fullDiskKeepsTheFile();
+    void screenScaleLeavesTheImageSize();
 
 private:
     // A shown window with one row drawn.
@@ -312,6 +318,23 @@ void ExportTest::fullDiskKeepsTheFile()
     QCOMPARE(kept.readAll(), oldContent);
     QCOMPARE(full.entries(), QStringList(file));
     QVERIFY(QDir::setCurrent(workDir->path()));
+}
+
+void ExportTest::screenScaleLeavesTheImageSize()
+{
+    // CTest runs this file once more with QT_SCALE_FACTOR=2: the window is
+    // then drawn at twice the pixels, the saved image is not.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
+    // Qt 5's offscreen screen claims 100 dpi, which adds its own 4 %.
+    const qreal ratio = window->devicePixelRatioF();
+    QVERIFY2(ratio >= scale && ratio < scale * 1.05, qPrintable(QString::number(ratio)));
+
+    drawRow(3, 10 / 3.0f, 5);
+    widgets->scene()->setSceneRect(0, -240, 300, 240);
+    window->saveImage();
+    QCOMPARE(QImageReader("3_3.33333_5.png").size(), QSize(300, 240));
 }
 
 QTEST_MAIN(ExportTest)
