@@ -57,11 +57,16 @@ void trigonix::prepareHighDpi()
     // Qt 6 always does both; Qt 5 draws at the old pixel size unless told.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
-    // Qt 5 rounds a screen's factor to a whole number, Qt 6 does not: at
-    // 150 % both show the window at 150 %.
+    // Where the desktop sets no density, Qt 5 on X11 takes the monitor's
+    // measured one (100 dpi makes 104 %), so its screen factors are rounded
+    // to whole ones and the window stays sharp at 100 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+#else
+    // Qt 6 takes only the density the desktop asks for, and 150 % is meant.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#endif
 }
 
 void trigonix::zoom_View()

@@ -4,6 +4,7 @@
 #include "ui_about.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 
 about::about(QWidget *parent)
@@ -16,6 +17,12 @@ about::about(QWidget *parent)
     // window does; without that file the dialog still gets the program icon.
     if (windowIcon().availableSizes().isEmpty())
         setWindowIcon(QIcon(QStringLiteral(":/trigonix_64.png")));
+
+    // The form's picture is drawn for 100 %. On a denser screen take the one
+    // drawn at twice the size (its name gives it that pixel ratio), as QIcon
+    // would: scaled up, the small one blurs.
+    if (devicePixelRatioF() > 1)
+        ui->appIcon->setPixmap(QPixmap(QStringLiteral(":/trigonix_128@2x.png")));
 
     const QStringList lines {
         tr("LEGO Trigonix"),

@@ -30,7 +30,7 @@ QStringList helpLines()
 }
 
 const QStringList artworkFiles { "trigonix.png", "trigonix_64.png", "trigonix_128.png",
-    "trigonix_128.ico", "trigonix.svg" };
+    "trigonix_128@2x.png", "trigonix_128.ico", "trigonix.svg" };
 
 } // namespace
 
@@ -61,6 +61,7 @@ void ResourcesTest::registeredWithoutSetUp_data()
     QTest::newRow("help text") << "helpText.txt" << false;
     QTest::newRow("64 px picture") << "trigonix_64.png" << false;
     QTest::newRow("128 px picture") << "trigonix_128.png" << false;
+    QTest::newRow("128 px picture at 200 %") << "trigonix_128@2x.png" << false;
     QTest::newRow("32 px picture") << "trigonix.png" << false;
     QTest::newRow("icon file, packed with zlib") << "trigonix_128.ico" << true;
 }
@@ -88,6 +89,7 @@ void ResourcesTest::pictures_data()
     QTest::newRow("trigonix.png") << ":/trigonix.png" << 32;
     QTest::newRow("trigonix_64.png") << ":/trigonix_64.png" << 64;
     QTest::newRow("trigonix_128.png") << ":/trigonix_128.png" << 128;
+    QTest::newRow("trigonix_128@2x.png") << ":/trigonix_128@2x.png" << 256;
 }
 
 void ResourcesTest::pictures()

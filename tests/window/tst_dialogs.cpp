@@ -55,6 +55,10 @@ class DialogsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // Set up as the program is, for the run under QT_SCALE_FACTOR.
+    static void initMain() { trigonix::prepareHighDpi(); }
+
 private slots:
     void aboutForm();
     void aboutText_data();
@@ -90,9 +94,14 @@ void DialogsTest::aboutForm()
     QVERIFY(appIcon && aboutText && buttonBox);
     QCOMPARE(layoutWidgets(dialog), (QList<QWidget *> { appIcon, aboutText, buttonBox }));
 
+    // The form's 128 px picture; on a denser screen (CTest runs this file
+    // again at 200 %) the one drawn at 256 px, shown at the same size.
     const QPixmap picture = appIcon->pixmap(Qt::ReturnByValue);
-    QCOMPARE(picture.size(), QSize(128, 128));
-    QCOMPARE(comparable(picture.toImage()), resourceImage(":/trigonix_128.png"));
+    const bool dense = dialog->devicePixelRatioF() > 1;
+    QCOMPARE(picture.size(), dense ? QSize(256, 256) : QSize(128, 128));
+    QCOMPARE(picture.devicePixelRatio(), dense ? 2.0 : 1.0);
+    QCOMPARE(comparable(picture.toImage()),
+        resourceImage(dense ? ":/trigonix_128@2x.png" : ":/trigonix_128.png"));
     QCOMPARE(appIcon->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
     QCOMPARE(aboutText->textFormat(), Qt::PlainText);
     QCOMPARE(aboutText->alignment(), Qt::AlignHCenter | Qt::AlignTop);

@@ -327,9 +327,7 @@ void ExportTest::screenScaleLeavesTheImageSize()
     const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
         : 1.0;
-    // Qt 5's offscreen screen claims 100 dpi, which adds its own 4 %.
-    const qreal ratio = window->devicePixelRatioF();
-    QVERIFY2(ratio >= scale && ratio < scale * 1.05, qPrintable(QString::number(ratio)));
+    QCOMPARE(window->devicePixelRatioF(), scale);
 
     drawRow(3, 10 / 3.0f, 5);
     widgets->scene()->setSceneRect(0, -240, 300, 240);

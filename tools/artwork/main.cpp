@@ -1,5 +1,6 @@
 // Paints the program's icon and writes every file that resources/ holds of
-// it: trigonix.png (32 px), trigonix_64.png, trigonix_128.png, the Windows
+// it: trigonix.png (32 px), trigonix_64.png, trigonix_128.png and its
+// twice-as-dense trigonix_128@2x.png (256 px) for high-density screens, the Windows
 // icon trigonix_128.ico (one 150 px, 32-bit DIB image) and trigonix.svg.
 // Usage: trigonix-artwork <output directory>
 
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
     bool ok = writePng(renderBrickIcon(32), directory.filePath("trigonix.png"), &error)
         && writePng(renderBrickIcon(64), directory.filePath("trigonix_64.png"), &error)
         && writePng(renderBrickIcon(128), directory.filePath("trigonix_128.png"), &error)
+        && writePng(renderBrickIcon(256), directory.filePath("trigonix_128@2x.png"), &error)
         && writeFile(icoFile(renderBrickIcon(150)), directory.filePath("trigonix_128.ico"), &error)
         && writeSvg(directory.filePath("trigonix.svg"), &error);
     if (!ok) {
