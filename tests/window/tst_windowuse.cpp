@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
@@ -432,7 +433,11 @@ void WindowUseTest::tooltips()
     QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().contains(says), qPrintable(QToolTip::text()));
+    // Numbers keep their units on one line with no-break spaces.
+    const QString shown = QToolTip::text().replace(QChar::Nbsp, QLatin1Char(' '));
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    // A long one is a paragraph, which the tooltip wraps to a readable width.
+    QVERIFY2(shown.size() < 80 || Qt::mightBeRichText(shown), qPrintable(shown));
     QToolTip::hideText();
 }
 
