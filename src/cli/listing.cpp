@@ -95,9 +95,11 @@ void formatInBlocks(Output &out, std::size_t rowCount, FormatRows formatRows)
     }
 }
 
-// The widest text of each column, the names included.
-template<typename Texts, typename Fill>
-Widths<Texts> columnWidths(std::size_t rowCount, const Texts &names, Fill fill)
+// The widest text of each column, the names included. mayWiden(i, widths)
+// says whether row i could widen one; the others are not formatted.
+template<typename Texts, typename Fill, typename MayWiden>
+Widths<Texts> columnWidths(
+    std::size_t rowCount, const Texts &names, Fill fill, MayWiden mayWiden)
 {
     Widths<Texts> widths = names.length;
     const unsigned parts = partCount(rowCount, 1 << 16);
@@ -106,10 +108,13 @@ Widths<Texts> columnWidths(std::size_t rowCount, const Texts &names, Fill fill)
         Texts texts;
         const std::size_t begin = rowCount * part / parts;
         const std::size_t end = rowCount * (part + 1) / parts;
+        Widths<Texts> &widths = partWidths[part];
         for (std::size_t i = begin; i < end; ++i) {
+            if (!mayWiden(i, widths))
+                continue;
             fill(i, texts);
             for (std::size_t column = 0; column < columnCount<Texts>; ++column)
-                partWidths[part][column] = std::max(partWidths[part][column], texts.length[column]);
+                widths[column] = std::max(widths[column], texts.length[column]);
         }
     };
     std::vector<std::thread> helpers;
@@ -138,11 +143,12 @@ void appendRightAligned(std::string &line, const Widths<Texts> &widths, const Te
 
 // Right-aligned under the header, as the table aligns its cells. The widths
 // take a pass of their own, so no row is kept formatted.
-template<typename Texts, typename Fill>
-void writeText(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
+template<typename Texts, typename Fill, typename MayWiden>
+void writeText(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns,
+    Fill fill, MayWiden mayWiden)
 {
     const Texts names = columnNames<Texts>(columns);
-    const Widths<Texts> widths = columnWidths(rowCount, names, fill);
+    const Widths<Texts> widths = columnWidths(rowCount, names, fill, mayWiden);
     std::string header;
     appendRightAligned(header, widths, names);
     out.write(header.data(), header.size());
@@ -217,13 +223,14 @@ void writeJson(Output &out, std::size_t rowCount, const Columns<columnCount<Text
     out.write("]\n", 2);
 }
 
-template<typename Texts, typename Fill>
+// mayWiden as for columnWidths().
+template<typename Texts, typename Fill, typename MayWiden>
 void writeRows(Output &out, std::size_t rowCount, ListingFormat format,
-    const Columns<columnCount<Texts>> &columns, Fill fill)
+    const Columns<columnCount<Texts>> &columns, Fill fill, MayWiden mayWiden)
 {
     switch (format) {
     case ListingFormat::Text:
-        writeText<Texts>(out, rowCount, columns, fill);
+        writeText<Texts>(out, rowCount, columns, fill, mayWiden);
         break;
     case ListingFormat::Csv:
         writeCsv<Texts>(out, rowCount, columns, fill);
@@ -270,8 +277,12 @@ QString kindName(const SearchOptions &options)
 
 void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format)
 {
-    writeRows<ShownTexts>(out, rows.size(), format, rowColumns,
-        [&rows](std::size_t i, ShownTexts &texts) { writeShownTexts(rows[i], texts); });
+    writeRows<ShownTexts>(
+        out, rows.size(), format, rowColumns,
+        [&rows](std::size_t i, ShownTexts &texts) { writeShownTexts(rows[i], texts); },
+        [&rows](std::size_t i, const Widths<ShownTexts> &widths) {
+            return mayBeLonger(rows[i], widths);
+        });
 }
 
 void writeCandidates(
@@ -288,7 +299,8 @@ void writeCandidates(
                 shownNumber(candidate.deviationMicrometres) };
             for (int column = 0; column < CandidateTexts::count; ++column)
                 setText(texts, column, fields[std::size_t(column)]);
-        });
+        },
+        [](std::size_t, const Widths<CandidateTexts> &) { return true; }); // a few rows
 }
 
 } // namespace Trigonix::Cli

@@ -19,6 +19,7 @@ private slots:
     void sameAsQt();
     void spreadOfValues();
     void readBack();
+    void lengthBound();
 };
 
 namespace {
@@ -124,6 +125,35 @@ void tst_NumberText::readBack()
     }
     QCOMPARE(Trigonix::shownValue(double(10.0f / 3)), 3.33333);
     QCOMPARE(Trigonix::shownValue(1e300 / 3), QString::number(1e300 / 3, 'g', 6).toDouble());
+}
+
+void tst_NumberText::lengthBound()
+{
+    // Exact for every whole and half number up to 99999.5, either sign.
+    for (int halves = 2; halves < 200000; ++halves) {
+        const double value = halves / 2.0;
+        QCOMPARE(Trigonix::numberTextLengthBound(value), int(fast(value).size()));
+        QCOMPARE(Trigonix::numberTextLengthBound(-value), int(fast(-value).size()));
+    }
+    // Never short for anything else, around the edges of its range included.
+    QRandomGenerator random(21);
+    auto check = [](double value) {
+        QVERIFY2(Trigonix::numberTextLengthBound(value) >= fast(value).size(),
+            qPrintable(QString::number(value, 'g', 17)));
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(std::ldexp(1 + random.generateDouble(), random.bounded(-20, 20)));
+        check(fromBits(random.generate64()));
+    }
+    for (const double edge : { 1.0, 10.0, 99999.5, 100000.0 }) {
+        double value = edge;
+        for (int i = 0; i < 1000; ++i)
+            value = std::nextafter(value, 0.0);
+        for (int i = 0; i < 2000; ++i, value = std::nextafter(value, HUGE_VAL))
+            check(value);
+    }
+    QCOMPARE(Trigonix::numberTextLengthBound(3333.33), 7);
+    QCOMPARE(Trigonix::numberTextLengthBound(0.5), Trigonix::maxNumberTextLength);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -169,6 +170,24 @@ char *writeNumber(char *out, double value)
         copy(whole, count);
     }
     return out;
+}
+
+int numberTextLengthBound(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1 && magnitude < 1e5))
+        return maxNumberTextLength;
+    const int sign = value < 0 ? 1 : 0;
+    const int whole = 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000)
+        + (magnitude >= 10000);
+    // Up to 99999.5 both need at most six digits, so they are written as
+    // they are: the whole digits, then ".5" for a half.
+    if (magnitude == std::floor(magnitude))
+        return sign + whole;
+    if (2 * magnitude == std::floor(2 * magnitude))
+        return sign + whole + 2;
+    // Six digits round up at most to 100000, six characters.
+    return sign + 7;
 }
 
 std::string numberText(double value)

@@ -19,6 +19,13 @@ char *writeNumber(char *out, double value);
 
 std::string numberText(double value);
 
+// At least the length of writeNumber()'s text for value, found without
+// writing it: exact for whole and half numbers from 1 to 99999.5, 7 for
+// other numbers in that range (six digits and a point), and
+// maxNumberTextLength outside it. Enough to skip the values that cannot
+// widen a column.
+int numberTextLengthBound(double value);
+
 // The value of that text as QString::toDouble reads it back.
 double shownValue(double value);
 

@@ -66,6 +66,18 @@ void writeShownTexts(const TriangleRow &row, ShownTexts &texts)
     }
 }
 
+bool mayBeLonger(const TriangleRow &row, const std::array<int, ShownTexts::count> &lengths)
+{
+    // The deviation is never negative, and no text of a number that is not
+    // negative is longer than 12 characters ("1.23457e-100").
+    constexpr int longestDeviation = 12;
+    return numberTextLengthBound(double(row.length)) > lengths[0]
+        || numberTextLengthBound(double(row.height)) > lengths[1]
+        || numberTextLengthBound(double(row.hypotenuse)) > lengths[2]
+        || numberTextLengthBound(shownDegrees(row.angle)) > lengths[3]
+        || longestDeviation > lengths[4];
+}
+
 TriangleValues ShownRow::triangle() const
 {
     return { length.toFloat(), height.toFloat(), hypotenuse.toFloat(), selectedAngle(degrees),

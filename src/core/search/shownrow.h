@@ -64,4 +64,9 @@ struct ShownTexts
 };
 void writeShownTexts(const TriangleRow &row, ShownTexts &texts);
 
+// Whether any of the row's texts could be longer than lengths, mostly told
+// without writing them: a listing's column widths need every row, and
+// nearly all rows hold whole or half numbers or are plainly no wider.
+bool mayBeLonger(const TriangleRow &row, const std::array<int, ShownTexts::count> &lengths);
+
 } // namespace Trigonix
