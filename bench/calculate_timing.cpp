@@ -5,12 +5,10 @@
 //
 // flags: any of h (half offsets), m (multiples), s (studless), t<percent>.
 
-#include "app/trigonix.h"
+#include "windowfields.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -22,23 +20,11 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString length = arguments.value(1, QStringLiteral("9999"));
-    const QString height = arguments.value(2, QStringLiteral("9999"));
-    const QString flags = arguments.value(3, QStringLiteral("hm"));
+    const WindowFields fields = windowFields(QCoreApplication::arguments());
 
     trigonix window;
     window.show();
-    window.findChild<QLineEdit *>("lengthField")->setText(length);
-    window.findChild<QLineEdit *>("heightField")->setText(height);
-    window.findChild<QCheckBox *>("halfSelector")->setChecked(flags.contains('h'));
-    window.findChild<QCheckBox *>("multipleSelector")->setChecked(flags.contains('m'));
-    window.findChild<QCheckBox *>("studlessSelector")->setChecked(flags.contains('s'));
-    const int tolerance = flags.indexOf('t');
-    if (tolerance >= 0) {
-        window.findChild<QCheckBox *>("toleranceSelector")->setChecked(true);
-        window.findChild<QLineEdit *>("toleranceField")->setText(flags.mid(tolerance + 1));
-    }
+    fillWindow(window, fields);
     QCoreApplication::processEvents();
 
     QElapsedTimer timer;
@@ -50,7 +36,7 @@ int main(int argc, char *argv[])
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%s x %s, flags '%s': %d rows in %lld ms, peak memory %ld MB\n",
-                qPrintable(length), qPrintable(height), qPrintable(flags),
+                qPrintable(fields.length), qPrintable(fields.height), qPrintable(fields.flags),
                 window.findChild<QTableWidget *>("itemList")->rowCount(),
                 static_cast<long long>(elapsed), usage.ru_maxrss / 1024);
     return 0;

@@ -6,13 +6,11 @@
 //
 // flags as for calculate_timing: h, m, s, t<percent>. Default 9999 9999 hm.
 
-#include "app/trigonix.h"
+#include "windowfields.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -40,23 +38,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString flags = arguments.value(3, QStringLiteral("hm"));
-
     trigonix window;
     window.show();
-    window.findChild<QLineEdit *>("lengthField")
-        ->setText(arguments.value(1, QStringLiteral("9999")));
-    window.findChild<QLineEdit *>("heightField")
-        ->setText(arguments.value(2, QStringLiteral("9999")));
-    window.findChild<QCheckBox *>("halfSelector")->setChecked(flags.contains('h'));
-    window.findChild<QCheckBox *>("multipleSelector")->setChecked(flags.contains('m'));
-    window.findChild<QCheckBox *>("studlessSelector")->setChecked(flags.contains('s'));
-    const int tolerance = flags.indexOf('t');
-    if (tolerance >= 0) {
-        window.findChild<QCheckBox *>("toleranceSelector")->setChecked(true);
-        window.findChild<QLineEdit *>("toleranceField")->setText(flags.mid(tolerance + 1));
-    }
+    fillWindow(window, windowFields(QCoreApplication::arguments()));
     QCoreApplication::processEvents();
     auto *table = window.findChild<QTableWidget *>("itemList");
     QHeaderView *header = table->horizontalHeader();

@@ -2,6 +2,7 @@
 #include "cli/output.h"
 
 #include "core/format/numbertext.h"
+#include "core/search/parallel.h"
 #include "core/search/shownrow.h"
 
 #include <QStringList>
@@ -84,12 +85,7 @@ void formatInBlocks(Output &out, std::size_t rowCount, FormatRows formatRows)
             blocks[part].clear();
             formatRows(begin, end, blocks[part]);
         };
-        std::vector<std::thread> helpers;
-        for (unsigned part = 1; part < parts; ++part)
-            helpers.emplace_back(formatPart, part);
-        formatPart(0);
-        for (std::thread &helper : helpers)
-            helper.join();
+        runParallel(parts, formatPart);
         for (const std::string &block : blocks)
             out.write(block.data(), block.size());
     }
@@ -117,12 +113,7 @@ Widths<Texts> columnWidths(
                 widths[column] = std::max(widths[column], texts.length[column]);
         }
     };
-    std::vector<std::thread> helpers;
-    for (unsigned part = 1; part < parts; ++part)
-        helpers.emplace_back(measure, part);
-    measure(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    runParallel(parts, measure);
     for (const Widths<Texts> &part : partWidths)
         for (std::size_t column = 0; column < columnCount<Texts>; ++column)
             widths[column] = std::max(widths[column], part[column]);

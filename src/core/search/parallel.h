@@ -1,6 +1,7 @@
 #pragma once
 
-// The search's one way of using all cores: a fixed number of parts at once.
+// The one way of using all cores, for the search and the listings: a fixed
+// number of parts at once.
 
 #include <thread>
 #include <vector>
