@@ -3,6 +3,7 @@
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
 #include "quietmessages.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -37,7 +38,7 @@ QByteArray readAll(const QString &fileName)
 
 Q_DECLARE_METATYPE(Trigonix::TriangleRow)
 
-class DrawingExportTest : public QObject
+class DrawingExportTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -67,10 +68,6 @@ private:
     // Right-clicks the drawing; the menu that pops up, or none.
     QMenu *openDrawingMenu();
     QAction *menuEntry(const QString &objectName);
-
-    std::optional<WorkingDirectory> workDir;
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
     QStringList suggestions;
     QStringList filters;
     QString answer; // what the file dialog answers
@@ -78,10 +75,9 @@ private:
 
 void DrawingExportTest::init()
 {
-    workDir.emplace();
-    QVERIFY(workDir->isValid());
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
+    openWindow();
+    if (QTest::currentTestFailed())
+        return;
     suggestions.clear();
     filters.clear();
     answer.clear();
@@ -91,17 +87,11 @@ void DrawingExportTest::init()
         filters << filter;
         return answer;
     };
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void DrawingExportTest::cleanup()
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    widgets.reset();
-    window.reset();
-    workDir.reset();
+    closeWindow();
 }
 
 void DrawingExportTest::drawRow(Trigonix::TriangleRow row, bool studless)

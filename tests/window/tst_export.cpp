@@ -1,6 +1,7 @@
 #include "app/trigonix.h"
 #include "fullfolder.h"
 #include "quietmessages.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -22,7 +23,7 @@ const float angle3_4_5 = std::atan(4 / 3.0f);
 
 } // namespace
 
-class ExportTest : public QObject
+class ExportTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -54,27 +55,16 @@ private slots:
 private:
     // A shown window with one row drawn.
     void drawRow(float length, float height, float hypotenuse, bool studless = false);
-
-    std::optional<WorkingDirectory> workDir;
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
 };
 
 void ExportTest::init()
 {
-    workDir.emplace();
-    QVERIFY(workDir->isValid());
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
 }
 
 void ExportTest::cleanup()
 {
-    widgets.reset();
-    window.reset();
-    workDir.reset();
+    closeWindow();
 }
 
 void ExportTest::drawRow(float length, float height, float hypotenuse, bool studless)

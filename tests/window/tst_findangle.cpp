@@ -5,6 +5,7 @@
 #include "app/trigonix.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/shownrow.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void doubleClickRow(QTableWidget *table, int row)
 
 } // namespace
 
-class FindAngleTest : public QObject
+class FindAngleTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -89,23 +90,16 @@ private slots:
 private:
     // Ctrl+F on the main window, as the user presses it.
     QDialog *openFinder();
-
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
 };
 
 void FindAngleTest::init()
 {
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
 }
 
 void FindAngleTest::cleanup()
 {
-    widgets.reset();
-    window.reset();
+    closeWindow();
 }
 
 QDialog *FindAngleTest::openFinder()

@@ -7,6 +7,7 @@
 #include "app/trigonix.h"
 #include "core/search/trianglesearch.h"
 #include "quietmessages.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -67,7 +68,7 @@ QString rowText(const Trigonix::TriangleRow &row)
 
 } // namespace
 
-class HostileInputTest : public QObject
+class HostileInputTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -89,27 +90,16 @@ private slots:
 private:
     void calculate(
         const QString &length, const QString &height, const QString &tolerance, int switches);
-
-    std::optional<WorkingDirectory> workDir;
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
 };
 
 void HostileInputTest::init()
 {
-    workDir.emplace();
-    QVERIFY(workDir->isValid());
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow();
 }
 
 void HostileInputTest::cleanup()
 {
-    widgets.reset();
-    window.reset();
-    workDir.reset();
+    closeWindow();
 }
 
 void HostileInputTest::calculate(

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 #include "core/search/trianglesearch.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 
 #include <QAction>
@@ -32,18 +33,14 @@ const float angle3_4_5 = std::atan(4 / 3.0f);
 
 } // namespace
 
-class ResultTableTest : public QObject
+class ResultTableTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { qInstallMessageHandler(captureDebug); }
     void init();
-    void cleanup()
-    {
-        widgets.reset();
-        window.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void tableShowsTheSearchRows_data();
     void tableShowsTheSearchRows();
@@ -65,16 +62,11 @@ private:
     void fillWithToleranceRows();
     void clickHeader(int column);
     QVariantList shownRow(int row) const;
-
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
 };
 
 void ResultTableTest::init()
 {
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
-    window->show();
+    openWindow();
     debugMessages.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/trigonix.h"
 #include "quietmessages.h"
+#include "windowfixture.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -20,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-class WindowUseTest : public QObject
+class WindowUseTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -57,30 +58,20 @@ private:
     void clickRow(int row);
     void wheel(int delta);
     QMenu *openMenu(Qt::Key letter);
-
-    std::optional<WorkingDirectory> workDir;
-    std::unique_ptr<trigonix> window;
-    std::optional<WindowWidgets> widgets;
 };
 
 void WindowUseTest::init()
 {
-    workDir.emplace();
-    QVERIFY(workDir->isValid());
-    window = std::make_unique<trigonix>();
-    widgets.emplace(*window);
-    window->show();
+    openWindow();
+    if (QTest::currentTestFailed())
+        return;
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 void WindowUseTest::cleanup()
 {
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    widgets.reset();
-    window.reset();
-    workDir.reset();
+    closeWindow();
 }
 
 // Keys go to the window, as the keyboard sends them, and reach whichever
