@@ -104,13 +104,13 @@ Widths<Texts> columnWidths(
         Texts texts;
         const std::size_t begin = rowCount * part / parts;
         const std::size_t end = rowCount * (part + 1) / parts;
-        Widths<Texts> &widths = partWidths[part];
+        Widths<Texts> &found = partWidths[part];
         for (std::size_t i = begin; i < end; ++i) {
-            if (!mayWiden(i, widths))
+            if (!mayWiden(i, found))
                 continue;
             fill(i, texts);
             for (std::size_t column = 0; column < columnCount<Texts>; ++column)
-                widths[column] = std::max(widths[column], texts.length[column]);
+                found[column] = std::max(found[column], texts.length[column]);
         }
     };
     runParallel(parts, measure);
