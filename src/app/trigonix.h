@@ -112,6 +112,9 @@ private:
     void enableDrawingExports();
     void showDrawingMenu(const QPoint &position);
     QString rowFileName(const QString &suffix) const;
+    // Asks where to save the selected row in format (the command line's
+    // name and suffix: svg, ldr, pdf) and writes it there.
+    void exportSelectedRow(const QString &title, const QString &format, const QString &filter);
     bool saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write);
     bool showSaveResult(const QString &fileName, const QString &error);
 

@@ -154,7 +154,8 @@ void writeText(Output &out, std::size_t rowCount, const Columns<columnCount<Text
 }
 
 template<typename Texts, typename Fill>
-void writeCsv(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
+void writeCsv(
+    Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
 {
     std::string header;
     for (std::size_t column = 0; column < columnCount<Texts>; ++column) {
@@ -184,7 +185,8 @@ void writeCsv(Output &out, std::size_t rowCount, const Columns<columnCount<Texts
 // numbers (digits, a point, an exponent such as e-05). Quoted columns hold
 // plain words that need no escapes.
 template<typename Texts, typename Fill>
-void writeJson(Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
+void writeJson(
+    Output &out, std::size_t rowCount, const Columns<columnCount<Texts>> &columns, Fill fill)
 {
     if (rowCount == 0) {
         out.write("[]\n", 3);

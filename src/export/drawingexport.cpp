@@ -70,44 +70,31 @@ void trigonix::showDrawingMenu(const QPoint &position)
 
 void trigonix::saveSvg()
 {
+    exportSelectedRow(tr("Save as SVG"), QStringLiteral("svg"), tr("SVG drawings (*.svg)"));
+}
+
+void trigonix::exportLDraw()
+{
+    exportSelectedRow(tr("Export LDraw model"), QStringLiteral("ldr"), tr("LDraw models (*.ldr)"));
+}
+
+void trigonix::saveBuildSheet()
+{
+    exportSelectedRow(tr("Save build sheet"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)"));
+}
+
+void trigonix::exportSelectedRow(const QString &title, const QString &format, const QString &filter)
+{
     if (!hasSelectedRow())
         return;
-    const QString fileName = chooseSaveFileName(
-        tr("Save as SVG"), rowFileName(QStringLiteral(".svg")), tr("SVG drawings (*.svg)"));
+    const QString fileName =
+        chooseSaveFileName(title, rowFileName(QLatin1Char('.') + format), filter);
     if (fileName.isEmpty())
         return;
 
     // One LDU to the pixel, as the PNG.
     showSaveResult(fileName,
-        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("svg")),
-            Trigonix::Drawing { selectedRow(), 1, QString() }));
-}
-
-void trigonix::exportLDraw()
-{
-    if (!hasSelectedRow())
-        return;
-    const QString fileName = chooseSaveFileName(
-        tr("Export LDraw model"), rowFileName(QStringLiteral(".ldr")), tr("LDraw models (*.ldr)"));
-    if (fileName.isEmpty())
-        return;
-
-    showSaveResult(fileName,
-        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("ldr")),
-            Trigonix::Drawing { selectedRow(), 1, QString() }));
-}
-
-void trigonix::saveBuildSheet()
-{
-    if (!hasSelectedRow())
-        return;
-    const QString fileName = chooseSaveFileName(
-        tr("Save build sheet"), rowFileName(QStringLiteral(".pdf")), tr("PDF documents (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
-
-    showSaveResult(fileName,
-        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(QStringLiteral("pdf")),
+        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(format),
             Trigonix::Drawing { selectedRow(), 1, QString() }));
 }
 
