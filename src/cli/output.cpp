@@ -1,7 +1,8 @@
 #include "cli/output.h"
 
+#include "core/files/savefile.h"
+
 #include <cerrno>
-#include <cstring>
 
 namespace Trigonix::Cli {
 
@@ -10,18 +11,13 @@ namespace {
 // Large blocks: a listing can run to a hundred megabytes.
 constexpr std::size_t blockSize = 1 << 20;
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 Output::Output(std::FILE *stream, bool closed)
     : stream(stream)
 {
     if (closed)
-        reason = systemError(EBADF);
+        reason = systemErrorText(EBADF);
     buffer.reserve(blockSize);
 }
 
@@ -50,7 +46,7 @@ bool Output::flush()
         buffer.clear();
         errno = 0;
         if (!failed() && std::fflush(stream) != 0)
-            reason = systemError(errno ? errno : EIO);
+            reason = systemErrorText(errno ? errno : EIO);
     }
     return !failed();
 }
@@ -61,7 +57,7 @@ void Output::writeOut(const char *data, std::size_t size)
         return;
     errno = 0;
     if (std::fwrite(data, 1, size, stream) != size)
-        reason = systemError(errno ? errno : EIO);
+        reason = systemErrorText(errno ? errno : EIO);
 }
 
 } // namespace Trigonix::Cli

@@ -19,6 +19,11 @@
 
 namespace Trigonix {
 
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 namespace {
 
 #ifndef Q_OS_UNIX
@@ -27,7 +32,7 @@ QString deviceError(const QFileDevice &file, int systemError)
 {
     const QString text = file.errorString();
     if (systemError != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
-        return QString::fromLocal8Bit(std::strerror(systemError));
+        return systemErrorText(systemError);
     return text;
 }
 #endif
@@ -40,11 +45,6 @@ namespace {
 
 // Links followed at most, as the kernel allows.
 constexpr int maxLinks = 40;
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QByteArray folderOf(const QByteArray &path)
 {
@@ -64,7 +64,7 @@ QByteArray nameOf(const QByteArray &path)
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return systemText(EISDIR);
+        return systemErrorText(EISDIR);
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QStringLiteral("it is a device, not a regular file");
     if (S_ISFIFO(mode))
@@ -106,7 +106,7 @@ QString resolve(const QByteArray &fileName, Target &target)
         struct stat status;
         if (::lstat(path.constData(), &status) != 0) {
             if (errno != ENOENT)
-                return systemText(errno);
+                return systemErrorText(errno);
             if (links > 0)
                 if (QString error = otherType(fileName, path); !error.isEmpty())
                     return error;
@@ -127,7 +127,7 @@ QString resolve(const QByteArray &fileName, Target &target)
         }
 
         if (links == maxLinks)
-            return systemText(ELOOP);
+            return systemErrorText(ELOOP);
         const QByteArray folder = folderOf(path);
         struct stat folderStatus;
         if (::stat(folder.constData(), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX)
@@ -139,9 +139,9 @@ QString resolve(const QByteArray &fileName, Target &target)
         QByteArray link(PATH_MAX, '\0');
         const ssize_t size = ::readlink(path.constData(), link.data(), link.size());
         if (size < 0)
-            return systemText(errno);
+            return systemErrorText(errno);
         if (size >= link.size())
-            return systemText(ENAMETOOLONG);
+            return systemErrorText(ENAMETOOLONG);
         link.truncate(int(size));
         path = link.startsWith('/') ? link : folder + '/' + link;
     }
@@ -176,7 +176,7 @@ protected:
                 continue;
             if (n <= 0) {
                 error = n < 0 ? errno : EIO;
-                setErrorString(systemText(error));
+                setErrorString(systemErrorText(error));
                 return -1;
             }
             written += n;
@@ -232,7 +232,7 @@ void syncFolder(const QByteArray &folder)
 QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write)
 {
     if (fileName.isEmpty())
-        return systemText(ENOENT);
+        return systemErrorText(ENOENT);
     Target target;
     if (QString error = resolve(QFile::encodeName(fileName), target); !error.isEmpty())
         return error;
@@ -241,7 +241,7 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     QByteArray temporary;
     const int fd = createTemporary(folder, nameOf(target.path), temporary);
     if (fd < 0)
-        return systemText(errno);
+        return systemErrorText(errno);
 
     QString error;
     if (target.exists) {
@@ -258,14 +258,14 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
         // The device's own failure says more than the writer's, and a
         // writer may not notice it at all.
         if (device.failure() != 0)
-            error = systemText(device.failure());
+            error = systemErrorText(device.failure());
     }
     if (error.isEmpty() && ::fsync(fd) != 0)
-        error = systemText(errno);
+        error = systemErrorText(errno);
     if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
-        error = systemText(errno);
+        error = systemErrorText(errno);
     if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
-        error = systemText(errno);
+        error = systemErrorText(errno);
 
     if (!error.isEmpty()) {
         ::unlink(temporary.constData());

@@ -23,4 +23,7 @@ namespace Trigonix {
 // Returns why it failed, in words, or an empty text.
 QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write);
 
+// The system's words for an error number, as the messages give a failure.
+QString systemErrorText(int error);
+
 } // namespace Trigonix
