@@ -1,5 +1,8 @@
 #include "core/files/buildsheet.h"
 
+#include "core/geometry/units.h"
+#include "core/search/shownrow.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -14,16 +17,11 @@ namespace Trigonix {
 
 namespace {
 
-constexpr double millimetresPerLdu = 0.4;
-constexpr double lduPerHole = 20;
-constexpr double pinRadius = 6; // LDU, as a hole
-constexpr double studHeight = 4;
+constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
+constexpr double lduPerHole = Units::pitch;
+constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as its hole
+constexpr double studHeight = Units::studHeight;
 constexpr int stepsPerPage = 2;
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 
 // A point given in a part's own coordinates, in the drawing's plane.
 QPointF onPart(const ModelPart &part, double x, double y)
@@ -47,7 +45,7 @@ QPolygonF body(const ModelPart &part)
 QRectF partBounds(const ModelPart &part)
 {
     if (part.part->isPin())
-        return QRectF(part.x - pinRadius, part.y - pinRadius, 2 * pinRadius, 2 * pinRadius);
+        return QRectF(part.x - holeRadius, part.y - holeRadius, 2 * holeRadius, 2 * holeRadius);
     const double half = part.part->width() / 2;
     return box(part, -half, -studHeight, half, part.part->bodyHeight()).boundingRect();
 }
@@ -128,18 +126,18 @@ private:
         const double heightLdu = model.corner.y() - model.legTop.y();
         const QString heightText = v.studless
             ? QStringLiteral("%1 holes, %2 mm")
-                  .arg(row.height, number(heightLdu * millimetresPerLdu))
+                  .arg(row.height, shownNumber(heightLdu * millimetresPerLdu))
             : QStringLiteral("%1 bricks = %2 holes, %3 mm")
-                  .arg(row.height, number(heightLdu / lduPerHole),
-                      number(heightLdu * millimetresPerLdu));
+                  .arg(row.height, shownNumber(heightLdu / lduPerHole),
+                      shownNumber(heightLdu * millimetresPerLdu));
         const QFont text = font(10);
         line(QStringLiteral("Length: %1 holes, %2 mm")
-                 .arg(row.length, number(double(v.length) * lduPerHole * millimetresPerLdu)),
+                 .arg(row.length, shownNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
             text);
         line(QStringLiteral("Height: ") + heightText, text);
-        line(
-            QStringLiteral("Hypotenuse: %1 holes, %2 mm")
-                .arg(row.hypotenuse, number(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
+        line(QStringLiteral("Hypotenuse: %1 holes, %2 mm")
+                 .arg(row.hypotenuse,
+                     shownNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
         line(QStringLiteral("Angle: %1\u00b0").arg(row.angle), text);
         if (row.deviationMicrometres != 0)
@@ -211,14 +209,17 @@ private:
             painter.setBrush(fill);
             const double half = part.part->width() / 2;
             for (int k = 0; k < part.part->size; ++k) {
-                const double x = -half + 10 + 20 * k;
-                painter.drawPolygon(polygonToPage(box(part, x - 6, -studHeight, x + 6, 0)));
+                const double x = -half + Units::halfPitch + Units::pitch * k;
+                const double studHalf = Units::studWidth / 2.0;
+                painter.drawPolygon(
+                    polygonToPage(box(part, x - studHalf, -studHeight, x + studHalf, 0)));
             }
             painter.drawPolygon(polygonToPage(body(part)));
             painter.setBrush(QColor(255, 255, 255, 200));
             for (double x : part.part->holes()) {
-                const double r = 6 * scale;
-                painter.drawEllipse(toPage(onPart(part, x, 10)), r, r);
+                const double r = holeRadius * scale;
+                const double holeY = Units::brickHeight - Units::holeCentreHeight;
+                painter.drawEllipse(toPage(onPart(part, x, holeY)), r, r);
             }
         }
 
@@ -244,7 +245,7 @@ private:
             painter.save();
             if (part.part->isPin()) {
                 painter.translate(toPage(QPointF(part.x, part.y))
-                    + QPointF(pinRadius * scale + mm(0.5), -pinRadius * scale - mm(0.5)));
+                    + QPointF(holeRadius * scale + mm(0.5), -holeRadius * scale - mm(0.5)));
                 textRect.moveBottomLeft(QPointF(0, 0));
             } else {
                 // Under a brick's holes, in the middle of a plate.
@@ -266,7 +267,7 @@ private:
                 continue;
             painter.setPen(d.fresh ? outline : faint);
             painter.setBrush(d.fresh ? ldrawColourValue(part.colour) : QColor(190, 190, 190));
-            const double r = pinRadius * scale;
+            const double r = holeRadius * scale;
             painter.drawEllipse(toPage(QPointF(part.x, part.y)), r, r);
             painter.setBrush(Qt::white);
             painter.drawEllipse(toPage(QPointF(part.x, part.y)), r / 3, r / 3);
