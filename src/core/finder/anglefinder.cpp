@@ -1,5 +1,6 @@
 #include "core/finder/anglefinder.h"
 
+#include "core/geometry/units.h"
 #include "core/search/gridtriangle.h"
 #include "core/search/shownrow.h"
 
@@ -245,7 +246,8 @@ private:
     // A size no row through this point undercuts, in holes.
     static float sizeBelow(double lengthLdu, double heightLdu)
     {
-        return float(std::sqrt(lengthLdu * lengthLdu + heightLdu * heightLdu) / 20 * (1 - 1e-6));
+        return float(
+            std::sqrt(lengthLdu * lengthLdu + heightLdu * heightLdu) / Units::pitch * (1 - 1e-6));
     }
 
     // Going outward the error only grows, so a scan ends at the first point

@@ -1,11 +1,13 @@
 #include "core/search/gridtriangle.h"
 
+#include "core/geometry/units.h"
+
 #include <cmath>
 
 namespace Trigonix {
 
 TriangleGrid::TriangleGrid(const SearchOptions &options)
-    : unit(options.studless ? 20 : 24)
+    : unit(options.studless ? Units::pitch : Units::brickHeight)
     , tolerance(options.tolerance)
     , tolLDU(options.tolerance ? toleranceLdu(options) : 0)
 {
@@ -26,8 +28,7 @@ double TriangleGrid::heightLdu(long long k) const
 
 std::optional<TriangleRow> TriangleGrid::triangle(long long i, long long k) const
 {
-    const long long l = lengthHalfHoles(i);
-    const float t = l * 0.5 * 20;
+    const float t = float(lengthLdu(i));
     const double q = double(heightSteps(k)) / h0;
     const double heightLDU = q * unit;
     const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
@@ -37,35 +38,27 @@ std::optional<TriangleRow> TriangleGrid::triangle(long long i, long long k) cons
         const float hypF = float(hyp);
         if (std::fmod(hypF, float(modulus)) != 0)
             return std::nullopt;
-        hypotenuse = hypF / 20;
+        hypotenuse = hypF / Units::pitch;
     } else {
         if (!(std::fmod(hyp, double(modulus)) < tolLDU))
             return std::nullopt;
-        hypotenuse = float(hyp / 20);
+        hypotenuse = float(hyp / Units::pitch);
     }
     const float heightF = float(heightLDU);
     const float angle = float(std::atan(double(heightF) / double(t)));
-    return TriangleRow { float(l * 0.5), float(q), hypotenuse, angle };
+    return TriangleRow { float(lengthHalfHoles(i) * 0.5), float(q), hypotenuse, angle };
 }
-
-} // namespace Trigonix
-
-namespace Trigonix {
 
 float TriangleGrid::turnedAngle(long long i, long long k) const
 {
-    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const float t = float(lengthLdu(i));
     const float heightF = float(heightLdu(k));
     return float(std::atan(double(t) / double(heightF)));
 }
 
-} // namespace Trigonix
-
-namespace Trigonix {
-
 double TriangleGrid::hypotenuseExcessLdu(long long i, long long k) const
 {
-    const float t = lengthHalfHoles(i) * 0.5 * 20;
+    const float t = float(lengthLdu(i));
     const double heightLDU = heightLdu(k);
     const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
     return std::fmod(hyp, double(modulus));
