@@ -110,13 +110,26 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"),
         QStringLiteral("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
-    parser.addOptions({ angle, anyKind, maxLength, maxHeight, halfOffsets, multiples, studless,
-        tolerance, format, draw, parts, output, scale });
+    const QList<QCommandLineOption> options = { angle, anyKind, maxLength, maxHeight, halfOffsets,
+        multiples, studless, tolerance, format, draw, parts, output, scale };
+    parser.addOptions(options);
 
     Command command;
     if (!parser.parse(arguments)) {
         command.error = parser.errorText();
         return command;
+    }
+    // Only one value of an option is used; the others would be dropped
+    // without a word (two -o, two files asked for, one written).
+    for (const QCommandLineOption &option : options) {
+        if (!option.valueName().isEmpty() && parser.values(option).size() > 1) {
+            const QString name = option.names().constFirst();
+            command.error = QStringLiteral("%1%2 is given %3 times; give it once")
+                                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                    name)
+                                .arg(parser.values(option).size());
+            return command;
+        }
     }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         command.action = Command::Action::ShowHelp;

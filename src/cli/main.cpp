@@ -2,6 +2,7 @@
 #include "cli/run.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -47,6 +48,28 @@ bool reserveIfClosed(int descriptor)
 #endif
 }
 
+// An argument that is not text in the system's encoding (UTF-8, as a rule)
+// would reach the program changed: a file name would name another file.
+QString undecodableArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        QString shown;
+        for (const char c : raw) {
+            const auto byte = static_cast<unsigned char>(c);
+            shown += byte >= 0x20 && byte < 0x7f
+                ? QString(QLatin1Char(c))
+                : QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        }
+        return QStringLiteral("\"%1\" is not text in the system's character encoding; a file "
+                              "name must be, or another file would be written")
+            .arg(shown);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,8 +80,9 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<QCoreApplication> app;
     if (writesPdf(argc, argv)) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Whatever platform the environment names, the command line needs
+        // no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -66,5 +90,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("trigonix-cli"));
     Trigonix::Cli::Output out(stdout, outputClosed);
     QTextStream err(stderr);
+    if (const QString error = undecodableArgument(argc, argv); !error.isEmpty()) {
+        err << "trigonix-cli: " << error << '\n';
+        err.flush();
+        return Trigonix::Cli::exitRejected;
+    }
     return Trigonix::Cli::run(QCoreApplication::arguments(), out, err);
 }

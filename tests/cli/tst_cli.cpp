@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +181,10 @@ private slots:
     void helpAndVersion();
     void writeErrorsAreReported_data();
     void writeErrorsAreReported();
+    void needsNoDisplay_data();
+    void needsNoDisplay();
+    void fileNameKeepsItsBytes();
+    void readOnlyFileIsKept();
 
 private:
     static std::vector<Trigonix::TriangleRow> fixtureRows();
@@ -773,6 +778,17 @@ void CliTest::rejectsBadInput_data()
     }
     QTest::newRow("any kind without an angle")
         << QStringList { "--any-kind" } << existing << "--angle";
+    QTest::newRow("two outputs")
+        << QStringList { "--draw", "1", "-o", "a.png", "-o", "b.svg" } << existing
+        << "-o is given 2 times; give it once";
+    QTest::newRow("two outputs, existing file kept")
+        << QStringList { "--draw", "1", "--output", "out.png", "-o", "out.png" } << "file"
+        << "-o is given 2 times";
+    QTest::newRow("two maxima")
+        << QStringList { "--max-length", "10", "--max-length", "20" } << existing
+        << "--max-length is given 2 times";
+    QTest::newRow("three formats") << QStringList { "--format", "csv", "--format", "json",
+        "--format", "text" } << existing << "--format is given 3 times";
     QTest::newRow("candidate beyond the front") << QStringList { "--angle", "30", "--draw", "4",
         "-o", "out.png" } << existing << "3 candidates";
 }
@@ -1139,6 +1155,103 @@ void CliTest::writeErrorsAreReported()
     } else {
         QCOMPARE(err, QStringLiteral("trigonix-cli: ") + message + '\n');
     }
+}
+
+void CliTest::needsNoDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("xcb without a display") << "xcb";
+    QTest::newRow("empty") << "";
+    QTest::newRow("unknown") << "nosuchplatform";
+}
+
+// A build sheet needs fonts, not a screen, whatever the environment asks for.
+void CliTest::needsNoDisplay()
+{
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const QString workDir = newWorkDir();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(TRIGONIX_CLI), { "--draw", "1", "-o", "x.pdf" });
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFile(QDir(workDir).filePath("x.pdf")).size() > 0);
+}
+
+// A name that is not UTF-8 is written under exactly its bytes or refused;
+// never under another name.
+void CliTest::fileNameKeepsItsBytes()
+{
+    const QString workDir = newWorkDir();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/sh"),
+        { "-c", "exec \"$0\" --draw 1 -o \"$(printf '\\351.ldr')\"", QStringLiteral(TRIGONIX_CLI) });
+    QVERIFY(process.waitForFinished(60'000));
+    const QByteArray raw("\xe9.ldr");
+    const QStringList entries = directoryEntries(workDir);
+    if (process.exitCode() == 0) {
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(QFile::encodeName(entries.constFirst()), raw);
+    } else {
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY2(process.readAllStandardError().contains("\\xe9.ldr"), "the name is not shown");
+        QCOMPARE(entries, QStringList());
+    }
+}
+
+// The owner's "do not change this file" holds. Root may write anything, so
+// as root the program runs as nobody.
+void CliTest::readOnlyFileIsKept()
+{
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/trigonix-readonly-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    const QString target = dir.filePath(QStringLiteral("out.png"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier drawing");
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther);
+
+    QString program = QStringLiteral(TRIGONIX_CLI);
+    QStringList arguments = { "--draw", "1", "-o", target };
+    if (::geteuid() == 0) {
+        // A copy nobody may run, wherever the build lies.
+        const QString copy = dir.filePath(QStringLiteral("trigonix-cli"));
+        QVERIFY(QFile::copy(program, copy));
+        QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+        arguments = QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", copy }
+            + arguments;
+        program = QStringLiteral("setpriv");
+        QProcess probe;
+        probe.start(program, { "--reuid=65534", "--regid=65534", "--clear-groups", copy, "--version" });
+        if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
+            QSKIP("cannot run the program as an ordinary user here (setpriv)");
+    }
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(process.readAllStandardError().contains("it is not writable"), "no reason given");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier drawing"));
+    QCOMPARE(directoryEntries(dir.path()).filter(QStringLiteral("out")), QStringList("out.png"));
 }
 
 QTEST_MAIN(CliTest)

@@ -5,10 +5,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Trigonix;
@@ -54,6 +56,31 @@ uid_t nobody()
     return entry ? entry->pw_uid : 65534;
 }
 
+// Runs body in a child process and returns how the child ended (waitpid's
+// status). The child ends with body's result.
+int inChild(const std::function<int()> &body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = -1;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return status;
+}
+
+// Root may write any file; an ordinary user may not write a read-only one.
+// As root, the child becomes nobody for good before it saves.
+bool becomeOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    const passwd *entry = ::getpwnam("nobody");
+    const gid_t group = entry ? entry->pw_gid : 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0
+        && ::setresuid(nobody(), nobody(), nobody()) == 0;
+}
+
 } // namespace
 
 class SaveFileTest : public QObject
@@ -74,6 +101,10 @@ private slots:
     void fileSizeLimitIsAFailureInWords();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void readOnlyFileIsKept_data();
+    void readOnlyFileIsKept();
+    void signalRemovesTheTemporary_data();
+    void signalRemovesTheTemporary();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -325,6 +356,86 @@ void SaveFileTest::fullDiskKeepsTheOldFile()
     // The small cases must fail, or the test shows nothing.
     if (freeKb == 0)
         QVERIFY(!error.isEmpty());
+}
+
+void SaveFileTest::readOnlyFileIsKept_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString suffix : { "png", "svg", "ldr", "pdf" })
+        QTest::newRow(qPrintable(suffix)) << suffix;
+}
+
+// The folder would allow the replacement; the file's own mode says no.
+void SaveFileTest::readOnlyFileIsKept()
+{
+    QFETCH(QString, suffix);
+    const QString target = path("t." + suffix);
+    QVERIFY(writeFile(target, oldContent));
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray folderName = QFile::encodeName(dir->path());
+    QCOMPARE(::chmod(targetName.constData(), 0444), 0);
+    if (::geteuid() == 0) {
+        QCOMPARE(::chown(targetName.constData(), nobody(), -1), 0);
+        QCOMPARE(::chmod(folderName.constData(), 0777), 0);
+    }
+
+    const ShownRow row = shownRow({ 3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)) }, false);
+    const int status = inChild([&] {
+        if (!becomeOrdinaryUser())
+            return 3;
+        const QString error = writeDrawingFile(target, row, 1);
+        return error == QLatin1String("it is not writable") ? 0 : 4;
+    });
+    QVERIFY2(WIFEXITED(status), "the saving process did not end by itself");
+    QVERIFY2(WEXITSTATUS(status) != 3, "cannot become an ordinary user here");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(allEntries(dir->path()), QStringList("t." + suffix));
+
+    // Its owner may make it writable again, and then it is replaced.
+    QCOMPARE(::chmod(targetName.constData(), 0644), 0);
+    QCOMPARE(writeDrawingFile(target, row, 1), QString());
+    QVERIFY(readAll(target) != oldContent);
+}
+
+void SaveFileTest::signalRemovesTheTemporary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// Interrupted halfway through, the program ends as the signal says, the old
+// file is whole and nothing is left beside it.
+void SaveFileTest::signalRemovesTheTemporary()
+{
+    QFETCH(int, signal);
+    const QString target = path("t.png");
+    QVERIFY(writeFile(target, oldContent));
+
+    const int status = inChild([&] {
+        ::signal(signal, SIG_DFL);
+        saveWhole(target, [signal](QIODevice &device) {
+            device.write(QByteArray(100000, 'x'));
+            ::raise(signal);
+            device.write(QByteArray(100000, 'y'));
+            return QString();
+        });
+        return 0;
+    });
+    QVERIFY2(WIFSIGNALED(status), "the signal did not end the saving process");
+    QCOMPARE(WTERMSIG(status), signal);
+    QCOMPARE(readAll(target), oldContent);
+    QCOMPARE(allEntries(dir->path()), QStringList("t.png"));
+
+    // Once the save is over, the signal is handled as before it.
+    struct sigaction before;
+    QCOMPARE(::sigaction(signal, nullptr, &before), 0);
+    QCOMPARE(saveWhole(target, bytes(10)), QString());
+    struct sigaction after;
+    QCOMPARE(::sigaction(signal, nullptr, &after), 0);
+    QVERIFY(after.sa_handler == before.sa_handler);
 }
 
 QTEST_MAIN(SaveFileTest)

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +119,11 @@ QString resolve(const QByteArray &fileName, Target &target)
         if (!S_ISLNK(status.st_mode)) {
             if (!S_ISREG(status.st_mode))
                 return notRegular(status.st_mode);
+            // Replacing needs only the folder's permission; a file its owner
+            // made read-only is kept as it is, as QSaveFile keeps it.
+            if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+                return errno == EACCES ? QStringLiteral("it is not writable")
+                                       : systemErrorText(errno);
             if (links > 0)
                 if (QString error = otherType(fileName, path); !error.isEmpty())
                     return error;
@@ -216,6 +223,67 @@ int createTemporary(const QByteArray &folder, const QByteArray &targetName, QByt
     return -1;
 }
 
+// A signal that ends the program while a file is written must not leave the
+// temporary file behind: the handlers remove it, then let the signal do what
+// it did before (end the program, as a rule). Saves do not overlap, so one
+// name is enough; it is complete before it is marked pending.
+constexpr int endingSignals[] = { SIGINT, SIGTERM, SIGHUP };
+char pendingTemporary[PATH_MAX];
+volatile std::sig_atomic_t temporaryPending = 0;
+struct sigaction earlierActions[std::size(endingSignals)];
+bool handled[std::size(endingSignals)];
+
+extern "C" void removeTemporaryAndResignal(int signal)
+{
+    if (temporaryPending)
+        ::unlink(pendingTemporary);
+    temporaryPending = 0;
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        if (endingSignals[i] == signal)
+            ::sigaction(signal, &earlierActions[i], nullptr);
+    }
+    // Blocked until this handler returns, then handled as before.
+    ::raise(signal);
+}
+
+class TemporaryOnSignal
+{
+public:
+    TemporaryOnSignal()
+    {
+        struct sigaction action = {};
+        action.sa_handler = removeTemporaryAndResignal;
+        ::sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+            ::sigaction(endingSignals[i], nullptr, &earlierActions[i]);
+            // A signal the program ignores (nohup) stays ignored.
+            handled[i] = earlierActions[i].sa_handler != SIG_IGN;
+            if (handled[i])
+                ::sigaction(endingSignals[i], &action, nullptr);
+        }
+    }
+    ~TemporaryOnSignal()
+    {
+        temporaryPending = 0;
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+            if (handled[i])
+                ::sigaction(endingSignals[i], &earlierActions[i], nullptr);
+        }
+    }
+    TemporaryOnSignal(const TemporaryOnSignal &) = delete;
+    TemporaryOnSignal &operator=(const TemporaryOnSignal &) = delete;
+
+    void watch(const QByteArray &temporary)
+    {
+        temporaryPending = 0;
+        if (temporary.size() < int(sizeof pendingTemporary)) {
+            std::memcpy(pendingTemporary, temporary.constData(), std::size_t(temporary.size()) + 1);
+            temporaryPending = 1;
+        }
+    }
+    void release() { temporaryPending = 0; }
+};
+
 // Best effort: a folder's entries are safe once the folder is synced, but
 // not every file system can sync one.
 void syncFolder(const QByteArray &folder)
@@ -239,9 +307,11 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
 
     const QByteArray folder = folderOf(target.path);
     QByteArray temporary;
+    TemporaryOnSignal cleanUp;
     const int fd = createTemporary(folder, nameOf(target.path), temporary);
     if (fd < 0)
         return systemErrorText(errno);
+    cleanUp.watch(temporary);
 
     QString error;
     if (target.exists) {
@@ -266,6 +336,8 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
         error = systemErrorText(errno);
     if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
         error = systemErrorText(errno);
+    if (error.isEmpty())
+        cleanUp.release();
 
     if (!error.isEmpty()) {
         ::unlink(temporary.constData());

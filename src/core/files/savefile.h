@@ -14,11 +14,14 @@ namespace Trigonix {
 // target only once every byte is written, flushed and synced; on any failure
 // the target keeps its content and nothing else is left behind.
 //
-// The target must be a regular file or not exist yet. Links are followed
+// The target must be a regular file that the user may write (a read-only
+// file is its owner's "do not change"), or not exist yet. Links are followed
 // unless one lies in a shared folder (sticky and writable by all) and
 // belongs to someone else than the user and the folder's owner, as the
 // kernel's protected-symlinks rule has it. Saving over a file keeps its
-// permissions (and, where allowed, its owner).
+// permissions (and, where allowed, its owner). SIGINT, SIGTERM or SIGHUP
+// during the save removes the temporary file before the signal takes its
+// course.
 //
 // Returns why it failed, in words, or an empty text.
 QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write);
