@@ -1,0 +1,161 @@
+#include "core/brace/bracefront.h"
+
+#include "core/brace/liftarms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace Trigonix::Brace {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// The table split by size: sizes[i] holds the triangles of the i-th liftarm
+// length, sorted by angle, then as preferred on a tie.
+struct SizedTable
+{
+    int holes;
+    std::vector<BraceTriangle> triangles;
+};
+
+const std::vector<SizedTable> &sizedTables()
+{
+    static const std::vector<SizedTable> tables = [] {
+        std::vector<SizedTable> result;
+        for (const Liftarm &arm : liftarms()) {
+            if (arm.holes < smallestMaxLiftarm)
+                continue;
+            SizedTable table { arm.holes, {} };
+            for (const BraceTriangle &t : braceTriangles()) {
+                if (t.size() == arm.holes)
+                    table.triangles.push_back(t);
+            }
+            std::sort(table.triangles.begin(), table.triangles.end(),
+                [](const BraceTriangle &a, const BraceTriangle &b) {
+                    if (a.angleDegrees != b.angleDegrees)
+                        return a.angleDegrees < b.angleDegrees;
+                    return preferredOnTie(a, b);
+                });
+            result.push_back(std::move(table));
+        }
+        return result;
+    }();
+    return tables;
+}
+
+// The closest triangle of one size, preferred on a tie, and its distance.
+// The run of triangles within the tie of the closest lies around where the
+// target would be inserted.
+std::pair<const BraceTriangle *, double> closest(
+    const std::vector<BraceTriangle> &sorted, double target)
+{
+    if (sorted.empty())
+        return { nullptr, std::numeric_limits<double>::infinity() };
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), target,
+        [](const BraceTriangle &t, double degrees) { return t.angleDegrees < degrees; });
+    double best = std::numeric_limits<double>::infinity();
+    if (at != sorted.end())
+        best = std::fabs(at->angleDegrees - target);
+    if (at != sorted.begin())
+        best = std::min(best, std::fabs((at - 1)->angleDegrees - target));
+
+    const BraceTriangle *chosen = nullptr;
+    auto consider = [&](const BraceTriangle &t) {
+        if (std::fabs(t.angleDegrees - target) > best + errorTieDegrees)
+            return false;
+        if (!chosen || preferredOnTie(t, *chosen))
+            chosen = &t;
+        return true;
+    };
+    for (auto it = at; it != sorted.end() && consider(*it); ++it) {
+    }
+    for (auto it = at; it != sorted.begin() && consider(*(it - 1)); --it) {
+    }
+    return { chosen, best };
+}
+
+} // namespace
+
+bool isValidBraceAngle(double degrees)
+{
+    return std::isfinite(degrees) && degrees > 0 && degrees < 180;
+}
+
+bool isValidMaxLiftarm(int holes)
+{
+    return holes >= smallestMaxLiftarm && holes <= largestMaxLiftarm;
+}
+
+double braceAngleDegrees(int p, int q, int c)
+{
+    const long long numerator = 1LL * p * p + 1LL * q * q - 1LL * c * c;
+    const long long denominator = 2LL * p * q;
+    if (numerator == 0)
+        return 90;
+    if (2 * numerator == denominator)
+        return 60;
+    if (2 * numerator == -denominator)
+        return 120;
+    // Both exact in a double, so equal fractions give equal angles.
+    return std::acos(double(numerator) / double(denominator)) * (180 / pi);
+}
+
+int BraceTriangle::size() const
+{
+    return std::max({ beamAHoles, beamBHoles, braceHoles });
+}
+
+int BraceTriangle::holes() const
+{
+    return beamAHoles + beamBHoles + braceHoles;
+}
+
+const std::vector<BraceTriangle> &braceTriangles()
+{
+    static const std::vector<BraceTriangle> all = [] {
+        std::vector<BraceTriangle> result;
+        const int longest = longestSpan();
+        for (int p = 1; p <= longest; ++p) {
+            for (int q = 1; q <= longest; ++q) {
+                for (int c = 1; c <= longest; ++c) {
+                    // Strictly: three holes in a line hold nothing.
+                    if (c >= p + q || p >= q + c || q >= p + c)
+                        continue;
+                    result.push_back({ p, q, c, braceAngleDegrees(p, q, c), holesForSpan(p),
+                        holesForSpan(q), holesForSpan(c) });
+                }
+            }
+        }
+        return result;
+    }();
+    return all;
+}
+
+bool preferredOnTie(const BraceTriangle &a, const BraceTriangle &b)
+{
+    return std::make_tuple(a.holes(), a.p + a.q + a.c, a.p, a.q, a.c)
+        < std::make_tuple(b.holes(), b.p + b.q + b.c, b.p, b.q, b.c);
+}
+
+std::vector<BraceCandidate> findBraces(const BraceQuery &query)
+{
+    std::vector<BraceCandidate> front;
+    if (!isValidBraceAngle(query.targetDegrees) || !isValidMaxLiftarm(query.maxLiftarm))
+        return front;
+    double smallerBest = std::numeric_limits<double>::infinity();
+    for (const SizedTable &table : sizedTables()) {
+        if (table.holes > query.maxLiftarm)
+            break;
+        const auto [triangle, distance] = closest(table.triangles, query.targetDegrees);
+        if (!triangle || !(distance < smallerBest - errorTieDegrees))
+            continue;
+        smallerBest = distance;
+        front.push_back({ *triangle, triangle->angleDegrees - query.targetDegrees });
+    }
+    return front;
+}
+
+} // namespace Trigonix::Brace

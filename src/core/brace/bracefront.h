@@ -1,0 +1,72 @@
+#pragma once
+
+// Braces: beam A and beam B meet at a pin (the meeting hole); a third
+// liftarm, the brace, is pinned to A's hole p places from the meeting hole
+// and to B's hole q places from it, its own pins c holes apart. Whole holes
+// only, so the angle at the meeting hole is fixed by the three distances:
+// cos(angle) = (p^2 + q^2 - c^2) / (2pq).
+//
+// For a target angle the builder gets a Pareto front of closeness against
+// size (the longest of the three liftarms, in holes): for each size, the
+// triangle closest to the angle among all of that size or smaller, listed
+// only where it is strictly closer than every smaller size's.
+
+#include <vector>
+
+namespace Trigonix::Brace {
+
+constexpr int smallestMaxLiftarm = 2;
+constexpr int defaultMaxLiftarm = 15;
+constexpr int largestMaxLiftarm = 15;
+
+// Errors closer than this count as equal (degrees): far below any real
+// difference between two triangles on the hole grid, far above rounding.
+constexpr double errorTieDegrees = 1e-9;
+
+bool isValidBraceAngle(double degrees); // strictly between 0 and 180
+bool isValidMaxLiftarm(int holes); // 2 ... 15
+
+// The angle at the meeting hole in degrees; exactly 60, 90 or 120 where the
+// cosine is 1/2, 0 or -1/2, the only whole-degree angles with a rational
+// cosine that three whole distances give. p, q, c must form a triangle.
+double braceAngleDegrees(int p, int q, int c);
+
+struct BraceTriangle
+{
+    int p = 0; // holes from the meeting hole along beam A
+    int q = 0; // along beam B
+    int c = 0; // between the brace's pins
+    double angleDegrees = 0;
+    int beamAHoles = 0; // the shortest liftarm spanning each distance
+    int beamBHoles = 0;
+    int braceHoles = 0;
+
+    int size() const; // the longest liftarm, holes
+    int holes() const; // all three liftarms' holes
+};
+
+// Every triangle the liftarms can build (p, q, c from 1 to the longest span,
+// not in a line), as a table the front is taken from.
+const std::vector<BraceTriangle> &braceTriangles();
+
+// Which of two triangles equally close to the target is listed: fewest
+// holes in all, then the smallest p + q + c, then the smallest p, q and c in
+// that order (so of a mirrored pair, p <= q).
+bool preferredOnTie(const BraceTriangle &a, const BraceTriangle &b);
+
+struct BraceQuery
+{
+    double targetDegrees = 0; // above 0, below 180
+    int maxLiftarm = defaultMaxLiftarm; // holes, 2 ... 15
+};
+
+struct BraceCandidate
+{
+    BraceTriangle triangle;
+    double errorDegrees = 0; // signed: the angle less the target; exactly 0 when equal
+};
+
+// The front, smallest size first. Empty for an invalid query.
+std::vector<BraceCandidate> findBraces(const BraceQuery &query);
+
+} // namespace Trigonix::Brace

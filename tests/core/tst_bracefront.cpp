@@ -1,0 +1,218 @@
+// The brace front against a plain scan of every triangle of whole holes,
+// for a table of angles and every largest liftarm.
+
+#include "core/brace/bracefront.h"
+#include "core/brace/liftarms.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+using Trigonix::Brace::BraceCandidate;
+using Trigonix::Brace::BraceQuery;
+using Trigonix::Brace::BraceTriangle;
+
+namespace {
+
+// The shortest liftarm spanning d, from the list of lengths made.
+int holesFor(int d)
+{
+    for (int holes : { 2, 3, 5, 7, 9, 11, 13, 15 }) {
+        if (holes - 1 >= d)
+            return holes;
+    }
+    return 0;
+}
+
+struct Scanned
+{
+    int p, q, c;
+    double error; // unsigned
+    int size;
+    int holes;
+};
+
+// Fewest holes, smallest sum, then p, q, c: the tie rule in its own words.
+bool better(const Scanned &a, const Scanned &b)
+{
+    if (a.holes != b.holes)
+        return a.holes < b.holes;
+    if (a.p + a.q + a.c != b.p + b.q + b.c)
+        return a.p + a.q + a.c < b.p + b.q + b.c;
+    if (a.p != b.p)
+        return a.p < b.p;
+    if (a.q != b.q)
+        return a.q < b.q;
+    return a.c < b.c;
+}
+
+// For each size limit, the closest of every triangle up to it, kept when
+// strictly closer than what every smaller limit found.
+std::vector<Scanned> scanFront(double target, int maxLiftarm)
+{
+    const double tie = Trigonix::Brace::errorTieDegrees;
+    std::vector<Scanned> front;
+    double smaller = std::numeric_limits<double>::infinity();
+    for (int limit = 2; limit <= maxLiftarm; ++limit) {
+        std::optional<Scanned> best;
+        for (int p = 1; p <= 14; ++p)
+            for (int q = 1; q <= 14; ++q)
+                for (int c = 1; c <= 14; ++c) {
+                    if (p + q <= c || q + c <= p || c + p <= q)
+                        continue;
+                    const int size = std::max({ holesFor(p), holesFor(q), holesFor(c) });
+                    if (size > limit)
+                        continue;
+                    const Scanned s { p, q, c,
+                        std::fabs(Trigonix::Brace::braceAngleDegrees(p, q, c) - target), size,
+                        holesFor(p) + holesFor(q) + holesFor(c) };
+                    if (!best || s.error < best->error - tie
+                        || (s.error <= best->error + tie && better(s, *best)))
+                        best = s;
+                }
+        if (best && best->error < smaller - tie) {
+            smaller = best->error;
+            front.push_back(*best);
+        }
+    }
+    return front;
+}
+
+} // namespace
+
+class tst_BraceFront : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesScan_data();
+    void matchesScan();
+    void exactAngles_data();
+    void exactAngles();
+    void angles();
+    void liftarmsForSpans();
+    void invalidQueries();
+};
+
+void tst_BraceFront::matchesScan_data()
+{
+    QTest::addColumn<double>("target");
+    for (double target : { 60.0, 90.0, 120.0, 0.001, 0.5, 3.0, 30.0, 45.0, 53.13, 72.5, 100.0,
+             135.0, 150.0, 171.0, 179.0, 179.999, 59.9999999, 90.0000001, 1e-9, 180 - 1e-9 })
+        QTest::newRow(qPrintable(QString::number(target, 'g', 10))) << target;
+}
+
+void tst_BraceFront::matchesScan()
+{
+    QFETCH(double, target);
+    for (int maxLiftarm = 2; maxLiftarm <= 15; ++maxLiftarm) {
+        const std::vector<BraceCandidate> front =
+            Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm });
+        const std::vector<Scanned> expected = scanFront(target, maxLiftarm);
+        QCOMPARE(int(front.size()), int(expected.size()));
+        for (std::size_t i = 0; i < front.size(); ++i) {
+            const BraceTriangle &t = front[i].triangle;
+            const Scanned &e = expected[i];
+            const QString where = QStringLiteral("limit %1, candidate %2").arg(maxLiftarm).arg(i);
+            QVERIFY2(t.p == e.p && t.q == e.q && t.c == e.c,
+                qPrintable(where
+                    + QStringLiteral(": %1 %2 %3, expected %4 %5 %6")
+                          .arg(t.p)
+                          .arg(t.q)
+                          .arg(t.c)
+                          .arg(e.p)
+                          .arg(e.q)
+                          .arg(e.c)));
+            QCOMPARE(t.size(), e.size);
+            QVERIFY(t.size() <= maxLiftarm);
+            QCOMPARE(std::fabs(front[i].errorDegrees), e.error);
+            QCOMPARE(front[i].errorDegrees, t.angleDegrees - target);
+            if (i > 0) {
+                QVERIFY(front[i].triangle.size() > front[i - 1].triangle.size());
+                QVERIFY(std::fabs(front[i].errorDegrees) < std::fabs(front[i - 1].errorDegrees));
+            }
+        }
+    }
+}
+
+void tst_BraceFront::exactAngles_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("maxLiftarm");
+    QTest::addColumn<QString>("firstExact"); // p q c of the first exact candidate
+    QTest::newRow("60 from one hole each") << 60.0 << 15 << "1 1 1";
+    QTest::newRow("90, 3 4 5") << 90.0 << 15 << "3 4 5";
+    QTest::newRow("120, 3 5 7") << 120.0 << 15 << "3 5 7";
+}
+
+void tst_BraceFront::exactAngles()
+{
+    QFETCH(double, target);
+    QFETCH(int, maxLiftarm);
+    QFETCH(QString, firstExact);
+    const std::vector<BraceCandidate> front =
+        Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm });
+    QVERIFY(!front.empty());
+    const BraceCandidate &last = front.back();
+    // Zero, not a rounding away from it; and nothing can follow it.
+    QVERIFY(last.errorDegrees == 0.0);
+    QVERIFY(!std::signbit(last.errorDegrees));
+    QCOMPARE(last.triangle.angleDegrees, target);
+    QCOMPARE(QStringLiteral("%1 %2 %3").arg(last.triangle.p).arg(last.triangle.q).arg(last.triangle.c),
+        firstExact);
+}
+
+void tst_BraceFront::angles()
+{
+    using Trigonix::Brace::braceAngleDegrees;
+    QCOMPARE(braceAngleDegrees(3, 8, 7), 60.0);
+    QCOMPARE(braceAngleDegrees(8, 3, 7), 60.0);
+    QCOMPARE(braceAngleDegrees(6, 8, 10), 90.0);
+    QCOMPARE(braceAngleDegrees(5, 3, 7), 120.0);
+    // Any other angle as the law of cosines gives it.
+    QVERIFY(std::fabs(braceAngleDegrees(3, 3, 3 + 1) - 83.6206297916) < 1e-9);
+    QVERIFY(std::fabs(braceAngleDegrees(1, 14, 14) - 87.9532869023) < 1e-9);
+    // The table holds every triangle once, none flat.
+    int count = 0;
+    for (const BraceTriangle &t : Trigonix::Brace::braceTriangles()) {
+        QVERIFY(t.p + t.q > t.c && t.q + t.c > t.p && t.c + t.p > t.q);
+        QVERIFY(t.angleDegrees > 0 && t.angleDegrees < 180);
+        ++count;
+    }
+    int expected = 0;
+    for (int p = 1; p <= 14; ++p)
+        for (int q = 1; q <= 14; ++q)
+            for (int c = 1; c <= 14; ++c)
+                expected += p + q > c && q + c > p && c + p > q;
+    QCOMPARE(count, expected);
+}
+
+void tst_BraceFront::liftarmsForSpans()
+{
+    using Trigonix::Brace::holesForSpan;
+    const int expected[] = { 0, 2, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15, 0 };
+    for (int d = 0; d <= 15; ++d)
+        QCOMPARE(holesForSpan(d), expected[d]);
+    QCOMPARE(QString::fromLatin1(Trigonix::Brace::shortestLiftarmSpanning(3)->part),
+        QStringLiteral("32316"));
+    QVERIFY(!Trigonix::Brace::liftarmWithHoles(4));
+}
+
+void tst_BraceFront::invalidQueries()
+{
+    using Trigonix::Brace::findBraces;
+    for (double target : { 0.0, 180.0, -5.0, 200.0, std::nan(""),
+             std::numeric_limits<double>::infinity() })
+        QVERIFY(findBraces(BraceQuery { target, 15 }).empty());
+    for (int holes : { 1, 16, 0, -3 })
+        QVERIFY(findBraces(BraceQuery { 45, holes }).empty());
+    // The smallest limit leaves one triangle.
+    const std::vector<BraceCandidate> smallest = findBraces(BraceQuery { 10, 2 });
+    QCOMPARE(int(smallest.size()), 1);
+    QCOMPARE(smallest.front().triangle.angleDegrees, 60.0);
+}
+
+QTEST_APPLESS_MAIN(tst_BraceFront)
+#include "tst_bracefront.moc"
