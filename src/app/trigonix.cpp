@@ -110,14 +110,20 @@ void trigonix::on_actionSave_Image_triggered()
     saveImage();
 }
 
+// A new dialog per click, as many as the user opens; each is freed when it
+// is closed, so that opening them again and again costs nothing lasting.
 void trigonix::on_actionAbout_triggered()
 {
-    (new about(this))->show();
+    auto *dialog = new about(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void trigonix::on_actionHelp_triggered()
 {
-    (new help(this))->show();
+    auto *dialog = new help(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void trigonix::on_actionFind_Angle_triggered()

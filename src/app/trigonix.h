@@ -124,6 +124,7 @@ private:
     QPointer<findAngle> angleFinder; // one, kept while the window lives
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
+    bool searching = false; // inside calculate()
     std::vector<float> selectedValues;
     myScene scene;
 };

@@ -14,7 +14,11 @@ void trigonix::setUpDrawingMenu()
 {
     chooseSaveFileName = [this](const QString &caption, const QString &suggested,
                              const QString &filter) {
-        return QFileDialog::getSaveFileName(this, caption, suggested, filter);
+        QFileDialog dialog(this, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog adds the suffix before it asks about replacing a file.
+        dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 
     drawingMenu = new QMenu(this);
@@ -87,10 +91,16 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
 {
     if (!hasSelectedRow())
         return;
-    const QString fileName =
+    const QString chosen =
         chooseSaveFileName(title, rowFileName(QLatin1Char('.') + format), filter);
-    if (fileName.isEmpty())
+    if (chosen.isEmpty())
         return;
+    const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, format);
+    if (!name.error.isEmpty()) {
+        showSaveResult(chosen, name.error);
+        return;
+    }
+    const QString &fileName = name.fileName;
 
     // One LDU to the pixel, as the PNG.
     showSaveResult(fileName,

@@ -500,7 +500,16 @@ public:
 
 void trigonix::calculate()
 {
+    // Calculate again from the events let through below: a click made while
+    // the last search ran was not a request for one more.
+    if (searching)
+        return;
+    searching = true;
     const BusyCursor busy;
+    if (ui->statusBar->isVisible()) {
+        ui->statusBar->showMessage(tr("Searching..."));
+        ui->statusBar->repaint();
+    }
     QTableWidget *table = ui->itemList;
     table->setRowCount(0);
     selectedValues.clear();
@@ -569,6 +578,12 @@ void trigonix::calculate()
         ui->statusBar->showMessage(
             rows.size() == 1 ? tr("1 triangle") : tr("%1 triangles").arg(rows.size()));
     }
+
+    // Clicks and keys queued while the search held the window reach it now,
+    // and a Calculate among them is dropped. Anything else they ask for
+    // (a row, a switch) happens as usual.
+    QCoreApplication::processEvents();
+    searching = false;
 }
 
 void trigonix::setUpResultTable()

@@ -316,15 +316,14 @@ void DialogsTest::severalDialogsAtOnce()
     }
     QVERIFY(!QApplication::activeModalWidget());
 
-    for (const QPointer<QDialog> &dialog : dialogs)
-        dialog->close();
+    // A closed one is freed at once; the others stay open, and go with
+    // the main window.
+    dialogs.takeFirst()->close();
+    dialogs.takeLast()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QPointer<QDialog> &dialog : dialogs) {
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
-    }
-
-    // They go with the main window.
+    QCOMPARE(window->findChildren<QDialog *>().size(), 3);
+    for (const QPointer<QDialog> &dialog : dialogs)
+        QVERIFY(dialog && dialog->isVisible());
     window.reset();
     for (const QPointer<QDialog> &dialog : dialogs)
         QVERIFY(!dialog);

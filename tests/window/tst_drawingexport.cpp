@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +64,9 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void partsListFollowsTheSelection();
+    void chosenNameGetsItsSuffix_data();
+    void chosenNameGetsItsSuffix();
+    void readOnlyFileIsKept();
 
 private:
     void drawRow(Trigonix::TriangleRow row, bool studless = false);
@@ -213,19 +218,20 @@ void DrawingExportTest::exportsTheSelectedRow()
     QFETCH(QString, filter);
 
     drawRow(row, studless);
-    answer = workDir->filePath("chosen name");
+    const QString chosen = "chosen name" + suggested.mid(suggested.lastIndexOf('.'));
+    answer = workDir->filePath(chosen);
     QAction *action = menuEntry(entry);
     QVERIFY(action);
     action->trigger();
 
     QCOMPARE(suggestions, QStringList(suggested));
     QVERIFY2(filters.value(0).contains(filter), qPrintable(filters.value(0)));
-    QCOMPARE(widgets->statusText(), QString("Saved chosen name"));
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList("chosen name"));
+    QCOMPARE(widgets->statusText(), "Saved " + chosen);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList(chosen));
 
     // The row as the table shows it, read back as the selection reads it.
     const Trigonix::ShownRow shown = Trigonix::shownRow(row, studless);
-    const QByteArray written = readAll("chosen name");
+    const QByteArray written = readAll(chosen);
     if (entry == "actionSave_SVG") {
         QXmlStreamReader xml(written);
         QVERIFY(xml.readNextStartElement());
@@ -245,7 +251,7 @@ void DrawingExportTest::exportsTheSelectedRow()
         QCOMPARE(table->item(0, 1)->text(), shown.height);
         QCOMPARE(table->item(0, 2)->text(), shown.hypotenuse);
         QCOMPARE(table->item(0, 3)->data(Qt::DisplayRole).toDouble(), shown.degrees);
-        QCOMPARE(QString::fromUtf8(written), Trigonix::ldrawModel(shown, "chosen name"));
+        QCOMPARE(QString::fromUtf8(written), Trigonix::ldrawModel(shown, chosen));
         QCOMPARE(written.contains("0 // Deviation: 410.4um"), row.hypotenuse != 5);
     }
 }
@@ -361,6 +367,79 @@ void DrawingExportTest::partsListFollowsTheSelection()
     window->findChild<QLineEdit *>("heightField")->setText("1");
     window->calculate();
     QCOMPARE(parts->rowCount(), 0);
+}
+
+void DrawingExportTest::chosenNameGetsItsSuffix_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written"); // empty: refused
+    QTest::addColumn<QByteArray>("start"); // of the file written, or the refusal
+
+    QTest::newRow("build sheet without a suffix")
+        << "actionBuild_Sheet" << "sheet" << "sheet.pdf" << QByteArray("%PDF");
+    QTest::newRow("build sheet under a picture's name")
+        << "actionBuild_Sheet" << "wrong.png" << QString()
+        << QByteArray("Could not save wrong.png: a .png name for a .pdf file; name it .pdf");
+    QTest::newRow("LDraw under a build sheet's name")
+        << "actionExport_LDraw" << "model.pdf" << QString()
+        << QByteArray("Could not save model.pdf: a .pdf name for a .ldr file; name it .ldr");
+    QTest::newRow("SVG, suffix in capitals") << "actionSave_SVG" << "drawing.SVG"
+                                             << "drawing.SVG" << QByteArray("<?xml");
+    QTest::newRow("LDraw, a dot in the name")
+        << "actionExport_LDraw" << "model.v2" << "model.v2.ldr" << QByteArray("0 ");
+}
+
+// The file holds what its name says, or nothing is written and the status
+// bar says why.
+void DrawingExportTest::chosenNameGetsItsSuffix()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    answer = chosen;
+    QAction *action = menuEntry(entry);
+    QVERIFY(action);
+    action->trigger();
+    const QStringList entries = QDir::current().entryList(QDir::Files);
+    const QString message = widgets->statusBar->currentMessage();
+    if (written.isEmpty()) {
+        QCOMPARE(entries, QStringList());
+        QCOMPARE(message, QString::fromUtf8(start));
+    } else {
+        QCOMPARE(entries, QStringList(written));
+        QVERIFY(readAll(written).startsWith(start));
+        QCOMPARE(message, "Saved " + written);
+    }
+}
+
+// A file its owner made read-only is not replaced, and the status bar says
+// why. Root may write anything: the save then runs as nobody.
+void DrawingExportTest::readOnlyFileIsKept()
+{
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    const QString fileName = QStringLiteral("3_3.33333_5.png");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("an earlier drawing");
+    file.close();
+    QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    QCOMPARE(::chmod(".", 0777), 0);
+
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot && ::seteuid(65534) != 0)
+        QSKIP("cannot act as an ordinary user here");
+    QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
+    if (asRoot)
+        QCOMPARE(::seteuid(0), 0);
+
+    QCOMPARE(widgets->statusBar->currentMessage(),
+        QStringLiteral("Could not save 3_3.33333_5.png: it is not writable"));
+    QCOMPARE(readAll(fileName), QByteArray("an earlier drawing"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList(fileName));
 }
 
 QTEST_MAIN(DrawingExportTest)

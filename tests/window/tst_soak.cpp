@@ -98,7 +98,7 @@ void SoakTest::dialogsComeAndGoBeforeTheWindow()
             for (const char *action : { "actionAbout", "actionHelp" }) {
                 windowChild<QAction>(window, action)->trigger();
                 const QList<QDialog *> open = window.findChildren<QDialog *>();
-                QCOMPARE(open.size(), dialogs.size() + 1);
+                QCOMPARE(open.size(), 1);
                 QDialog *dialog = open.last();
                 QVERIFY(dialog->isVisible());
                 QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -110,14 +110,27 @@ void SoakTest::dialogsComeAndGoBeforeTheWindow()
                 else
                     dialog->close();
                 QVERIFY(!dialog->isVisible());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
         }
-        // Closed dialogs stay with the window until it goes.
+        // A closed dialog is freed; many openings leave none behind.
         for (const QPointer<QDialog> &dialog : dialogs)
-            QVERIFY(dialog);
+            QVERIFY(!dialog);
+        for (int round = 0; round < 200; ++round) {
+            for (const char *action : { "actionAbout", "actionHelp" }) {
+                windowChild<QAction>(window, action)->trigger();
+                QDialog *dialog = window.findChildren<QDialog *>().last();
+                QVERIFY(dialog->isVisible());
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(window.findChildren<QDialog *>().size(), 0);
+        }
+        // Open ones go with the window.
+        windowChild<QAction>(window, "actionHelp")->trigger();
+        dialogs = { window.findChildren<QDialog *>().last() };
     }
-    for (const QPointer<QDialog> &dialog : dialogs)
-        QVERIFY(!dialog);
+    QVERIFY(!dialogs.constFirst());
 }
 
 // One soak run. Each action is a member that drives the window as a user
@@ -179,7 +192,6 @@ private:
 
     QSet<QString> savedFiles;
     QList<QPointer<QDialog>> openDialogs;
-    int dialogCount = 0;
     QStringList recent;
 };
 
@@ -516,9 +528,13 @@ bool Soak::openDialog()
     } else {
         (about ? widgets.actionAbout : widgets.actionHelp)->trigger();
     }
+    // The open ones and the new one; closed ones are gone.
     const QList<QDialog *> dialogs = window.findChildren<QDialog *>();
-    if (dialogs.size() != ++dialogCount)
-        return fail(QStringLiteral("%1 dialogs, %2 expected").arg(dialogs.size()).arg(dialogCount));
+    if (dialogs.size() != openDialogs.size() + 1) {
+        return fail(QStringLiteral("%1 dialogs, %2 expected")
+                        .arg(dialogs.size())
+                        .arg(openDialogs.size() + 1));
+    }
     if (!dialogs.last()->isVisible())
         return fail(QStringLiteral("the new dialog is not shown"));
     openDialogs << dialogs.last();
@@ -541,6 +557,9 @@ bool Soak::closeDialog()
         dialog->close();
     if (dialog->isVisible())
         return fail(QStringLiteral("the dialog stays open"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (dialog)
+        return fail(QStringLiteral("a closed dialog is kept"));
     return true;
 }
 

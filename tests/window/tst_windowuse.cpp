@@ -34,6 +34,7 @@ private slots:
     void returnInAFieldCalculates_data();
     void returnInAFieldCalculates();
     void keypadEnterCalculatesOnce();
+    void clicksDuringASearchStartNoOther();
     void heightLabelNamesTheUnit();
     void studlessSwitchClearsTheCount();
     void copyPutsTheRowOnTheClipboard_data();
@@ -160,6 +161,37 @@ void WindowUseTest::keypadEnterCalculatesOnce()
     QTest::qWait(300);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(widgets->itemList->rowCount(), 3);
+}
+
+// What the user clicked and typed while a search held the window arrives
+// only after it: queued here before the search, it must not start one
+// search per click.
+void WindowUseTest::clicksDuringASearchStartNoOther()
+{
+    QPushButton *button = widgets->calculateButton;
+    const QPoint centre = button->rect().center();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::postEvent(button,
+            new QMouseEvent(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre),
+                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(button,
+            new QMouseEvent(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            widgets->lengthField, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    }
+    int searches = 0;
+    connect(widgets->itemList->model(), &QAbstractItemModel::rowsInserted, this,
+        [&searches] { ++searches; });
+
+    widgets->calculate();
+    QCoreApplication::processEvents();
+    QCOMPARE(searches, 1);
+    QCOMPARE(widgets->statusText(), QStringLiteral("3 triangles"));
+
+    // Once it is over, Calculate works as before.
+    widgets->calculate();
+    QCOMPARE(searches, 2);
 }
 
 void WindowUseTest::heightLabelNamesTheUnit()

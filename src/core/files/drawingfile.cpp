@@ -285,6 +285,20 @@ QStringList drawingSuffixes()
     return suffixes;
 }
 
+ChosenName nameForSuffix(const QString &chosen, const QString &suffix)
+{
+    const QString given = QFileInfo(chosen).suffix().toLower();
+    if (given == suffix)
+        return { chosen, QString() };
+    QStringList formats = drawingSuffixes();
+    formats.append(QStringLiteral(".csv"));
+    if (formats.contains(QLatin1Char('.') + given)) {
+        return { QString(),
+            QStringLiteral("a .%1 name for a .%2 file; name it .%2").arg(given, suffix) };
+    }
+    return { chosen + QLatin1Char('.') + suffix, QString() };
+}
+
 double fittingScale(const QRectF &bounds)
 {
     const double pixels = std::trunc(bounds.width()) * std::trunc(bounds.height());

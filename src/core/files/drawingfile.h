@@ -78,6 +78,18 @@ const DrawingFormat *drawingFormatFor(const QString &fileName);
 const DrawingFormat &drawingFormat(const QString &suffix); // one of drawingSuffixes()
 QStringList drawingSuffixes(); // ".png", ".svg", ...
 
+// A name chosen in a save dialog for a file of this suffix (without the
+// dot): a name without a suffix gets it; a name with another format's
+// suffix would give a file that is not what its name says, and is refused
+// with the reason. Other endings are part of the name ("v2.final" ->
+// "v2.final.pdf").
+struct ChosenName
+{
+    QString fileName; // empty when refused
+    QString error;
+};
+ChosenName nameForSuffix(const QString &chosen, const QString &suffix);
+
 // Writes the file whole or not at all (see saveWhole): on any failure an
 // existing file keeps its content and no new one appears. The drawing's name
 // is the file's. Returns why it failed, in words, or an empty text.
