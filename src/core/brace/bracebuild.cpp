@@ -1,0 +1,257 @@
+#include "core/brace/bracebuild.h"
+
+#include <cmath>
+
+namespace Trigonix::Brace {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+using Matrix = std::array<double, 9>;
+
+// A liftarm's holes (its z) along the plane direction (ux, uz), their axes
+// kept along y.
+Matrix liftarmMatrix(const QPointF &direction)
+{
+    const double ux = direction.x();
+    const double uz = direction.y();
+    return { uz, 0, ux, 0, 1, 0, -ux, 0, uz };
+}
+
+// A pin's own axis (x) along y, down through the layers.
+const Matrix pinAcrossLayers { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
+
+double layerCentre(int layer)
+{
+    return double(layerThickness) * layer;
+}
+
+int colourOf(Member member)
+{
+    switch (member) {
+    case Member::BeamA:
+        return BraceColour::beamA;
+    case Member::BeamB:
+        return BraceColour::beamB;
+    case Member::Brace:
+        return BraceColour::brace;
+    case Member::Spacer:
+        return BraceColour::spacer;
+    case Member::ShortPin:
+        return BraceColour::shortPin;
+    case Member::LongPin:
+        return BraceColour::longPin;
+    }
+    return 0;
+}
+
+PlacedPart placeLiftarm(const BraceBuild &build, Member member)
+{
+    const Liftarm &arm = liftarmOf(build, member);
+    const QPointF direction = memberDirection(build, member);
+    const QPointF origin = holeAt(build, member, 0) - arm.firstHoleZ * direction;
+    PlacedPart part { member, &arm, nullptr, colourOf(member), origin.x(),
+        layerCentre(build.layerOf(member)), origin.y(), liftarmMatrix(direction) };
+    return part;
+}
+
+// A pin at a point of the plane, from the top of layer `top` through
+// `layers` layers.
+PlacedPart placePin(const Pin &pin, const QPointF &at, int top)
+{
+    const bool isLong = &pin == &longPin();
+    const double centre = layerCentre(top) - layerThickness / 2.0 + pin.length() / 2;
+    return { isLong ? Member::LongPin : Member::ShortPin, nullptr, &pin,
+        colourOf(isLong ? Member::LongPin : Member::ShortPin), at.x(), centre, at.y(),
+        pinAcrossLayers };
+}
+
+} // namespace
+
+QString PlacedPart::number() const
+{
+    return liftarm ? liftarm->number() : pin->number();
+}
+
+QString PlacedPart::name() const
+{
+    return QString::fromLatin1(liftarm ? liftarm->name : pin->name);
+}
+
+QString PlacedPart::fileName() const
+{
+    return number() + QStringLiteral(".dat");
+}
+
+int BraceBuild::layerOf(Member member) const
+{
+    for (int layer = 0; layer < 3; ++layer) {
+        if (layers[std::size_t(layer)] == member)
+            return layer;
+    }
+    return -1;
+}
+
+std::vector<PlacedPart> BraceBuild::parts() const
+{
+    std::vector<PlacedPart> all;
+    for (const BraceStep &step : steps)
+        all.insert(all.end(), step.parts.begin(), step.parts.end());
+    return all;
+}
+
+QPointF memberDirection(const BraceBuild &build, Member member)
+{
+    switch (member) {
+    case Member::BeamA:
+        return { 1, 0 };
+    case Member::BeamB: {
+        const double radians = build.triangle.angleDegrees * pi / 180;
+        // Exact where the angle is: a quarter turn is (0, -1), not 6e-17 off.
+        if (build.triangle.angleDegrees == 90)
+            return { 0, -1 };
+        return { std::cos(radians), -std::sin(radians) };
+    }
+    case Member::Brace: {
+        const QPointF span = build.onB - build.onA;
+        return span / (pitch * double(build.triangle.c));
+    }
+    default:
+        return { 0, 0 };
+    }
+}
+
+const Liftarm &liftarmOf(const BraceBuild &build, Member member)
+{
+    const BraceTriangle &t = build.triangle;
+    switch (member) {
+    case Member::BeamA:
+        return *liftarmWithHoles(t.beamAHoles);
+    case Member::BeamB:
+        return *liftarmWithHoles(t.beamBHoles);
+    case Member::Brace:
+        return *liftarmWithHoles(t.braceHoles);
+    default:
+        return spacer();
+    }
+}
+
+QPointF holeAt(const BraceBuild &build, Member member, int index)
+{
+    const QPointF first = member == Member::Brace ? build.onA : build.meeting;
+    return first + memberDirection(build, member) * (double(pitch) * index);
+}
+
+double distanceToSegment(const QPointF &point, const QPointF &from, const QPointF &to)
+{
+    const QPointF d = to - from;
+    const double length2 = QPointF::dotProduct(d, d);
+    double t = length2 > 0 ? QPointF::dotProduct(point - from, d) / length2 : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    const QPointF nearest = from + d * t;
+    return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
+}
+
+QString memberLabel(Member member)
+{
+    switch (member) {
+    case Member::BeamA:
+        return QStringLiteral("A");
+    case Member::BeamB:
+        return QStringLiteral("B");
+    case Member::Brace:
+        return QStringLiteral("C");
+    default:
+        return {};
+    }
+}
+
+BraceBuild braceBuild(const BraceTriangle &triangle)
+{
+    BraceBuild build;
+    build.triangle = triangle;
+    build.meeting = QPointF(0, 0);
+    build.onA = holeAt(build, Member::BeamA, triangle.p);
+    build.onB = holeAt(build, Member::BeamB, triangle.q);
+    // The brace's far hole is B's hole q; taken from there, not rounded twice.
+
+    // The long pin's hole and the liftarm it passes in the middle layer.
+    struct Order
+    {
+        std::array<Member, 3> layers;
+        QPointF longPinAt;
+    };
+    const Order orders[] = {
+        { { Member::BeamA, Member::BeamB, Member::Brace }, build.onA },
+        { { Member::BeamB, Member::BeamA, Member::Brace }, build.onB },
+        { { Member::BeamA, Member::Brace, Member::BeamB }, build.meeting },
+    };
+    auto clearance = [&](const Order &order) {
+        build.layers = order.layers;
+        const Member middle = order.layers[1];
+        const Liftarm &arm = liftarmOf(build, middle);
+        return distanceToSegment(
+            order.longPinAt, holeAt(build, middle, 0), holeAt(build, middle, arm.holes - 1));
+    };
+    const Order *chosen = &orders[2];
+    for (const Order &order : orders) {
+        if (clearance(order) >= pinClearance) {
+            chosen = &order;
+            break;
+        }
+    }
+    const double room = clearance(*chosen);
+    build.spacer = room >= bodyWidth; // the spacer's half width and the beam's
+
+    // The joints: the meeting hole, A's hole p, B's hole q.
+    auto pinBetween = [&](Member a, Member b) {
+        return std::abs(build.layerOf(a) - build.layerOf(b)) == 1 ? &shortPin() : &longPin();
+    };
+    build.joints = { BraceJoint { build.meeting, Member::BeamA, 0, Member::BeamB, 0,
+                         pinBetween(Member::BeamA, Member::BeamB) },
+        BraceJoint { build.onA, Member::BeamA, triangle.p, Member::Brace, 0,
+            pinBetween(Member::BeamA, Member::Brace) },
+        BraceJoint { build.onB, Member::BeamB, triangle.q, Member::Brace, triangle.c,
+            pinBetween(Member::BeamB, Member::Brace) } };
+
+    auto pinAt = [&](const BraceJoint &joint) {
+        const int top = std::min(build.layerOf(joint.first), build.layerOf(joint.second));
+        return placePin(*joint.pin, joint.at, top);
+    };
+    const PlacedPart meetingPin = pinAt(build.joints[0]);
+    const PlacedPart pinOnA = pinAt(build.joints[1]);
+    const PlacedPart pinOnB = pinAt(build.joints[2]);
+    const PlacedPart *longOne = nullptr;
+    for (const PlacedPart *pin : { &meetingPin, &pinOnA, &pinOnB }) {
+        if (pin->pin == &longPin())
+            longOne = pin;
+    }
+    std::vector<PlacedPart> longPinParts { *longOne };
+    if (build.spacer) {
+        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer),
+            longOne->x, layerCentre(1), longOne->z, liftarmMatrix({ 1, 0 }) };
+        longPinParts.push_back(filler);
+    }
+
+    const PlacedPart beamA = placeLiftarm(build, Member::BeamA);
+    const PlacedPart beamB = placeLiftarm(build, Member::BeamB);
+    const PlacedPart brace = placeLiftarm(build, Member::Brace);
+    using Adds = BraceStep::Adds;
+    if (chosen != &orders[2]) {
+        // A and B side by side: A; B and the pin at the meeting hole; the
+        // long pin (on A's hole p or B's hole q) and the spacer; the brace
+        // and its other pin.
+        const PlacedPart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
+        build.steps = { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
+            { Adds::LongPin, longPinParts }, { Adds::Brace, { brace, bracePin } } };
+    } else {
+        // The brace between them: A; the brace and its pin on A; the long
+        // pin at the meeting hole and the spacer; B and its pin.
+        build.steps = { { Adds::BeamA, { beamA } }, { Adds::Brace, { brace, pinOnA } },
+            { Adds::LongPin, longPinParts }, { Adds::BeamB, { beamB, pinOnB } } };
+    }
+    return build;
+}
+
+} // namespace Trigonix::Brace

@@ -1,0 +1,110 @@
+#pragma once
+
+// A brace as it is built: three liftarms in three layers, pins square to
+// the plane, in LDraw's frame (x and z in the plane, y down through the
+// layers, layer 0 on top). Beam A runs from the meeting hole along +x; beam
+// B leaves it at the angle, toward -z; each beam's first hole is the
+// meeting hole. The brace's first hole is on A's hole p, its hole c on B's
+// hole q. Beyond those holes a liftarm longer than its span just goes on.
+//
+// Two neighbouring layers are joined by a 2-long pin; the two outer ones by
+// a 3-long pin that crosses the middle layer, where the middle liftarm must
+// leave it room and, where there is more, a 1-hole liftarm fills the layer
+// round it.
+
+#include "core/brace/bracefront.h"
+#include "core/brace/liftarms.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace Trigonix::Brace {
+
+enum class Member { BeamA, BeamB, Brace, Spacer, ShortPin, LongPin };
+
+// One part placed in the model: a type 1 line of the file.
+struct PlacedPart
+{
+    Member member;
+    const Liftarm *liftarm = nullptr; // or
+    const Pin *pin = nullptr;
+    int colour = 0;
+    double x = 0; // the part's origin, LDU
+    double y = 0;
+    double z = 0;
+    std::array<double, 9> matrix {}; // row by row
+
+    QString number() const;
+    QString name() const;
+    QString fileName() const;
+};
+
+// A pin joint: where it is in the plane (LDU), which two liftarms it joins
+// and through which of their holes (counted from the meeting hole for the
+// beams, from A's end for the brace).
+struct BraceJoint
+{
+    QPointF at;
+    Member first;
+    int firstHole;
+    Member second;
+    int secondHole;
+    const Pin *pin;
+};
+
+struct BraceStep
+{
+    enum class Adds { BeamA, BeamB, LongPin, Brace };
+    Adds adds;
+    std::vector<PlacedPart> parts;
+};
+
+struct BraceBuild
+{
+    BraceTriangle triangle;
+    std::array<Member, 3> layers; // top to bottom
+    // The three holes, in the plane (LDU): the meeting hole, A's hole p and
+    // B's hole q.
+    QPointF meeting;
+    QPointF onA;
+    QPointF onB;
+    std::array<BraceJoint, 3> joints; // the meeting hole, A's hole p, B's hole q
+    bool spacer = false; // the middle layer round the long pin is filled
+    std::vector<BraceStep> steps; // in building order
+
+    int layerOf(Member member) const;
+    std::vector<PlacedPart> parts() const; // every step's, in order
+};
+
+// The colours: beams grey and red, the brace yellow, the spacer dark grey,
+// the pins as made (the 2-long black, the 3-long blue).
+namespace BraceColour {
+constexpr int beamA = 71; // light bluish grey
+constexpr int beamB = 4; // red
+constexpr int brace = 14; // yellow
+constexpr int spacer = 72; // dark bluish grey
+constexpr int shortPin = 0; // black
+constexpr int longPin = 1; // blue
+} // namespace BraceColour
+
+// The build of a triangle: the first layer order that fits, of A and B
+// side by side with B in the middle, then with A in the middle, then the
+// brace in the middle (which always fits).
+BraceBuild braceBuild(const BraceTriangle &triangle);
+
+// The plane's direction of a member's holes, from its first (unit vector).
+QPointF memberDirection(const BraceBuild &build, Member member);
+// Where hole index of a liftarm member lies in the plane (LDU).
+QPointF holeAt(const BraceBuild &build, Member member, int index);
+const Liftarm &liftarmOf(const BraceBuild &build, Member member);
+
+// Shortest distance from a point to a segment (any units).
+double distanceToSegment(const QPointF &point, const QPointF &from, const QPointF &to);
+
+// The letter the drawing and the sheets label a member with, and its words.
+QString memberLabel(Member member);
+
+} // namespace Trigonix::Brace

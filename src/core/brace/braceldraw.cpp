@@ -1,0 +1,115 @@
+#include "core/brace/braceldraw.h"
+
+#include "core/files/ldrawtext.h"
+#include "core/search/shownrow.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Trigonix::Brace {
+
+namespace {
+
+// Fixed decimals without trailing zeros: the same text on every system.
+QString number(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString partLine(const PlacedPart &part)
+{
+    QStringList fields { QStringLiteral("1"), QString::number(part.colour), number(part.x, 4),
+        number(part.y, 4), number(part.z, 4) };
+    for (double entry : part.matrix)
+        fields << number(entry, 6);
+    fields << part.fileName();
+    return fields.join(QLatin1Char(' '));
+}
+
+QString holesText(int holes)
+{
+    return holes == 1 ? QStringLiteral("1 hole") : QStringLiteral("%1 holes").arg(holes);
+}
+
+} // namespace
+
+QString braceTitle(const BraceTriangle &triangle)
+{
+    return QStringLiteral("p %1, q %2, c %3, %4 degrees")
+        .arg(triangle.p)
+        .arg(triangle.q)
+        .arg(holesText(triangle.c), shownNumber(triangle.angleDegrees));
+}
+
+QString braceLDraw(const BraceBuild &build, const QString &fileName)
+{
+    const BraceTriangle &t = build.triangle;
+    QStringList lines;
+    lines << QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
+                 .arg(holesText(t.p), holesText(t.q), holesText(t.c),
+                     shownNumber(t.angleDegrees));
+    lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
+    lines << QStringLiteral("0 Author: Trigonix");
+    lines << QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
+                 .arg(liftarmOf(build, Member::BeamA).number(),
+                     liftarmOf(build, Member::BeamB).number(),
+                     liftarmOf(build, Member::Brace).number(),
+                     memberLabel(build.layers[0]) + memberLabel(build.layers[1])
+                         + memberLabel(build.layers[2]));
+    for (std::size_t step = 0; step < build.steps.size(); ++step) {
+        if (step > 0)
+            lines << QStringLiteral("0 STEP");
+        for (const PlacedPart &part : build.steps[step].parts)
+            lines << partLine(part);
+    }
+    // CR LF, as the library's own files end their lines.
+    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
+std::vector<BracePartsLine> braceParts(const BraceBuild &build)
+{
+    std::vector<BracePartsLine> lines;
+    for (const PlacedPart &part : build.parts()) {
+        const QString number = part.number();
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const BracePartsLine &l) {
+            return l.number == number && l.colour == part.colour;
+        });
+        if (same != lines.end())
+            ++same->count;
+        else
+            lines.push_back({ number, part.name(), part.colour, 1 });
+    }
+    return lines;
+}
+
+QString braceColourName(int colour)
+{
+    switch (colour) {
+    case BraceColour::beamA:
+        return QStringLiteral("Light Bluish Grey");
+    case BraceColour::beamB:
+        return QStringLiteral("Red");
+    case BraceColour::brace:
+        return QStringLiteral("Yellow");
+    case BraceColour::spacer:
+        return QStringLiteral("Dark Bluish Grey");
+    case BraceColour::shortPin:
+        return QStringLiteral("Black");
+    case BraceColour::longPin:
+        return QStringLiteral("Blue");
+    }
+    return QString::number(colour);
+}
+
+} // namespace Trigonix::Brace

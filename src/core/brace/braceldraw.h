@@ -1,0 +1,36 @@
+#pragma once
+
+// A brace's LDraw model and its parts list.
+
+#include "core/brace/bracebuild.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace Trigonix::Brace {
+
+// "p 3, q 4, c 5 holes, 90 degrees": the brace in a line, its angle as the
+// listings write numbers.
+QString braceTitle(const BraceTriangle &triangle);
+
+// The .ldr text named fileName: a header with p, q, c and the angle, then
+// the parts, one building step each.
+QString braceLDraw(const BraceBuild &build, const QString &fileName);
+
+// The parts to gather, pins and spacer included: one line per part and
+// colour, in the order the building first needs them.
+struct BracePartsLine
+{
+    QString number;
+    QString name;
+    int colour;
+    int count;
+};
+
+std::vector<BracePartsLine> braceParts(const BraceBuild &build);
+
+// The colour's name as the parts library's LDConfig.ldr gives it.
+QString braceColourName(int colour);
+
+} // namespace Trigonix::Brace

@@ -1,0 +1,187 @@
+// Braces as built: every triangle the liftarms make holds by the check,
+// and the check rejects models broken on purpose.
+
+#include "core/brace/bracebuild.h"
+#include "core/brace/bracecheck.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace Trigonix::Brace;
+
+namespace {
+
+BraceTriangle triangle(int p, int q, int c)
+{
+    for (const BraceTriangle &t : braceTriangles()) {
+        if (t.p == p && t.q == q && t.c == c)
+            return t;
+    }
+    qFatal("no triangle %d %d %d", p, q, c);
+    return {};
+}
+
+std::vector<PlacedPart> partsOf(const BraceBuild &build)
+{
+    return build.parts();
+}
+
+PlacedPart *find(std::vector<PlacedPart> &parts, Member member)
+{
+    for (PlacedPart &part : parts) {
+        if (part.member == member)
+            return &part;
+    }
+    return nullptr;
+}
+
+// Turns a liftarm about the meeting hole (the plane's origin) by degrees.
+void turn(PlacedPart &part, double degrees)
+{
+    const double a = degrees * 3.14159265358979323846 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    const double x = part.x, z = part.z;
+    part.x = c * x + s * z;
+    part.z = -s * x + c * z;
+    auto m = part.matrix;
+    for (int column = 0; column < 3; ++column) {
+        const double mx = m[std::size_t(column)], mz = m[std::size_t(6 + column)];
+        part.matrix[std::size_t(column)] = c * mx + s * mz;
+        part.matrix[std::size_t(6 + column)] = -s * mx + c * mz;
+    }
+}
+
+} // namespace
+
+class tst_BraceBuild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTriangleHolds();
+    void layersAndSteps_data();
+    void layersAndSteps();
+    void brokenModelsRejected_data();
+    void brokenModelsRejected();
+};
+
+void tst_BraceBuild::everyTriangleHolds()
+{
+    int sideBySide = 0, spacers = 0;
+    for (const BraceTriangle &t : braceTriangles()) {
+        const BraceBuild build = braceBuild(t);
+        const QStringList faults = braceFaults(build.parts(), t);
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 %2 %3: ").arg(t.p).arg(t.q).arg(t.c)
+                + faults.join(QStringLiteral("; "))));
+        // With the brace in the middle the meeting hole lies at least
+        // 0.87 holes from the brace's line: that order always fits.
+        const QPointF span = build.onB - build.onA;
+        const double height = std::fabs(span.x() * build.onA.y() - span.y() * build.onA.x())
+            / std::hypot(span.x(), span.y());
+        QVERIFY(height >= 0.866 * pitch);
+        sideBySide += build.layers[1] != Member::Brace;
+        spacers += build.spacer;
+        // Three pins, one of them long, and the spacer round it if any.
+        int shortPins = 0, longPins = 0, fillers = 0;
+        for (const PlacedPart &part : build.parts()) {
+            shortPins += part.pin == &shortPin();
+            longPins += part.pin == &longPin();
+            fillers += part.member == Member::Spacer;
+        }
+        QCOMPARE(shortPins, 2);
+        QCOMPARE(longPins, 1);
+        QCOMPARE(fillers, build.spacer ? 1 : 0);
+    }
+    // On whole holes up to 14 every brace fits with A and B side by side
+    // (A's hole p lies at least 0.75 holes from B's body); most have room
+    // for the spacer.
+    QCOMPARE(sideBySide, int(braceTriangles().size()));
+    QVERIFY(spacers > int(braceTriangles().size()) / 2);
+}
+
+void tst_BraceBuild::layersAndSteps_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QString>("layers"); // top to bottom
+    QTest::addColumn<bool>("spacer");
+    // B in the middle: the long pin on A's hole 1 lies 0.87 holes from B,
+    // clear of it but with no room for the spacer.
+    QTest::newRow("1 1 1") << 1 << 1 << 1 << "ABC" << false;
+    QTest::newRow("3 4 5") << 3 << 4 << 5 << "ABC" << true;
+    // The narrowest angle: B passes a hole's width from A's hole 14.
+    QTest::newRow("14 14 1") << 14 << 14 << 1 << "ABC" << true;
+}
+
+void tst_BraceBuild::layersAndSteps()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    QFETCH(QString, layers);
+    QFETCH(bool, spacer);
+    const BraceBuild build = braceBuild(triangle(p, q, c));
+    QString order;
+    for (Member member : build.layers)
+        order += memberLabel(member);
+    QCOMPARE(order, layers);
+    QCOMPARE(build.spacer, spacer);
+    // Beam A first; the long pin and the spacer together; four steps.
+    QCOMPARE(int(build.steps.size()), 4);
+    QCOMPARE(build.steps[0].parts.size(), std::size_t(1));
+    QCOMPARE(build.steps[0].parts[0].member, Member::BeamA);
+    QCOMPARE(build.steps[2].adds, BraceStep::Adds::LongPin);
+    QCOMPARE(build.steps[2].parts[0].pin, &longPin());
+    // The joints name the holes counted from the meeting hole.
+    QCOMPARE(build.joints[1].firstHole, p);
+    QCOMPARE(build.joints[2].firstHole, q);
+    QCOMPARE(build.joints[2].secondHole, c);
+}
+
+void tst_BraceBuild::brokenModelsRejected_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("pin 0.02 LDU off its hole") << "offset pin" << "passes through the body";
+    QTest::newRow("brace half a layer down") << "brace down" << "fills only part";
+    QTest::newRow("brace in A's layer") << "brace up" << "overlaps";
+    QTest::newRow("pin left out") << "no pin" << "joined by 0 pins";
+    QTest::newRow("middle beam turned onto the long pin")
+        << "turn B" << "passes through the body of B";
+    QTest::newRow("another triangle expected") << "wrong p" << "measures";
+    QTest::newRow("pin lying flat") << "flat pin" << "square";
+}
+
+void tst_BraceBuild::brokenModelsRejected()
+{
+    QFETCH(QString, breakage);
+    QFETCH(QString, fault);
+    BraceTriangle t = triangle(1, 1, 1);
+    const BraceBuild build = braceBuild(t);
+    std::vector<PlacedPart> parts = partsOf(build);
+    QVERIFY(braceFaults(parts, t).isEmpty());
+
+    if (breakage == "offset pin") {
+        find(parts, Member::ShortPin)->x += 0.02;
+    } else if (breakage == "brace down") {
+        find(parts, Member::Brace)->y += layerThickness / 2.0;
+    } else if (breakage == "brace up") {
+        find(parts, Member::Brace)->y = find(parts, Member::BeamA)->y;
+    } else if (breakage == "no pin") {
+        parts.erase(parts.begin() + (find(parts, Member::ShortPin) - parts.data()));
+    } else if (breakage == "turn B") {
+        turn(*find(parts, Member::BeamB), -20); // toward A
+    } else if (breakage == "wrong p") {
+        t = triangle(2, 1, 2);
+    } else if (breakage == "flat pin") {
+        find(parts, Member::LongPin)->matrix = { 1, 0, 0, 0, 1, 0, 0, 0, 1 };
+    }
+    const QStringList faults = braceFaults(parts, t);
+    QVERIFY2(!faults.filter(fault).isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QTEST_APPLESS_MAIN(tst_BraceBuild)
+#include "tst_bracebuild.moc"

@@ -1,0 +1,301 @@
+// The brace's parts against the LDraw parts library: hole positions, body
+// measures, pin measures and names as the part files give them, and the
+// exported models read back with the library's own hole positions.
+
+#include "core/brace/bracebuild.h"
+#include "core/brace/braceldraw.h"
+#include "core/brace/liftarms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+using namespace Trigonix::Brace;
+
+namespace {
+
+struct Transform
+{
+    std::array<double, 3> offset { 0, 0, 0 };
+    std::array<double, 9> m { 1, 0, 0, 0, 1, 0, 0, 0, 1 };
+
+    std::array<double, 3> apply(const std::array<double, 3> &v) const
+    {
+        return { offset[0] + m[0] * v[0] + m[1] * v[1] + m[2] * v[2],
+            offset[1] + m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
+            offset[2] + m[6] * v[0] + m[7] * v[1] + m[8] * v[2] };
+    }
+    Transform then(const Transform &inner) const
+    {
+        Transform t;
+        t.offset = apply(inner.offset);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int k = 0; k < 3; ++k)
+                    sum += m[std::size_t(3 * r + k)] * inner.m[std::size_t(3 * k + c)];
+                t.m[std::size_t(3 * r + c)] = sum;
+            }
+        return t;
+    }
+};
+
+// What a part file holds once every sub-file is placed: the centres of its
+// holes' pin seats (the library's peghole primitive, one at each face), the
+// box round its faces and edges, and its cylinders (radius, length).
+struct Geometry
+{
+    std::vector<std::array<double, 3>> pegholes;
+    std::array<double, 3> low { 1e9, 1e9, 1e9 };
+    std::array<double, 3> high { -1e9, -1e9, -1e9 };
+    std::map<long, double> cylinderLength; // radius in hundredths -> total length
+};
+
+class Library
+{
+public:
+    explicit Library(const QString &root)
+        : root(root)
+    {
+    }
+
+    QString firstLine(const QString &file) const
+    {
+        QFile f(find(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readLine()).trimmed().mid(2);
+    }
+
+    bool read(const QString &file, const Transform &at, Geometry &into) const
+    {
+        QFile f(find(file));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QString name = QFileInfo(file).fileName().toLower();
+        if (name == QLatin1String("peghole.dat"))
+            into.pegholes.push_back(at.apply({ 0, 0, 0 }));
+        if (name.endsWith(QLatin1String("cyli.dat"))) {
+            const double radius = std::hypot(at.m[0], at.m[3], at.m[6]);
+            const double length = std::hypot(at.m[1], at.m[4], at.m[7]);
+            into.cylinderLength[std::lround(radius * 100)] += length;
+        }
+        while (!f.atEnd()) {
+            const QStringList fields =
+                QString::fromUtf8(f.readLine()).simplified().split(QLatin1Char(' '));
+            if (fields.size() < 2)
+                continue;
+            const int type = fields[0].toInt();
+            if (type == 1 && fields.size() >= 15) {
+                Transform inner;
+                for (int i = 0; i < 3; ++i)
+                    inner.offset[std::size_t(i)] = fields[2 + i].toDouble();
+                for (int i = 0; i < 9; ++i)
+                    inner.m[std::size_t(i)] = fields[5 + i].toDouble();
+                const QString sub = fields.mid(14).join(QLatin1Char(' '));
+                if (!read(sub, at.then(inner), into))
+                    return false;
+            } else if (type >= 2 && type <= 4) {
+                for (int v = 0; v < type; ++v) {
+                    const auto p = at.apply({ fields[2 + 3 * v].toDouble(),
+                        fields[3 + 3 * v].toDouble(), fields[4 + 3 * v].toDouble() });
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        into.low[k] = std::min(into.low[k], p[k]);
+                        into.high[k] = std::max(into.high[k], p[k]);
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    QString find(QString file) const
+    {
+        file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        for (const char *folder : { "parts/", "p/", "" }) {
+            const QString path = root + QLatin1Char('/') + QLatin1String(folder) + file;
+            if (QFile::exists(path))
+                return path;
+            const QString lower = root + QLatin1Char('/') + QLatin1String(folder) + file.toLower();
+            if (QFile::exists(lower))
+                return lower;
+        }
+        return {};
+    }
+
+    QString root;
+};
+
+QString libraryRoot()
+{
+    return qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
+}
+
+// Hole centres along z: the middle of each pair of seats on one axis.
+std::vector<double> holeCentres(const Geometry &g)
+{
+    std::map<long, int> seats; // z in hundredths -> seats found
+    for (const auto &p : g.pegholes) {
+        if (std::fabs(p[0]) < 1e-6)
+            ++seats[std::lround(p[2] * 100)];
+    }
+    std::vector<double> centres;
+    for (const auto &[z, count] : seats) {
+        if (count == 2)
+            centres.push_back(double(z) / 100);
+    }
+    return centres;
+}
+
+} // namespace
+
+class tst_BraceParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void liftarms_data();
+    void liftarms();
+    void pins_data();
+    void pins();
+    void modelsReadBack_data();
+    void modelsReadBack();
+
+private:
+    Library library { libraryRoot() };
+};
+
+void tst_BraceParts::initTestCase()
+{
+    if (libraryRoot().isEmpty() || !QDir(libraryRoot() + QStringLiteral("/parts")).exists())
+        QSKIP("no LDraw library: set TRIGONIX_LDRAW_LIBRARY to one to compare with");
+}
+
+void tst_BraceParts::liftarms_data()
+{
+    QTest::addColumn<int>("holes");
+    for (const Liftarm &arm : Trigonix::Brace::liftarms())
+        QTest::newRow(arm.part) << arm.holes;
+}
+
+void tst_BraceParts::liftarms()
+{
+    QFETCH(int, holes);
+    const Liftarm &arm = *liftarmWithHoles(holes);
+    QCOMPARE(library.firstLine(arm.fileName()), QString::fromLatin1(arm.name));
+    Geometry g;
+    QVERIFY(library.read(arm.fileName(), {}, g));
+    const std::vector<double> centres = holeCentres(g);
+    QCOMPARE(int(centres.size()), arm.holes);
+    for (int i = 0; i < arm.holes; ++i)
+        QCOMPARE(centres[std::size_t(i)], arm.holeZ(i));
+    // The body: 18 across, one layer thick, round ends about the end holes.
+    QCOMPARE(g.high[0] - g.low[0], bodyWidth);
+    QCOMPARE(g.high[1] - g.low[1], double(layerThickness));
+    QVERIFY(std::fabs(g.low[2] - (arm.holeZ(0) - bodyWidth / 2)) < 0.01);
+    QVERIFY(std::fabs(g.high[2] - (arm.holeZ(arm.holes - 1) + bodyWidth / 2)) < 0.01);
+}
+
+void tst_BraceParts::pins_data()
+{
+    QTest::addColumn<bool>("isLong");
+    QTest::newRow("2780") << false;
+    QTest::newRow("6558") << true;
+}
+
+void tst_BraceParts::pins()
+{
+    QFETCH(bool, isLong);
+    const Pin &pin = isLong ? longPin() : shortPin();
+    QCOMPARE(library.firstLine(pin.fileName()), QString::fromLatin1(pin.name));
+    Geometry g;
+    QVERIFY(library.read(pin.fileName(), {}, g));
+    // Its length along x, centred on its origin.
+    QVERIFY(std::fabs(g.low[0] + pin.length() / 2) < 0.01);
+    QVERIFY(std::fabs(g.high[0] - pin.length() / 2) < 0.01);
+    // The shaft: the widest cylinders that run most of its length (the
+    // collar is wider but short, the bore narrower).
+    long shaft = 0;
+    for (const auto &[radius, length] : g.cylinderLength) {
+        if (length >= pin.length() / 2)
+            shaft = std::max(shaft, radius);
+    }
+    QCOMPARE(double(shaft) / 100 * 2, pinDiameter);
+}
+
+void tst_BraceParts::modelsReadBack_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::newRow("30 degrees") << 7 << 9 << 5; // p q c of a few shapes
+    QTest::newRow("60 degrees") << 1 << 1 << 1;
+    QTest::newRow("90 degrees") << 3 << 4 << 5;
+    QTest::newRow("wide") << 6 << 7 << 12;
+    QTest::newRow("narrow") << 14 << 14 << 1;
+}
+
+void tst_BraceParts::modelsReadBack()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    BraceTriangle triangle;
+    for (const BraceTriangle &t : braceTriangles()) {
+        if (t.p == p && t.q == q && t.c == c)
+            triangle = t;
+    }
+    QCOMPARE(triangle.p, p);
+    const QString text = braceLDraw(braceBuild(triangle), QStringLiteral("brace.ldr"));
+    QVERIFY(text.startsWith(QStringLiteral("0 Brace: p %1 ").arg(p)));
+
+    // Each pin's axis, and every liftarm's hole centres where the library
+    // puts them, placed as the file says.
+    struct Placed
+    {
+        Transform at;
+        QString file;
+    };
+    std::vector<Placed> pins, arms;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f[0] != QLatin1String("1"))
+            continue;
+        Placed placed;
+        for (int i = 0; i < 3; ++i)
+            placed.at.offset[std::size_t(i)] = f[2 + i].toDouble();
+        for (int i = 0; i < 9; ++i)
+            placed.at.m[std::size_t(i)] = f[5 + i].toDouble();
+        placed.file = f[14];
+        Geometry g;
+        QVERIFY(library.read(placed.file, {}, g));
+        (g.pegholes.empty() ? pins : arms).push_back(placed);
+    }
+    QCOMPARE(int(pins.size()), 3);
+    for (const Placed &pin : pins) {
+        const auto a = pin.at.apply({ -20, 0, 0 });
+        const auto b = pin.at.apply({ 20, 0, 0 });
+        QVERIFY(std::fabs(a[0] - b[0]) < 1e-4 && std::fabs(a[2] - b[2]) < 1e-4); // square
+        int seated = 0;
+        for (const Placed &arm : arms) {
+            Geometry g;
+            library.read(arm.file, arm.at, g);
+            for (const auto &seat : g.pegholes) {
+                if (std::hypot(seat[0] - a[0], seat[2] - a[2]) <= 0.01)
+                    ++seated;
+            }
+        }
+        // Two seats per hole: a 2-long pin in two holes, the long one in
+        // two or three.
+        QVERIFY2(seated == 4 || seated == 6, qPrintable(QString::number(seated)));
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_BraceParts)
+#include "tst_braceparts.moc"
