@@ -20,7 +20,7 @@ constexpr std::array<bool, columnCount> numeric = { false, false, false, true, t
 
 Fields fields(const PartsListLine &line)
 {
-    return { line.part->number, line.part->name, ldrawColourName(line.colour),
+    return { line.part->shopNumber(), line.part->name, ldrawColourName(line.colour),
         QString::number(line.colour), QString::number(line.count) };
 }
 

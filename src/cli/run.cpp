@@ -40,10 +40,8 @@ QString count(std::size_t n, const char *one, const char *many)
 
 // Draws the row into the output file, if one is given, and lists its parts
 // if asked.
-int draw(const Command &command, const TriangleRow &found, bool studless, Output &out,
-    QTextStream &err)
+int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &err)
 {
-    const ShownRow row = shownRow(found, studless);
     if (!command.outputFile.isEmpty()) {
         if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
             !error.isEmpty()) {
@@ -87,7 +85,7 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
                 .arg(count(candidates.size(), "candidate", "candidates")));
     }
     const AngleCandidate &candidate = candidates[std::size_t(command.row - 1)];
-    return draw(command, candidate.row, candidate.options.studless, out, err);
+    return draw(command, shownCandidate(candidate), out, err);
 }
 
 } // namespace
@@ -128,7 +126,7 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
                 .arg(command.row)
                 .arg(count(rows.size(), "row", "rows")));
     }
-    return draw(command, rows[command.row - 1], command.search.studless, out, err);
+    return draw(command, shownRow(rows[command.row - 1], command.search.studless), out, err);
 }
 
 } // namespace Trigonix::Cli

@@ -55,7 +55,7 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     table->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
         const Trigonix::PartsListLine &line = lines[std::size_t(i)];
-        auto *part = new QTableWidgetItem(line.part->number);
+        auto *part = new QTableWidgetItem(line.part->shopNumber());
         auto *name = new QTableWidgetItem(line.part->name);
         auto *colour = new QTableWidgetItem(swatch(line.colour),
             tr("%1 (%2)").arg(Trigonix::ldrawColourName(line.colour)).arg(line.colour));

@@ -645,24 +645,21 @@ void CliTest::listsTheParts_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("text") << QStringList()
-                          << "part   name                                 colour             "
-                             "ldraw_colour  count\n"
-                             "3894   Technic Brick  1 x  6 with Holes     Light Bluish Grey  "
-                             "          71      1\n"
-                             "3023b  Plate  1 x  2                        Red                "
-                             "           4      1\n"
-                             "3700   Technic Brick  1 x  2 with Hole      Red                "
-                             "           4      3\n"
-                             "2780   Technic Pin with Friction and Slots  Black              "
-                             "           0      2\n"
-                             "3702   Technic Brick  1 x  8 with Holes     Yellow             "
-                             "          14      1\n";
+    QTest::newRow("text")
+        << QStringList()
+        << "part   name                                  colour             ldraw_colour  count\n"
+           "3894   Technic Brick  1 x  6 with Holes      Light Bluish Grey            71      1\n"
+           "3023   Plate  1 x  2                         Red                           4      1\n"
+           "3245c  Brick  1 x  2 x  2 without Understud  Red                           4      1\n"
+           "3700   Technic Brick  1 x  2 with Hole       Red                           4      1\n"
+           "2780   Technic Pin with Friction and Slots   Black                         0      2\n"
+           "3702   Technic Brick  1 x  8 with Holes      Yellow                       14      1\n";
     QTest::newRow("csv") << QStringList { "--format", "csv" }
                          << "part,name,colour,ldraw_colour,count\n"
                             "3894,Technic Brick  1 x  6 with Holes,Light Bluish Grey,71,1\n"
-                            "3023b,Plate  1 x  2,Red,4,1\n"
-                            "3700,Technic Brick  1 x  2 with Hole,Red,4,3\n"
+                            "3023,Plate  1 x  2,Red,4,1\n"
+                            "3245c,Brick  1 x  2 x  2 without Understud,Red,4,1\n"
+                            "3700,Technic Brick  1 x  2 with Hole,Red,4,1\n"
                             "2780,Technic Pin with Friction and Slots,Black,0,2\n"
                             "3702,Technic Brick  1 x  8 with Holes,Yellow,14,1\n";
     QTest::newRow("json, with the drawing written too")
@@ -670,10 +667,12 @@ void CliTest::listsTheParts_data()
         << "[\n"
            "  {\"part\": \"3894\", \"name\": \"Technic Brick  1 x  6 with Holes\", \"colour\": "
            "\"Light Bluish Grey\", \"ldraw_colour\": 71, \"count\": 1},\n"
-           "  {\"part\": \"3023b\", \"name\": \"Plate  1 x  2\", \"colour\": \"Red\", "
+           "  {\"part\": \"3023\", \"name\": \"Plate  1 x  2\", \"colour\": \"Red\", "
            "\"ldraw_colour\": 4, \"count\": 1},\n"
+           "  {\"part\": \"3245c\", \"name\": \"Brick  1 x  2 x  2 without Understud\", "
+           "\"colour\": \"Red\", \"ldraw_colour\": 4, \"count\": 1},\n"
            "  {\"part\": \"3700\", \"name\": \"Technic Brick  1 x  2 with Hole\", \"colour\": "
-           "\"Red\", \"ldraw_colour\": 4, \"count\": 3},\n"
+           "\"Red\", \"ldraw_colour\": 4, \"count\": 1},\n"
            "  {\"part\": \"2780\", \"name\": \"Technic Pin with Friction and Slots\", "
            "\"colour\": \"Black\", \"ldraw_colour\": 0, \"count\": 2},\n"
            "  {\"part\": \"3702\", \"name\": \"Technic Brick  1 x  8 with Holes\", \"colour\": "
@@ -1018,17 +1017,30 @@ void CliTest::drawsACandidate()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
 
-    // The fourth candidate is 16.5 by 23 1/3 bricks: drawn as the window
-    // draws its row.
+    // The fourth candidate is 16.5 by 23 1/3 bricks turned a quarter: drawn
+    // as the window draws its row turned, standing at 30.5102 degrees.
     const Trigonix::TriangleRow row = { 16.5f, 70 / 3.0f, 32.5f, angleOf(560, 330) };
+    const Trigonix::ShownRow turned = Trigonix::turnedRow(
+        Trigonix::shownRow(row, false), Trigonix::shownDegrees(angleOf(330, 560)));
+    QCOMPARE(turned.turnedAngle, QString("30.5102"));
     const QString expectedFile = QDir(workDir).filePath("expected.svg");
-    QCOMPARE(Trigonix::writeDrawingFile(expectedFile, Trigonix::shownRow(row, false), 1),
-        QString());
+    QCOMPARE(Trigonix::writeDrawingFile(expectedFile, turned, 1), QString());
     QFile drawn(QDir(workDir).filePath("turned.svg"));
     QFile expected(expectedFile);
     QVERIFY(drawn.open(QIODevice::ReadOnly));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QVERIFY(drawn.readAll() == expected.readAll());
+
+    // Its model is titled at the angle asked for, with the row's own.
+    const CliRun model =
+        runCli(thirtyDegrees + QStringList { "--draw", "4", "-o", "turned.ldr" }, workDir);
+    QCOMPARE(model.exitCode, 0);
+    QFile ldraw(QDir(workDir).filePath("turned.ldr"));
+    QVERIFY(ldraw.open(QIODevice::ReadOnly));
+    const QString title = QString::fromUtf8(ldraw.readLine()).trimmed();
+    QCOMPARE(title,
+        QString("0 Triangle: length 16.5 holes, height 23.3333 bricks, hypotenuse 32.5 holes, "
+                "turned a quarter to stand at 30.5102 degrees (the row's angle 59.4898 degrees)"));
 }
 
 void CliTest::fullDiskKeepsTheFile_data()

@@ -142,6 +142,8 @@ private slots:
     void legs();
     void exactRowsMeetAtHoles_data();
     void exactRowsMeetAtHoles();
+    void turnedTriangle_data();
+    void turnedTriangle();
 };
 
 void BrickGeometryTest::sixteenStudBrick()
@@ -615,6 +617,64 @@ void BrickGeometryTest::exactRowsMeetAtHoles()
         QVERIFY2(hasHoleAt(height, top, 1e-3), qPrintable(name));
         QVERIFY2(hasHoleAt(hypotenuse, top, 0.05), qPrintable(name));
     }
+}
+
+void BrickGeometryTest::turnedTriangle_data()
+{
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<float>("hypotenuse");
+    QTest::addColumn<bool>("studless");
+    QTest::addColumn<double>("heightLdu");
+
+    QTest::newRow("stack") << 3.f << 10 / 3.0f << 5.f << false << 80.0;
+    QTest::newRow("stack, half-hole length") << 1.5f << 5 / 3.0f << 2.5f << false << 40.0;
+    QTest::newRow("studless upright") << 12.f << 5.f << 13.f << true << 100.0;
+}
+
+// Turned a quarter, every shape is the upright one turned clockwise about
+// the first hole: the vertical leg's top lies level with the corner, to its
+// right, and the hypotenuse rises to the first hole straight above the
+// corner, at the other angle.
+void BrickGeometryTest::turnedTriangle()
+{
+    QFETCH(float, length);
+    QFETCH(float, height);
+    QFETCH(float, hypotenuse);
+    QFETCH(bool, studless);
+    QFETCH(double, heightLdu);
+
+    const double lengthLdu = 20 * double(length);
+    const float angle = float(std::atan(heightLdu / lengthLdu));
+    const ShownRow upright = shownRow({ length, height, hypotenuse, angle }, studless);
+    const ShownRow turned = turnedRow(upright, 90 - upright.degrees);
+    QVERIFY(turned.triangle().turned);
+
+    const std::vector<Shape> plain = triangleShapes(upright.triangle());
+    const std::vector<Shape> shapes = triangleShapes(turned.triangle());
+    QCOMPARE(shapes.size(), plain.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        QCOMPARE(shapes[i].kind, plain[i].kind);
+        QCOMPARE(shapes[i].filled, plain[i].filled);
+        if (shapes[i].kind == Shape::Kind::Line) {
+            QCOMPARE(shapes[i].line.p1(), turnedQuarter(plain[i].line.p1()));
+            QCOMPARE(shapes[i].line.p2(), turnedQuarter(plain[i].line.p2()));
+        } else {
+            QCOMPARE(shapes[i].rect.size(), plain[i].rect.size().transposed());
+            QCOMPARE(shapes[i].rect.center(), turnedQuarter(plain[i].rect.center()));
+        }
+    }
+
+    // The corners: the first hole stays, the right angle lies straight
+    // below it, the top of the leg level with the right angle.
+    const QPointF first(20, -14);
+    QCOMPARE(turnedQuarter(first), first);
+    const QPointF corner = turnedQuarter(QPointF(20 + lengthLdu, -14));
+    const QPointF top = turnedQuarter(QPointF(20 + lengthLdu, -14 - heightLdu));
+    QVERIFY(std::abs(corner.x() - 20) < 1e-9 && std::abs(corner.y() - (-14 + lengthLdu)) < 1e-9);
+    QVERIFY(std::abs(top.y() - corner.y()) < 1e-9 && top.x() > corner.x());
+    const double rise = std::atan2(top.y() - first.y(), top.x() - first.x()) * 180 / M_PI;
+    QVERIFY2(std::abs(rise - (90 - upright.degrees)) < 1e-4, qPrintable(QString::number(rise)));
 }
 
 QTEST_APPLESS_MAIN(BrickGeometryTest)

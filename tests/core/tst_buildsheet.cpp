@@ -95,9 +95,10 @@ void BuildSheetTest::pagesAndText_data()
         << QStringList { "Length: 3 holes, 24 mm", "Height: 3.33333 bricks = 4 holes, 32 mm",
                "Hypotenuse: 5 holes, 40 mm", "Angle: 53.1301\u00b0",
                "1 3894 Technic Brick 1 x 6 with Holes Light Bluish Grey (71)",
-               "1 3023b Plate 1 x 2 Red (4)", "3 3700 Technic Brick 1 x 2 with Hole Red (4)",
+               "1 3023 Plate 1 x 2 Red (4)", "1 3245c Brick 1 x 2 x 2 without Understud Red (4)",
+               "1 3700 Technic Brick 1 x 2 with Hole Red (4)",
                "2 2780 Technic Pin with Friction and Slots Black (0)",
-               "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "8 parts in all",
+               "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "7 parts in all",
                "Step 1 of 4: Lay the base", "Step 4 of 4: Put the hypotenuse onto its pins" };
     QTest::newRow("studless with a tolerance: five steps and the deviation")
         << tableRow(7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), 40, true) << 4

@@ -102,8 +102,11 @@ double planeDistance(Vec a, Vec b)
 // pins' own axis along x through their origin.
 struct PartInfo
 {
-    enum Kind { Brick, OffsetBrick, Plate, Pin } kind;
+    enum Kind { Brick, OffsetBrick, Plate, Pin, PlainBrick } kind;
     int size; // studs, or the pin's length in LDU
+    int height = 24; // the body's, LDU
+
+    bool hasStuds() const { return kind != Pin; }
 };
 
 const std::map<QString, PartInfo> partInfo {
@@ -116,9 +119,11 @@ const std::map<QString, PartInfo> partInfo {
     { "32018.dat", { PartInfo::Brick, 14 } },
     { "3703.dat", { PartInfo::Brick, 16 } },
     { "32000.dat", { PartInfo::OffsetBrick, 2 } },
-    { "3023b.dat", { PartInfo::Plate, 2 } },
-    { "3710.dat", { PartInfo::Plate, 4 } },
-    { "3666.dat", { PartInfo::Plate, 6 } },
+    { "3245c.dat", { PartInfo::PlainBrick, 2, 48 } },
+    { "22886.dat", { PartInfo::PlainBrick, 2, 72 } },
+    { "3023b.dat", { PartInfo::Plate, 2, 8 } },
+    { "3710.dat", { PartInfo::Plate, 4, 8 } },
+    { "3666.dat", { PartInfo::Plate, 6, 8 } },
     { "2780.dat", { PartInfo::Pin, 40 } },
     { "6558.dat", { PartInfo::Pin, 60 } },
 };
@@ -158,7 +163,7 @@ struct Part
     std::vector<Vec> outline() const
     {
         const double half = 10.0 * info.size;
-        const double height = info.kind == PartInfo::Plate ? 8 : 24;
+        const double height = info.height;
         return { place({ -half, 0, 0 }), place({ half, 0, 0 }), place({ half, height, 0 }),
             place({ -half, height, 0 }) };
     }
@@ -168,7 +173,7 @@ struct Part
     std::vector<Vec> studs(bool bottom) const
     {
         std::vector<Vec> points;
-        const double height = info.kind == PartInfo::Plate ? 8 : 24;
+        const double height = info.height;
         for (int k = 0; k < info.size; ++k)
             points.push_back(place({ -10.0 * info.size + 10 + 20 * k, bottom ? height : 0, 0 }));
         return points;
@@ -484,18 +489,22 @@ QString checkStuds(const std::vector<const Part *> &bricks, std::vector<Hinge> &
             }
         }
     }
+    // A plate is seated by the whole of one face; only its studs may carry a
+    // part shorter than itself (a stack on a plate that bridges a joint).
     for (const Part *part : bricks) {
         if (part->info.kind != PartInfo::Plate)
             continue;
-        for (bool bottom : { false, true }) {
-            int seated = 0;
-            for (const Hinge &hinge : hinges) {
-                const bool mine = hinge.parts.size() == 2 && hinge.parts[bottom ? 1 : 0] == part;
-                seated += mine ? 1 : 0;
-            }
-            if (seated != 0 && seated != part->info.size)
-                return QString("a %1 holds by %2 of its studs").arg(part->file).arg(seated);
+        int seated[2] = { 0, 0 }; // by its studs, by its bottom
+        for (const Hinge &hinge : hinges) {
+            for (int bottom : { 0, 1 })
+                seated[bottom] += hinge.parts.size() == 2 && hinge.parts[bottom] == part ? 1 : 0;
         }
+        if ((seated[1] != 0 && seated[1] != part->info.size)
+            || (seated[0] != part->info.size && seated[1] != part->info.size))
+            return QString("a %1 holds by %2 of its studs and %3 of its sockets")
+                .arg(part->file)
+                .arg(seated[0])
+                .arg(seated[1]);
     }
     return {};
 }
@@ -581,9 +590,23 @@ QString checkRigid(const std::vector<const Part *> &bricks, const std::vector<Hi
     return {};
 }
 
-// The sides lie where the drawing puts them: a stack exactly as drawn, and
-// each row's bricks end to end along its drawn row's bottom edge, from where
-// that row starts, at its turn.
+// The sides lie where the drawing puts them: every figure of a stack inside
+// one part (a tall brick stands for several), and each row's bricks end to
+// end along its drawn row's bottom edge, from where that row starts, at its
+// turn.
+bool inside(QPointF point, const std::vector<Vec> &outline)
+{
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (Vec v : outline) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    return point.x() >= left - 0.05 && point.x() <= right + 0.05 && point.y() >= top - 0.05
+        && point.y() <= bottom + 0.05;
+}
+
 QString checkAgainstDrawing(const std::vector<const Part *> &bricks, const TriangleValues &values)
 {
     const std::vector<FigureCall> figures = triangleFigures(values);
@@ -591,12 +614,24 @@ QString checkAgainstDrawing(const std::vector<const Part *> &bricks, const Trian
         if (values.studless || call.leg != Leg::Height)
             continue;
         const std::vector<QPointF> drawn = drawnCorners(call);
-        if (std::none_of(bricks.begin(), bricks.end(),
-                [&](const Part *p) { return sameCorners(drawn, p->outline()); }))
+        if (std::none_of(bricks.begin(), bricks.end(), [&](const Part *p) {
+                return p->colour == LDrawColour::height
+                    && std::all_of(drawn.begin(), drawn.end(),
+                        [&](QPointF corner) { return inside(corner, p->outline()); });
+            }))
             return QString("no part where figure %1 at (%2, %3) is drawn")
                 .arg(int(call.figure))
                 .arg(call.x)
                 .arg(call.y);
+    }
+    // The stack's top brick is the drawn one, its hole where the drawing has it.
+    if (!values.studless) {
+        const FigureCall &topFigure = *std::find_if(figures.rbegin(), figures.rend(),
+            [](const FigureCall &call) { return call.leg == Leg::Height; });
+        const std::vector<QPointF> drawn = drawnCorners(topFigure);
+        if (std::none_of(bricks.begin(), bricks.end(),
+                [&](const Part *p) { return sameCorners(drawn, p->outline()); }))
+            return "the stack's top brick is not the drawn one";
     }
 
     for (int leg : { BaseLeg, HeightLeg, HypotenuseLeg }) {
@@ -713,6 +748,8 @@ private slots:
     void sidesTakeFewestParts();
     void partsListCountsEveryPart();
     void partNamesAreTheLibrarys();
+    void turnedModelStandsAtTheOtherAngle_data();
+    void turnedModelStandsAtTheOtherAngle();
 };
 
 // 3, 10/3, 5 in normal mode, line by line against a file worked out by hand.
@@ -862,15 +899,28 @@ void LDrawTest::sidesTakeFewestParts_data()
     auto studless = [](float l, float h, float p) {
         return tableRow(l, h, p, float(std::atan(h / l)), true, 20 * double(h));
     };
-    const QStringList worked = { "3023b", "3700", "3700", "3700" };
-    QTest::newRow("a 3-hole base is a 1 x 6, reaching under the stack")
+    const QStringList worked = { "3023b", "3245c", "3700" };
+    QTest::newRow("a 3-hole base is a 1 x 6, reaching under the stack; a tall brick below the "
+                  "top one")
         << tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80) << QStringList { "3894" }
         << worked << QStringList { "3702" };
-    QTest::newRow("longer than a 1 x 16: two bricks and a plate under the joint")
+    QTest::newRow("15-hole base: the stack's bottom plate, a 1 x 4, bridges its joint")
         << tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160)
-        << QStringList { "3703", "3700", "3710" }
-        << QStringList { "3023b", "3023b", "3700", "3700", "3700", "3700", "3700", "3700" }
+        << QStringList { "3703", "3700" } << QStringList { "3710", "3023b", "22886", "3245c", "3700" }
         << QStringList { "3703", "3701", "3710" };
+    QTest::newRow("no plate in the stack: a plate under the base's joint; 2 + 2 rather than 3 + 1")
+        << tableRow(15, 5, 16.155f, float(std::atan(120 / 300.0)), false, 120, true)
+        << QStringList { "3703", "3700", "3710" } << QStringList { "3245c", "3245c", "3700" }
+        << QStringList { "3703", "3700", "3710" };
+    QTest::newRow("a stack of 20: 19 bricks' height in 7 tall ones")
+        << tableRow(7, 20, 25, float(std::atan(480 / 140.0)), false, 480)
+        << QStringList { "2730" }
+        << QStringList { "22886", "22886", "22886", "22886", "22886", "3245c", "3245c", "3700" }
+        << QStringList { "3703", "3895", "3710" };
+    QTest::newRow("a stack of 4 on half holes: two bricks 2 high under the offset brick")
+        << tableRow(4.5f, 5, 7.5f, float(std::atan(120 / 90.0)), false, 120)
+        << QStringList { "3702" } << QStringList { "3245c", "3245c", "32000" }
+        << QStringList { "3702", "32000", "3710" };
     QTest::newRow("studless, one brick each; the odd-length base a stud longer") << studless(
         3, 4, 5) << QStringList { "3894" } << QStringList { "3894" } << QStringList { "3702" };
     QTest::newRow("no joint on the corner: 16 + 2 would put one there")
@@ -914,8 +964,8 @@ void LDrawTest::partsListCountsEveryPart()
         counted += line.count;
     }
     QCOMPARE(lines,
-        QStringList({ "3703 71 x1", "3700 71 x1", "3710 71 x1", "3023b 4 x2", "3700 4 x6",
-            "2780 0 x2", "3703 14 x1", "3701 14 x1", "3710 14 x1" }));
+        QStringList({ "3703 71 x1", "3700 71 x1", "3710 4 x1", "3023b 4 x1", "22886 4 x1",
+            "3245c 4 x1", "3700 4 x1", "2780 0 x2", "3703 14 x1", "3701 14 x1", "3710 14 x1" }));
     Model parsed;
     QCOMPARE(parse(ldrawModel(row.row, "model.ldr"), parsed), QString());
     QCOMPARE(counted, int(parsed.parts.size()));
@@ -933,6 +983,80 @@ void LDrawTest::partNamesAreTheLibrarys()
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(part.fileName()));
         const QString first = QString::fromUtf8(file.readLine()).trimmed();
         QCOMPARE(first, "0 " + part.name);
+        // A shop's number differs only where the library moved the part
+        // to a variant's file and left a stub under the plain number.
+        if (part.shopNumber() != part.number) {
+            QFile stub(library + "/parts/" + part.shopNumber() + ".dat");
+            QVERIFY2(stub.open(QIODevice::ReadOnly), qPrintable(part.shopNumber()));
+            QCOMPARE(QString::fromUtf8(stub.readLine()).trimmed(), "0 ~Moved To " + part.number);
+        }
+    }
+}
+
+void LDrawTest::turnedModelStandsAtTheOtherAngle_data()
+{
+    QTest::addColumn<Row>("row");
+
+    auto turned = [](Row row) {
+        const double degrees = 90 - row.row.degrees;
+        row.row = turnedRow(row.row, degrees);
+        row.values = row.row.triangle();
+        return row;
+    };
+    QTest::newRow("stack") << turned(tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80));
+    QTest::newRow("stack on a two-brick base")
+        << turned(tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160));
+    QTest::newRow("studless, half holes")
+        << turned(tableRow(2.5f, 6, 6.5f, float(std::atan(6 / 2.5)), true, 120));
+    QTest::newRow("tolerance")
+        << turned(tableRow(14, 1, float(std::sqrt(280.0 * 280 + 24 * 24) / 20),
+            float(std::atan(24 / 280.0)), false, 24, true));
+}
+
+// The same parts as the upright model, each turned a quarter clockwise as
+// seen in front (LDraw's y downward) about the first hole: the vertical leg
+// then lies level and the hypotenuse rises from it at the other angle. The
+// title names both angles.
+void LDrawTest::turnedModelStandsAtTheOtherAngle()
+{
+    QFETCH(Row, row);
+    Row upright = row;
+    upright.row.turned = false;
+    upright.values.turned = false;
+    QCOMPARE(checkModel(upright), QString());
+
+    Model plain, turned;
+    QCOMPARE(parse(ldrawModel(upright.row, "model.ldr"), plain), QString());
+    const QString text = ldrawModel(row.row, "model.ldr");
+    QCOMPARE(parse(text, turned), QString());
+    QVERIFY2(turned.header.value(0).endsWith(
+                 QString("turned a quarter to stand at %1 degrees (the row's angle %2 degrees)")
+                     .arg(row.row.turnedAngle, row.row.angle)),
+        qPrintable(turned.header.value(0)));
+    QVERIFY(turned.header.contains("0 // " + turnedNote(row.row)));
+    QCOMPARE(turned.parts.size(), plain.parts.size());
+    for (std::size_t i = 0; i < plain.parts.size(); ++i) {
+        const Part &a = plain.parts[i];
+        const Part &b = turned.parts[i];
+        QCOMPARE(b.file, a.file);
+        QCOMPARE(b.step, a.step);
+        QVERIFY(isRotation(b.matrix));
+        // Any point of the part goes from (x, y) to (20 - (y + 14), -14 + (x - 20)).
+        for (Vec local : { Vec { 0, 0, 0 }, Vec { 10, 24, 5 } }) {
+            const Vec p = a.place(local);
+            const Vec q = b.place(local);
+            QVERIFY(std::abs(q.x - (20 - (p.y + 14))) < 1e-3);
+            QVERIFY(std::abs(q.y - (-14 + (p.x - 20))) < 1e-3);
+            QVERIFY(std::abs(q.z - p.z) < 1e-3);
+        }
+    }
+    // The hypotenuse now rises at the other angle against the horizontal.
+    for (const Part &part : turned.parts) {
+        if (part.colour != LDrawColour::hypotenuse || part.info.kind == PartInfo::Plate)
+            continue;
+        const Vec along = apply(part.matrix, { 1, 0, 0 });
+        const double degrees = std::atan2(std::abs(along.y), std::abs(along.x)) * 180 / M_PI;
+        QVERIFY2(std::abs(degrees - row.row.turnedDegrees) < 1e-4, qPrintable(QString::number(degrees)));
     }
 }
 

@@ -326,7 +326,7 @@ private:
             painter.setFont(text);
             painter.setPen(Qt::black);
             painter.drawText(QPointF(columns[0], base), QString::number(entry.count));
-            painter.drawText(QPointF(columns[1], base), entry.part->number);
+            painter.drawText(QPointF(columns[1], base), entry.part->shopNumber());
             painter.drawText(QPointF(columns[2], base), entry.part->name);
             const double swatch = metrics.ascent() * 0.8;
             painter.setBrush(ldrawColourValue(entry.colour));
@@ -375,7 +375,7 @@ private:
         for (const PartsListLine &entry : partsList(single)) {
             line(QStringLiteral("%1 x %2 %3, %4")
                      .arg(entry.count)
-                     .arg(entry.part->number, entry.part->name, ldrawColourName(entry.colour)),
+                     .arg(entry.part->shopNumber(), entry.part->name, ldrawColourName(entry.colour)),
                 font(9), mm(2));
         }
         y = std::max(y, (step % stepsPerPage + 1) * page.height() / stepsPerPage - mm(4));

@@ -147,17 +147,33 @@ std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
 // carry a stack, or on the studs of a turned row.
 enum class PlateSide { Below, OnStuds };
 
+// Where one brick of a row ends and the next begins, in studs from the start.
+std::vector<int> rowJoints(const std::vector<RowPiece> &pieces)
+{
+    std::vector<int> joints;
+    int at = 0;
+    for (const RowPiece &piece : pieces) {
+        if (at > 0)
+            joints.push_back(at);
+        at += piece.studs;
+    }
+    return joints;
+}
+
 // One side of the triangle as a row of bricks along frame, with a plate
-// across each joint, two studs on either brick. Where a 2-stud brick lies
-// between two joints, one plate bridges both.
-std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<int> &pins, int minStuds,
-    PlateSide plateSide, int colour, double z)
+// across each joint, two studs on either brick, except the joints something
+// else bridges. Where a 2-stud brick lies between two joints, one plate
+// bridges both.
+std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<RowPiece> &pieces,
+    PlateSide plateSide, int colour, double z, const std::vector<int> &bridgedElsewhere = {})
 {
     std::vector<ModelPart> parts;
     std::vector<std::pair<int, int>> bridges; // from, to in studs
     int at = 0;
-    for (const RowPiece &piece : rowPieces(pins, minStuds)) {
-        if (at > 0) {
+    for (const RowPiece &piece : pieces) {
+        const bool bridged = std::find(bridgedElsewhere.begin(), bridgedElsewhere.end(), at)
+            != bridgedElsewhere.end();
+        if (at > 0 && !bridged) {
             if (!bridges.empty() && bridges.back().second > at - 2)
                 bridges.back().second = at + 2;
             else
@@ -171,6 +187,40 @@ std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<int> &pins
     for (const auto &[from, to] : bridges)
         parts.push_back(placeIn(frame, plate(to - from), pitch * from, bottom, colour, z));
     return parts;
+}
+
+// The heights, in bricks, of the fewest parts that make up a stack of this
+// many bricks where no hole is needed: tall plain bricks and 1-high bricks
+// of the stack's kind, found by a search over them. Among as few parts, the
+// one with fewest 1-high bricks; tallest first.
+std::vector<int> plainStack(int bricks)
+{
+    constexpr int heights[] = { 3, 2, 1 };
+    struct Cost
+    {
+        int parts;
+        int ones;
+        int first;
+    };
+    std::vector<Cost> best(std::size_t(std::max(bricks, 0)) + 1, Cost { 0, 0, 0 });
+    for (int h = 1; h <= bricks; ++h) {
+        std::optional<Cost> cost;
+        for (int piece : heights) {
+            if (piece > h || (piece > 1 && !tallBrick(piece)))
+                continue;
+            const Cost &rest = best[std::size_t(h - piece)];
+            const Cost candidate { rest.parts + 1, rest.ones + (piece == 1 ? 1 : 0), piece };
+            if (!cost || candidate.parts < cost->parts
+                || (candidate.parts == cost->parts && candidate.ones < cost->ones))
+                cost = candidate;
+        }
+        best[std::size_t(h)] = *cost;
+    }
+    std::vector<int> stack;
+    for (int h = bricks; h > 0; h -= stack.back())
+        stack.push_back(best[std::size_t(h)].first);
+    std::sort(stack.begin(), stack.end(), std::greater<int>());
+    return stack;
 }
 
 // A pin through the layers at za and zb, centred between them: 2 long for
@@ -216,6 +266,31 @@ QString partLine(const ModelPart &part)
         fields << number(entry, 6);
     fields << part.part->fileName();
     return fields.join(QLatin1Char(' '));
+}
+
+// The whole model turned as the drawing turns a turned triangle, about the
+// axis through the first hole across the layers.
+void turnQuarter(TriangleModel &model)
+{
+    const Matrix quarter { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
+    for (BuildStep &step : model.steps) {
+        for (ModelPart &part : step.parts) {
+            const QPointF at = turnedQuarter(QPointF(part.x, part.y));
+            part.x = at.x();
+            part.y = at.y();
+            Matrix turned {};
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    for (int k = 0; k < 3; ++k)
+                        turned[std::size_t(3 * row + column)] += quarter[std::size_t(3 * row + k)]
+                            * part.matrix[std::size_t(3 * k + column)];
+                }
+            }
+            part.matrix = turned;
+        }
+    }
+    for (QPointF *point : { &model.firstHole, &model.corner, &model.legTop, &model.top })
+        *point = turnedQuarter(*point);
 }
 
 } // namespace
@@ -264,45 +339,84 @@ TriangleModel triangleModel(const TriangleValues &values)
     };
     if (values.studless) {
         addStep(BuildStep::Adds::Base,
-            buildRow(
-                flat, { firstPin, cornerPin }, 0, PlateSide::Below, LDrawColour::base, baseLayer));
+            buildRow(flat, rowPieces({ firstPin, cornerPin }, 0), PlateSide::Below,
+                LDrawColour::base, baseLayer));
         addStep(BuildStep::Adds::Pins, { pinThrough(model.corner, baseLayer, uprightLayer) });
         // The drawing's upright: its first hole on the corner, going up.
         const Frame upright { 0, double(pitch * lengthHoles + pitch / 2 * halfLength), uprightAngle,
             true };
         const int uprightTop = int(std::lround(firstPin + heightLdu));
         addStep(BuildStep::Adds::Height,
-            buildRow(upright, { firstPin, uprightTop }, 0, PlateSide::OnStuds, LDrawColour::height,
-                uprightLayer));
+            buildRow(upright, rowPieces({ firstPin, uprightTop }, 0), PlateSide::OnStuds,
+                LDrawColour::height, uprightLayer));
         addStep(BuildStep::Adds::Pins,
             { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
                 pinThrough(model.top, uprightLayer, hypotenuseLayer) });
     } else {
-        // The drawing's stack, on the base's studs: plates, then bricks with
-        // a hole above the corner.
-        std::vector<ModelPart> stack;
+        // The drawing's stack on the base's studs: its plates, then bricks
+        // up to the one whose hole takes the top pin.
         int stackX = 0;
+        int plates = 0;
+        int bricks = 0;
+        bool offsetStack = false;
         for (const FigureCall &call : figures) {
             if (call.leg != Leg::Height)
                 continue;
             stackX = call.x;
-            const LDrawPart &part = call.figure == Figure::Plate ? plate(2)
-                : call.figure == Figure::OffsetBrick             ? offsetBrick()
-                                                                 : technicBrick(2);
-            stack.push_back(placeIn(flat, part, call.x, call.y, LDrawColour::height, baseLayer));
+            if (call.figure == Figure::Plate) {
+                ++plates;
+            } else {
+                ++bricks;
+                offsetStack = call.figure == Figure::OffsetBrick;
+            }
         }
         // The base reaches under both of the stack's studs.
+        const int stackStud = stackX / pitch;
+        const std::vector<RowPiece> basePieces = rowPieces({ firstPin }, stackStud + 2);
+
+        // A joint of the base right under the stack is bridged by the stack's
+        // bottom plate, made a 1 x 4 with two studs either side of it; the
+        // plate under the base would add nothing.
+        std::vector<int> bridgedByStack;
+        int bottomPlateStud = stackStud;
+        if (plates > 0) {
+            for (int joint : rowJoints(basePieces)) {
+                if (joint - 2 <= stackStud && stackStud <= joint) {
+                    bridgedByStack.push_back(joint);
+                    bottomPlateStud = joint - 2;
+                    break;
+                }
+            }
+        }
         addStep(BuildStep::Adds::Base,
-            buildRow(flat, { firstPin }, stackX / pitch + 2, PlateSide::Below, LDrawColour::base,
-                baseLayer));
+            buildRow(flat, basePieces, PlateSide::Below, LDrawColour::base, baseLayer,
+                bridgedByStack));
+
+        std::vector<ModelPart> stack;
+        double bottom = -brickHeight;
+        auto put = [&](const LDrawPart &part, int stud) {
+            stack.push_back(
+                placeIn(flat, part, pitch * stud, bottom, LDrawColour::height, baseLayer));
+            bottom -= part.bodyHeight();
+        };
+        for (int k = 0; k < plates; ++k)
+            put(k == 0 && !bridgedByStack.empty() ? plate(4) : plate(2),
+                k == 0 ? bottomPlateStud : stackStud);
+        const LDrawPart &holed = offsetStack ? offsetBrick() : technicBrick(2);
+        for (int high : plainStack(bricks - 1))
+            put(high == 1 ? holed : *tallBrick(high), stackStud);
+        if (bricks > 0)
+            put(holed, stackStud);
         addStep(BuildStep::Adds::Height, stack);
         addStep(BuildStep::Adds::Pins,
             { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
                 pinThrough(model.top, baseLayer, hypotenuseLayer) });
     }
     addStep(BuildStep::Adds::Hypotenuse,
-        buildRow(hypotenuseFrame, { firstPin, topPin }, 0, PlateSide::OnStuds,
+        buildRow(hypotenuseFrame, rowPieces({ firstPin, topPin }, 0), PlateSide::OnStuds,
             LDrawColour::hypotenuse, hypotenuseLayer));
+    if (values.turned)
+        turnQuarter(model);
     return model;
 }
 
@@ -314,13 +428,21 @@ QString ldrawModel(const ShownRow &row, const QString &fileName)
         return number + QLatin1Char(' ') + QLatin1String(number == QLatin1String("1") ? one : many);
     };
     QStringList lines;
-    lines << QStringLiteral("0 Triangle: length %1, height %2, hypotenuse %3, angle %4 degrees")
-                 .arg(counted(row.length, "hole", "holes"),
-                     row.studless ? counted(row.height, "hole", "holes")
-                                  : counted(row.height, "brick", "bricks"),
-                     counted(row.hypotenuse, "hole", "holes"), row.angle);
+    const QString sides = QStringLiteral("0 Triangle: length %1, height %2, hypotenuse %3, ")
+                              .arg(counted(row.length, "hole", "holes"),
+                                  row.studless ? counted(row.height, "hole", "holes")
+                                               : counted(row.height, "brick", "bricks"),
+                                  counted(row.hypotenuse, "hole", "holes"));
+    // A turned model stands at the other angle: the title names both.
+    lines << sides
+            + (row.turned ? QStringLiteral("turned a quarter to stand at %1 degrees (the row's "
+                                           "angle %2 degrees)")
+                                .arg(row.turnedAngle, row.angle)
+                          : QStringLiteral("angle %1 degrees").arg(row.angle));
     lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
     lines << QStringLiteral("0 Author: Trigonix");
+    if (row.turned)
+        lines << QStringLiteral("0 // ") + turnedNote(row);
     if (row.deviationMicrometres != 0)
         lines << QStringLiteral("0 // Deviation: %1um, the hypotenuse lies that far above the "
                                 "nearest whole or half hole below it; its top pin sits in the "

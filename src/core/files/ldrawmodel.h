@@ -3,9 +3,12 @@
 // The selected triangle as a buildable LDraw model: real technic parts in
 // LDU with LDraw's own axes (x to the right and y downward as in the
 // drawing, z across the bricks). The sides lie where the drawing puts them,
-// but each is built from the fewest and shortest parts that carry its pins,
 // with every joint between two bricks bridged by a plate, so that the model
-// holds together as one rigid triangle.
+// holds together as one rigid triangle. Each row is the fewest bricks that
+// carry its pins, found by a search over the technic bricks; a stack is the
+// fewest bricks, tall plain ones among them, that make up its height below
+// the brick whose hole takes the top pin. A turned triangle's model is
+// turned as its drawing, so that it stands in CAD at its angle.
 
 #include "core/files/ldrawparts.h"
 #include "core/geometry/trianglevalues.h"
@@ -24,6 +27,7 @@ struct ModelPart
 {
     const LDrawPart *part;
     int colour;
+    // The origin in LDU; x and y in the plane of the drawing.
     double x;
     double y;
     double z;

@@ -29,7 +29,12 @@ const std::vector<LDrawPart> parts {
         LDrawPart::Kind::TechnicBrick, 16 },
     { QStringLiteral("32000"), QStringLiteral("Technic Brick  1 x  2 with Holes"),
         LDrawPart::Kind::OffsetBrick, 2 },
-    { QStringLiteral("3023b"), QStringLiteral("Plate  1 x  2"), LDrawPart::Kind::Plate, 2 },
+    { QStringLiteral("3245c"), QStringLiteral("Brick  1 x  2 x  2 without Understud"),
+        LDrawPart::Kind::Brick, 2, 2 },
+    { QStringLiteral("22886"), QStringLiteral("Brick  1 x  2 x  3 without Understud"),
+        LDrawPart::Kind::Brick, 2, 3 },
+    { QStringLiteral("3023b"), QStringLiteral("Plate  1 x  2"), LDrawPart::Kind::Plate, 2, 1,
+        QStringLiteral("3023") },
     { QStringLiteral("3710"), QStringLiteral("Plate  1 x  4"), LDrawPart::Kind::Plate, 4 },
     { QStringLiteral("3666"), QStringLiteral("Plate  1 x  6"), LDrawPart::Kind::Plate, 6 },
     { QStringLiteral("2780"), QStringLiteral("Technic Pin with Friction and Slots"),
@@ -56,12 +61,23 @@ double LDrawPart::bodyHeight() const
     case Kind::TechnicBrick:
     case Kind::OffsetBrick:
         return 24;
+    case Kind::Brick:
+        return 24 * bricksHigh;
     case Kind::Plate:
         return 8;
     case Kind::Pin:
         return 12;
     }
     return 0;
+}
+
+QString LDrawPart::sizeText() const
+{
+    if (isPin())
+        return QStringLiteral("%1L").arg(size / 20);
+    if (kind == Kind::Brick)
+        return QStringLiteral("1 x %1 x %2").arg(size).arg(bricksHigh);
+    return QStringLiteral("1 x %1").arg(size);
 }
 
 std::vector<double> LDrawPart::holes() const
@@ -114,6 +130,17 @@ const LDrawPart &technicBrick(int studs)
 const LDrawPart &offsetBrick()
 {
     return byNumber("32000");
+}
+
+const LDrawPart *tallBrick(int bricksHigh)
+{
+    switch (bricksHigh) {
+    case 2:
+        return &byNumber("3245c");
+    case 3:
+        return &byNumber("22886");
+    }
+    return nullptr;
 }
 
 const LDrawPart &plate(int studs)

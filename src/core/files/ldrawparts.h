@@ -5,6 +5,8 @@
 // library's file gives it on its first line, and its shape in LDraw's terms.
 // A brick's or plate's origin is the middle of its body's top face, its
 // length along x, its studs up (-y); a pin's origin is its middle, its axis x.
+// The library names some parts after a variant ("3023b"); a shop sells them
+// under the plain number ("3023"), which lists and sheets show.
 
 #include <QColor>
 #include <QString>
@@ -18,6 +20,7 @@ struct LDrawPart
     enum class Kind {
         TechnicBrick, // holes between the studs
         OffsetBrick, // holes under the studs
+        Brick, // no holes, one or more bricks high
         Plate,
         Pin,
     };
@@ -26,11 +29,17 @@ struct LDrawPart
     QString name; // the first line of that file, after "0 "
     Kind kind;
     int size; // studs, or a pin's length in LDU
+    int bricksHigh = 1; // a plain brick's height
+    QString shop = {}; // the number a shop sells it under, when not `number`
 
     QString fileName() const { return number + QStringLiteral(".dat"); }
+    QString shopNumber() const { return shop.isEmpty() ? number : shop; }
     bool isPin() const { return kind == Kind::Pin; }
     double width() const; // along its length, LDU
-    double bodyHeight() const; // brick 24, plate 8, a pin's diameter
+    double bodyHeight() const; // 24 a brick high, plate 8, a pin's diameter
+    // How a builder names its size: "1 x 2", "1 x 2 x 3" for a tall brick,
+    // a pin's length in holes ("2L").
+    QString sizeText() const;
     // Hole centres along x, LDU from the origin (10 below the top face).
     std::vector<double> holes() const;
 };
@@ -40,10 +49,12 @@ const std::vector<LDrawPart> &ldrawParts();
 const LDrawPart *ldrawPart(const QString &number);
 
 // The technic brick with holes of this many studs (2, 4, ... 16), the one
-// with its holes under two studs, the 1 x 2, 1 x 4 and 1 x 6 plates, the 2- and
+// with its holes under two studs, the plain 1 x 2 bricks 2 and 3 bricks high
+// (nullptr for another height), the 1 x 2, 1 x 4 and 1 x 6 plates, the 2- and
 // 3-long pins.
 const LDrawPart &technicBrick(int studs);
 const LDrawPart &offsetBrick();
+const LDrawPart *tallBrick(int bricksHigh);
 const LDrawPart &plate(int studs);
 const LDrawPart &pin(int lengthInLayers);
 

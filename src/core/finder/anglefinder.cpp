@@ -488,4 +488,10 @@ std::vector<AngleCandidate> findAngle(const AngleQuery &query)
     return candidates;
 }
 
+ShownRow shownCandidate(const AngleCandidate &candidate)
+{
+    const ShownRow row = shownRow(candidate.row, candidate.options.studless);
+    return candidate.turned ? turnedRow(row, candidate.angleDegrees) : row;
+}
+
 } // namespace Trigonix

@@ -35,6 +35,8 @@ struct AngleQuery
 
 bool isValidTargetAngle(double degrees);
 
+struct ShownRow;
+
 struct AngleCandidate
 {
     TriangleRow row; // as the table lists it
@@ -61,5 +63,9 @@ std::vector<SearchOptions> allowedSearches(const AngleQuery &query);
 // the angle, and strictly better in one of the two. Sorted by size, then by
 // error. Empty for a target that is not above 0 and below 90 degrees.
 std::vector<AngleCandidate> findAngle(const AngleQuery &query);
+
+// The candidate's row as the table shows it, turned when the candidate is:
+// what its drawing, model, sheet and parts list are made from.
+ShownRow shownCandidate(const AngleCandidate &candidate);
 
 } // namespace Trigonix

@@ -340,7 +340,33 @@ std::vector<Shape> triangleShapes(const TriangleValues &values)
         const std::vector<Shape> figure = figureShapes(call);
         shapes.insert(shapes.end(), figure.begin(), figure.end());
     }
+    if (values.turned) {
+        for (Shape &shape : shapes)
+            shape = turnedQuarter(shape);
+    }
     return shapes;
+}
+
+QPointF turnedQuarter(QPointF point)
+{
+    // Exact: a quarter turn only swaps and negates the offsets.
+    const double dx = point.x() - Units::pivotX;
+    const double dy = point.y() - Units::pivotY;
+    return QPointF(Units::pivotX - dy, Units::pivotY + dx);
+}
+
+Shape turnedQuarter(const Shape &shape)
+{
+    Shape turned = shape;
+    if (shape.kind == Shape::Kind::Line) {
+        turned.line = QLineF(turnedQuarter(shape.line.p1()), turnedQuarter(shape.line.p2()));
+    } else {
+        // A rectangle stays one, and a circle's bounding square stays square.
+        turned.rect = QRectF(turnedQuarter(shape.rect.topLeft()),
+            turnedQuarter(shape.rect.bottomRight()))
+                          .normalized();
+    }
+    return turned;
 }
 
 } // namespace Trigonix

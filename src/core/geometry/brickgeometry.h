@@ -65,7 +65,14 @@ std::vector<QPointF> holeCentres(const FigureCall &call);
 // The figures of the triangle in drawing order: base row, vertical leg, hypotenuse.
 std::vector<FigureCall> triangleFigures(const TriangleValues &values);
 
-// All shapes of all figures of triangleFigures(values), in drawing order.
+// All shapes of all figures of triangleFigures(values), in drawing order;
+// for a turned triangle, each turned a quarter with turnedQuarter().
 std::vector<Shape> triangleShapes(const TriangleValues &values);
+
+// Where a point of the triangle lies once it is turned a quarter: clockwise
+// on screen (y downward) about the first hole, so that the height leg runs
+// to the right from the right angle and the base stands up from it.
+QPointF turnedQuarter(QPointF point);
+Shape turnedQuarter(const Shape &shape);
 
 } // namespace Trigonix

@@ -12,6 +12,11 @@ struct TriangleValues
     float hypotenuse;
     float angle;
     bool studless;
+    // Shown and built turned a quarter clockwise about the first hole: the
+    // height leg lies along the horizontal, the base stands up from the
+    // right angle, and the row's other acute angle lies against the
+    // horizontal.
+    bool turned = false;
 };
 
 } // namespace Trigonix

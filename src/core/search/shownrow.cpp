@@ -48,6 +48,23 @@ ShownRow shownRow(const TriangleRow &row, bool studless)
     return shown;
 }
 
+ShownRow turnedRow(ShownRow row, double turnedDegrees)
+{
+    row.turned = true;
+    row.turnedDegrees = turnedDegrees;
+    row.turnedAngle = shownNumber(turnedDegrees);
+    return row;
+}
+
+QString turnedNote(const ShownRow &row)
+{
+    if (!row.turned)
+        return {};
+    return QStringLiteral("Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), "
+                          "standing at %5 degrees.")
+        .arg(row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
+}
+
 double shownDeviation(float hypotenuseHoles)
 {
     // The hypotenuse as read back from its text (QString::toFloat gives the
@@ -81,7 +98,7 @@ bool mayBeLonger(const TriangleRow &row, const std::array<int, ShownTexts::count
 TriangleValues ShownRow::triangle() const
 {
     return { length.toFloat(), height.toFloat(), hypotenuse.toFloat(), selectedAngle(degrees),
-        studless };
+        studless, turned };
 }
 
 } // namespace Trigonix

@@ -41,6 +41,11 @@ struct ShownRow
     double deviationMicrometres;
     QString deviation;
     bool studless;
+    // Built turned a quarter, so that the row's other acute angle, in
+    // degrees as the table would show it, lies against the horizontal.
+    bool turned = false;
+    double turnedDegrees = 0;
+    QString turnedAngle;
 
     // What selecting the row hands to the drawing: the texts read back as
     // floats and the degrees back as radians. Worked out on demand, as a
@@ -49,6 +54,14 @@ struct ShownRow
 };
 
 ShownRow shownRow(const TriangleRow &row, bool studless);
+
+// The row turned a quarter, standing at turnedDegrees.
+ShownRow turnedRow(ShownRow row, double turnedDegrees);
+
+// What a turned row says about itself in the files: "Turned a quarter: the
+// triangle of the row 3 x 3.33333 x 5 (53.1301 degrees), standing at
+// 36.8699 degrees." Empty for a row that is not turned.
+QString turnedNote(const ShownRow &row);
 
 // The readout's value for a hypotenuse as its cell shows it.
 double shownDeviation(float hypotenuseHoles);
