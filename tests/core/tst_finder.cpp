@@ -42,7 +42,19 @@ float turnedAngle(const TriangleRow &row, bool studless)
     return float(std::atan(lengthLdu / heightLdu));
 }
 
-// Every row of every allowed list, both ways round; a row is on the front
+// Whether the row, turned a quarter, stays within the query's maxima: its
+// height leg along the length, its length leg as high as the height.
+bool fitsTurned(const TriangleRow &row, bool studless, const AngleQuery &query)
+{
+    const double lengthLdu = double(row.length) * 20;
+    const double heightLdu =
+        studless ? 10 * std::lround(row.height * 2) : 8 * std::lround(row.height * 3);
+    return heightLdu <= 20 * query.maxLength.value_or(Trigonix::defaultFinderLength)
+        && lengthLdu <= 24 * query.maxHeight.value_or(Trigonix::defaultFinderHeight);
+}
+
+// Every row of every allowed list, both ways round (turned where it fits
+// the maxima so); a row is on the front
 // unless another is no longer and no further from the angle, and strictly
 // better in one. Of one triangle, the first search that lists it.
 std::vector<Entry> bruteForceFront(const AngleQuery &query)
@@ -54,7 +66,8 @@ std::vector<Entry> bruteForceFront(const AngleQuery &query)
         for (const TriangleRow &row : Trigonix::findTriangles(options)) {
             const double turned = tableDegrees(turnedAngle(row, options.studless));
             all.push_back({ s, row, false, tableDegrees(row.angle) - query.targetDegrees });
-            all.push_back({ s, row, true, turned - query.targetDegrees });
+            if (fitsTurned(row, options.studless, query))
+                all.push_back({ s, row, true, turned - query.targetDegrees });
         }
     }
 
@@ -160,6 +173,8 @@ private slots:
     void sortedBySizeWithErrorsFalling();
     void tiesBetweenBuildsAndTurnedTriangles();
     void turnedCandidateFromTheSameList();
+    void turnedCandidatesFitTheBox_data();
+    void turnedCandidatesFitTheBox();
     void rejectsTargetsOutsideTheRightAngle_data();
     void rejectsTargetsOutsideTheRightAngle();
     void defaultRangeIsBuilderSized();
@@ -353,6 +368,52 @@ void tst_finder::turnedCandidateFromTheSameList()
     QVERIFY(it->errorDegrees > 0);
     QCOMPARE(it->options.maxLength, std::optional<int>(17));
     QCOMPARE(it->options.maxHeight, std::optional<int>(24));
+}
+
+void tst_finder::turnedCandidatesFitTheBox_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("maxHeight");
+    QTest::addColumn<bool>("studless");
+    QTest::addColumn<int>("turned"); // how many candidates are turned
+
+    // 15 x 6.67 x 17 turned would stand 15 holes, 12.5 bricks, high.
+    QTest::newRow("60 deg in 15 x 10") << 60.0 << 15 << 10 << false << 0;
+    QTest::newRow("60 deg in 15 x 13") << 60.0 << 15 << 13 << false << 1;
+    QTest::newRow("30 deg in 20 x 5: 3 x 3.33 turned stands 2.5 bricks high")
+        << 30.0 << 20 << 5 << false << 1;
+    QTest::newRow("30 deg in 4 x 40: 3 x 3.33 turned lies 4 holes long")
+        << 30.0 << 4 << 40 << false << 1;
+    QTest::newRow("30 deg in 3 x 40: nothing turned fits") << 30.0 << 3 << 40 << false << 0;
+    QTest::newRow("studless, 70 deg in 12 x 6") << 70.0 << 12 << 6 << true << 1;
+}
+
+// Turned, a candidate stands within the maxima asked for: its height leg
+// along the length, its length leg upright. The whole front as the brute
+// force takes it.
+void tst_finder::turnedCandidatesFitTheBox()
+{
+    QFETCH(double, target);
+    QFETCH(int, maxLength);
+    QFETCH(int, maxHeight);
+    QFETCH(bool, studless);
+    QFETCH(int, turned);
+
+    AngleQuery q = query(target, false, studless, false);
+    q.maxLength = maxLength;
+    q.maxHeight = maxHeight;
+    const std::vector<AngleCandidate> found = Trigonix::findAngle(q);
+    compareFronts(found, bruteForceFront(q), q);
+    int turnedCount = 0;
+    for (const AngleCandidate &c : found) {
+        if (!c.turned)
+            continue;
+        ++turnedCount;
+        QVERIFY2(fitsTurned(c.row, c.options.studless, q),
+            qPrintable(describe(c.row, c.turned, c.options)));
+    }
+    QCOMPARE(turnedCount, turned);
 }
 
 void tst_finder::rejectsTargetsOutsideTheRightAngle_data()

@@ -110,6 +110,11 @@ public:
     Finder(const AngleQuery &query, const std::vector<SearchOptions> &searches)
         : target(query.targetDegrees)
         , turnedTarget(90.0 - query.targetDegrees)
+        // Turned, the height leg lies along the length and the length leg
+        // stands as high as the height: both within the maxima.
+        , turnedWidthLdu(double(Units::pitch) * query.maxLength.value_or(defaultFinderLength))
+        , turnedHeightLdu(
+              double(Units::brickHeight) * query.maxHeight.value_or(defaultFinderHeight))
     {
         grids.reserve(searches.size());
         for (const SearchOptions &options : searches)
@@ -133,6 +138,14 @@ public:
                 scan.alongLengths = scan.wanted <= 45;
                 const TriangleGrid &grid = grids[std::size_t(s)];
                 scan.lines = scan.alongLengths ? grid.lengthCount() : grid.heightCount();
+                // Turned, the lines beyond the maxima stand outside them whole.
+                if (turned && scan.alongLengths) {
+                    while (scan.lines > 0 && !fitsTurned(grid.lengthLdu(scan.lines - 1), 0))
+                        --scan.lines;
+                } else if (turned) {
+                    while (scan.lines > 0 && !fitsTurned(0, grid.heightLdu(scan.lines - 1)))
+                        --scan.lines;
+                }
                 // A line's triangles near the target are about this many
                 // times longer than its fixed leg.
                 const double slope = scan.alongLengths ? std::cos(radians(scan.wanted))
@@ -218,8 +231,11 @@ private:
         if (!row)
             return false;
         bool added = false;
+        const TriangleGrid &grid = grids[std::size_t(s)];
         for (const bool way : { false, true }) {
             if (!bothWays && way != turned)
+                continue;
+            if (way && !fitsTurned(grid.lengthLdu(i), grid.heightLdu(k)))
                 continue;
             // Turned, the angle is the one the swapped triangle's row would
             // show: it ties exactly with such a row.
@@ -241,6 +257,13 @@ private:
         for (long long i = 0; i < grid.lengthCount() && grid.lengthLdu(i) <= cornerLdu; ++i)
             for (long long k = 0; k < grid.heightCount() && grid.heightLdu(k) <= cornerLdu; ++k)
                 test(s, i, k, true, false);
+    }
+
+    // Whether a triangle with these legs stays within the maxima turned a
+    // quarter; a hair over for the rounding of the legs.
+    bool fitsTurned(double lengthLdu, double heightLdu) const
+    {
+        return heightLdu <= turnedWidthLdu + 1e-6 && lengthLdu <= turnedHeightLdu + 1e-6;
     }
 
     // A size no row through this point undercuts, in holes.
@@ -287,6 +310,8 @@ private:
         double ceilingLdu = infinity;
         for (long long k = middle + 1; k < heights; ++k) {
             const double y = grid.heightLdu(k);
+            if (scan.turned && !fitsTurned(t, y))
+                break; // higher ones lie wider still
             if (y > ceilingLdu || (k - middle) % recheckEvery == 1)
                 ceilingLdu = highest(y);
             if (y > ceilingLdu)
@@ -328,6 +353,8 @@ private:
         double ceilingLdu = infinity;
         for (long long i = middle + 1; i < lengths; ++i) {
             const double t = grid.lengthLdu(i);
+            if (scan.turned && !fitsTurned(t, y))
+                break; // longer ones stand higher still
             if (t > ceilingLdu || (i - middle) % recheckEvery == 1)
                 ceilingLdu = longest(t);
             if (t > ceilingLdu)
@@ -339,6 +366,8 @@ private:
 
     const double target;
     const double turnedTarget;
+    const double turnedWidthLdu;
+    const double turnedHeightLdu;
     std::vector<TriangleGrid> grids;
     Staircase staircase;
 };

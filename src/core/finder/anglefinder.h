@@ -45,7 +45,9 @@ struct AngleCandidate
     SearchOptions options;
     // Used turned a quarter: the height leg lies along the base line, and
     // the angle is the row's other acute angle, as the table would show it
-    // for the triangle with its legs swapped.
+    // for the triangle with its legs swapped. Turned, it fits the query's
+    // maxima as it stands: its height leg no longer than the largest
+    // length, its length leg no higher than the largest height.
     bool turned = false;
     double angleDegrees = 0;
     double errorDegrees = 0; // signed: angle less the target
