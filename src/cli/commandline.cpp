@@ -39,6 +39,16 @@ QString angleError(const QString &text, double &degrees)
         .arg(text);
 }
 
+QString braceAngleError(const QString &text, double &degrees)
+{
+    bool ok = false;
+    degrees = text.toDouble(&ok);
+    if (ok && Brace::isValidBraceAngle(degrees))
+        return {};
+    return QStringLiteral("--brace: expected an angle above 0 and below 180 degrees, not \"%1\"")
+        .arg(text);
+}
+
 QString positiveNumberError(const QString &option, const QString &text, double &value)
 {
     bool ok = false;
@@ -98,8 +108,8 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("Listing format: text, csv or json (default text)."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption draw(QStringLiteral("draw"),
-        QStringLiteral("Draw row ROW of the listing (counted from 1; with --angle, that "
-                       "candidate) into the file given by -o instead of listing."),
+        QStringLiteral("Draw row ROW of the listing (counted from 1; with --angle or --brace, "
+                       "that candidate) into the file given by -o instead of listing."),
         QStringLiteral("ROW"));
     const QCommandLineOption parts(QStringLiteral("parts"),
         QStringLiteral("With --draw ROW: list the parts of that row's LDraw model (number, name, "
@@ -110,8 +120,19 @@ Command parseCommandLine(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"),
         QStringLiteral("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
+    const QCommandLineOption brace(QStringLiteral("brace"),
+        QStringLiteral("List the braces of liftarms that come closest to DEG degrees between "
+                       "two beams instead: for each size, the closest of that size or smaller, "
+                       "where it is closer than every smaller one."),
+        QStringLiteral("DEG"));
+    const QCommandLineOption maxLiftarm(QStringLiteral("max-liftarm"),
+        QStringLiteral("With --brace: the longest liftarm in holes, %1 to %2 (default %3).")
+            .arg(Brace::smallestMaxLiftarm)
+            .arg(Brace::largestMaxLiftarm)
+            .arg(Brace::defaultMaxLiftarm),
+        QStringLiteral("N"));
     const QList<QCommandLineOption> options = { angle, anyKind, maxLength, maxHeight, halfOffsets,
-        multiples, studless, tolerance, format, draw, parts, output, scale };
+        multiples, studless, tolerance, brace, maxLiftarm, format, draw, parts, output, scale };
     parser.addOptions(options);
 
     Command command;
@@ -143,6 +164,39 @@ Command parseCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty()) {
         command.error = QStringLiteral("unexpected argument \"%1\"")
                             .arg(parser.positionalArguments().constFirst());
+        return command;
+    }
+
+    if (parser.isSet(brace)) {
+        command.findBrace = true;
+        command.error = braceAngleError(parser.value(brace), command.braceQuery.targetDegrees);
+        if (!command.error.isEmpty())
+            return command;
+        for (const QCommandLineOption &option : { angle, anyKind, maxLength, maxHeight,
+                 halfOffsets, multiples, studless, tolerance }) {
+            if (parser.isSet(option)) {
+                command.error = QStringLiteral("--%1 does not apply to --brace")
+                                    .arg(option.names().constFirst());
+                return command;
+            }
+        }
+        if (parser.isSet(maxLiftarm)) {
+            const QString text = parser.value(maxLiftarm);
+            bool ok = false;
+            const int holes = text.toInt(&ok);
+            if (!ok || !Brace::isValidMaxLiftarm(holes)) {
+                command.error =
+                    QStringLiteral("--max-liftarm: expected a whole number from %1 to %2, not "
+                                   "\"%3\"")
+                        .arg(Brace::smallestMaxLiftarm)
+                        .arg(Brace::largestMaxLiftarm)
+                        .arg(text);
+                return command;
+            }
+            command.braceQuery.maxLiftarm = holes;
+        }
+    } else if (parser.isSet(maxLiftarm)) {
+        command.error = QStringLiteral("--max-liftarm needs --brace DEG");
         return command;
     }
 
@@ -220,7 +274,8 @@ Command parseCommandLine(const QStringList &arguments)
     if (!rowOk || command.row < 1) {
         command.error =
             QStringLiteral("--draw: expected a %1 number from 1, not \"%2\"")
-                .arg(command.findAngle ? QStringLiteral("candidate") : QStringLiteral("row"),
+                .arg(command.findAngle || command.findBrace ? QStringLiteral("candidate")
+                                                            : QStringLiteral("row"),
                     rowText);
         return command;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brace/bracefront.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
@@ -22,6 +23,9 @@ struct Command
     // the switches say which kinds it may use.
     bool findAngle = false;
     AngleQuery angleQuery;
+    // With --brace the listing is the brace front instead.
+    bool findBrace = false;
+    Brace::BraceQuery braceQuery;
     ListingFormat format = ListingFormat::Text;
     int row = 0; // the row (candidate) to draw, counted from 1 in the listed order
     QString outputFile; // may be empty when listing the parts

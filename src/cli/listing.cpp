@@ -1,10 +1,12 @@
 #include "cli/listing.h"
 #include "cli/output.h"
 
+#include "core/brace/bracebuild.h"
 #include "core/format/numbertext.h"
 #include "core/search/parallel.h"
 #include "core/search/shownrow.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +37,14 @@ struct Columns
 struct CandidateTexts
 {
     static constexpr int count = 8;
+    std::array<std::array<char, maxNumberTextLength>, count> text;
+    std::array<int, count> length;
+};
+
+// A brace candidate's ten texts.
+struct BraceTexts
+{
+    static constexpr int count = 10;
     std::array<std::array<char, maxNumberTextLength>, count> text;
     std::array<int, count> length;
 };
@@ -244,7 +254,13 @@ const Columns<columnCount<CandidateTexts>> candidateColumns = {
     { false, false, false, false, false, true, false, false }
 };
 
-void setText(CandidateTexts &texts, int column, const QString &text)
+const Columns<columnCount<BraceTexts>> braceColumns = {
+    { "p", "q", "c", "angle", "angle_error", "size", "beam_a", "beam_b", "brace", "pins" },
+    { false, false, false, false, false, false, true, true, true, true }
+};
+
+template<typename Texts>
+void setText(Texts &texts, int column, const QString &text)
 {
     const QByteArray bytes = text.toLatin1();
     const int length = std::min(int(bytes.size()), maxNumberTextLength);
@@ -276,6 +292,36 @@ void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingForm
         [&rows](std::size_t i, const Widths<ShownTexts> &widths) {
             return mayBeLonger(rows[i], widths);
         });
+}
+
+void writeBraces(
+    Output &out, const std::vector<Brace::BraceCandidate> &candidates, ListingFormat format)
+{
+    writeRows<BraceTexts>(out, candidates.size(), format, braceColumns,
+        [&candidates](std::size_t i, BraceTexts &texts) {
+            const Brace::BraceTriangle &t = candidates[i].triangle;
+            const Brace::BraceBuild build = Brace::braceBuild(t);
+            QMap<QString, int> pins;
+            QStringList order;
+            for (const Brace::BraceJoint &joint : build.joints) {
+                if (!pins.contains(joint.pin->number()))
+                    order << joint.pin->number();
+                ++pins[joint.pin->number()];
+            }
+            QStringList pinTexts;
+            for (const QString &pin : order)
+                pinTexts << (pins[pin] == 1 ? pin : QStringLiteral("%1x%2").arg(pins[pin]).arg(pin));
+            const std::array<QString, columnCount<BraceTexts>> fields = { QString::number(t.p),
+                QString::number(t.q), QString::number(t.c), shownNumber(t.angleDegrees),
+                shownNumber(candidates[i].errorDegrees), QString::number(t.size()),
+                Brace::liftarmWithHoles(t.beamAHoles)->number(),
+                Brace::liftarmWithHoles(t.beamBHoles)->number(),
+                Brace::liftarmWithHoles(t.braceHoles)->number(),
+                pinTexts.join(QLatin1Char('+')) };
+            for (int column = 0; column < BraceTexts::count; ++column)
+                setText(texts, column, fields[std::size_t(column)]);
+        },
+        [](std::size_t, const Widths<BraceTexts> &) { return true; }); // a few rows
 }
 
 void writeCandidates(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "core/brace/bracefront.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
@@ -24,5 +25,11 @@ QString kindName(const SearchOptions &options);
 // deviation_um.
 void writeCandidates(
     Output &out, const std::vector<AngleCandidate> &candidates, ListingFormat format);
+
+// The brace front, in the columns p, q, c, angle, angle_error (degrees, as
+// the table writes numbers), size (holes), beam_a, beam_b, brace (LDraw
+// part numbers) and pins (such as 2x2780+6558).
+void writeBraces(
+    Output &out, const std::vector<Brace::BraceCandidate> &candidates, ListingFormat format);
 
 } // namespace Trigonix::Cli

@@ -17,15 +17,19 @@
 namespace {
 
 // Text in a PDF needs the font database, which comes with a GUI
-// application. Only a build sheet pays for it, and the offscreen platform
-// keeps it free of a display.
+// application; so does a brace's picture, which is labelled. Only they pay
+// for it, and the offscreen platform keeps them free of a display.
 bool writesPdf(int argc, char *argv[])
 {
+    bool brace = false, picture = false;
     for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]).toLower().endsWith(".pdf"))
+        const QByteArray argument = QByteArray(argv[i]).toLower();
+        if (argument.endsWith(".pdf"))
             return true;
+        brace = brace || argument == "--brace" || argument.startsWith("--brace=");
+        picture = picture || argument.endsWith(".png") || argument.endsWith(".svg");
     }
-    return false;
+    return brace && picture;
 }
 
 // A standard descriptor closed at start (">&-") would be handed to the next

@@ -47,6 +47,8 @@ QString jsonString(const QString &text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+void writeFields(QTextStream &out, const std::vector<Fields> &rows, ListingFormat format);
+
 } // namespace
 
 void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, ListingFormat format)
@@ -54,7 +56,24 @@ void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, L
     std::vector<Fields> rows;
     for (const PartsListLine &line : lines)
         rows.push_back(fields(line));
+    writeFields(out, rows, format);
+}
 
+void writePartsList(
+    QTextStream &out, const std::vector<Brace::BracePartsLine> &lines, ListingFormat format)
+{
+    std::vector<Fields> rows;
+    for (const Brace::BracePartsLine &line : lines) {
+        rows.push_back({ line.number, line.name, Brace::braceColourName(line.colour),
+            QString::number(line.colour), QString::number(line.count) });
+    }
+    writeFields(out, rows, format);
+}
+
+namespace {
+
+void writeFields(QTextStream &out, const std::vector<Fields> &rows, ListingFormat format)
+{
     switch (format) {
     case ListingFormat::Text: {
         std::array<int, columnCount> widths;
@@ -115,5 +134,7 @@ void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, L
     }
     }
 }
+
+} // namespace
 
 } // namespace Trigonix::Cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/commandline.h"
+#include "core/brace/braceldraw.h"
 #include "core/files/ldrawmodel.h"
 
 #include <vector>
@@ -14,5 +15,9 @@ namespace Trigonix::Cli {
 // the count.
 void writePartsList(
     QTextStream &out, const std::vector<PartsListLine> &lines, ListingFormat format);
+
+// A brace's parts list, in the same columns.
+void writePartsList(
+    QTextStream &out, const std::vector<Brace::BracePartsLine> &lines, ListingFormat format);
 
 } // namespace Trigonix::Cli

@@ -4,6 +4,8 @@
 #include "cli/listing.h"
 #include "cli/output.h"
 #include "cli/partslisting.h"
+#include "core/brace/bracedrawing.h"
+#include "core/brace/braceldraw.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/search/searchsize.h"
@@ -88,6 +90,41 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
     return draw(command, shownCandidate(candidate), out, err);
 }
 
+// The brace front, or one brace drawn, exported or its parts listed.
+int findBrace(const Command &command, Output &out, QTextStream &err)
+{
+    const std::vector<Brace::BraceCandidate> candidates = Brace::findBraces(command.braceQuery);
+    if (command.action == Command::Action::List) {
+        writeBraces(out, candidates, command.format);
+        return finishOutput(out, err, QStringLiteral("the candidates"));
+    }
+    if (command.row > int(candidates.size())) {
+        return reject(err,
+            QStringLiteral("--draw: there is no candidate %1; the front has %2")
+                .arg(command.row)
+                .arg(count(candidates.size(), "candidate", "candidates")));
+    }
+    const Brace::BraceBuild build =
+        Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
+    if (!command.outputFile.isEmpty()) {
+        if (const QString error =
+                Brace::writeBraceFile(command.outputFile, build, command.scale);
+            !error.isEmpty()) {
+            return reject(
+                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+        }
+    }
+    if (command.parts) {
+        QString text;
+        QTextStream stream(&text);
+        writePartsList(stream, Brace::braceParts(build), command.format);
+        stream.flush();
+        out.write(text.toLocal8Bit());
+        return finishOutput(out, err, QStringLiteral("the parts list"));
+    }
+    return 0;
+}
+
 } // namespace
 
 int run(const QStringList &arguments, Output &out, QTextStream &err)
@@ -98,6 +135,8 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
 
     if (command.findAngle)
         return findAngle(command, out, err);
+    if (command.findBrace)
+        return findBrace(command, out, err);
 
     switch (command.action) {
     case Command::Action::ShowHelp:

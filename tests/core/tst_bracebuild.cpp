@@ -173,7 +173,7 @@ void tst_BraceBuild::brokenModelsRejected()
     } else if (breakage == "no pin") {
         parts.erase(parts.begin() + (find(parts, Member::ShortPin) - parts.data()));
     } else if (breakage == "turn B") {
-        turn(*find(parts, Member::BeamB), -20); // toward A
+        turn(*find(parts, Member::BeamB), 20); // toward A
     } else if (breakage == "wrong p") {
         t = triangle(2, 1, 2);
     } else if (breakage == "flat pin") {

@@ -108,10 +108,10 @@ QPointF memberDirection(const BraceBuild &build, Member member)
         return { 1, 0 };
     case Member::BeamB: {
         const double radians = build.triangle.angleDegrees * pi / 180;
-        // Exact where the angle is: a quarter turn is (0, -1), not 6e-17 off.
+        // Exact where the angle is: a quarter turn is (0, 1), not 6e-17 off.
         if (build.triangle.angleDegrees == 90)
-            return { 0, -1 };
-        return { std::cos(radians), -std::sin(radians) };
+            return { 0, 1 };
+        return { std::cos(radians), std::sin(radians) };
     }
     case Member::Brace: {
         const QPointF span = build.onB - build.onA;

@@ -3,7 +3,7 @@
 // A brace as it is built: three liftarms in three layers, pins square to
 // the plane, in LDraw's frame (x and z in the plane, y down through the
 // layers, layer 0 on top). Beam A runs from the meeting hole along +x; beam
-// B leaves it at the angle, toward -z; each beam's first hole is the
+// B leaves it at the angle, toward +z (up the page seen from above); each beam's first hole is the
 // meeting hole. The brace's first hole is on A's hole p, its hole c on B's
 // hole q. Beyond those holes a liftarm longer than its span just goes on.
 //

@@ -1,0 +1,446 @@
+#include "core/brace/bracedrawing.h"
+
+#include "core/brace/braceldraw.h"
+#include "core/brace/bracesheet.h"
+#include "core/files/buildsheet.h"
+#include "core/files/drawingfile.h"
+#include "core/files/savefile.h"
+#include "core/search/shownrow.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Trigonix::Brace {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr double holeRadius = pinDiameter / 2;
+constexpr double labelSize = 9; // LDU, about 3.6 mm on the model's scale
+constexpr double lineWidth = 1;
+
+QPointF perpendicular(const QPointF &d)
+{
+    return { -d.y(), d.x() };
+}
+
+QPointF unit(const QPointF &v)
+{
+    const double length = std::hypot(v.x(), v.y());
+    return length > 0 ? v / length : v;
+}
+
+// A liftarm's body: its holes' line widened by half its width, round ends.
+QPainterPath bodyPath(const QPointF &first, const QPointF &last)
+{
+    QPainterPath line(first);
+    line.lineTo(last);
+    QPainterPathStroker stroker;
+    stroker.setWidth(bodyWidth);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath body = stroker.createStroke(line);
+    if (first == last) {
+        body = QPainterPath();
+        body.addEllipse(first, bodyWidth / 2, bodyWidth / 2);
+    }
+    return body.simplified();
+}
+
+QPainterPath circle(const QPointF &centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+FigureItem pathItem(const QPainterPath &path, const QColor &line, const QBrush &fill,
+    double width = lineWidth)
+{
+    FigureItem item { FigureItem::Kind::Path, path, QPen(line, width), fill, {}, {}, 0, false };
+    item.pen.setJoinStyle(Qt::RoundJoin);
+    item.pen.setCapStyle(Qt::RoundCap);
+    return item;
+}
+
+FigureItem textItem(const QString &text, const QPointF &at, bool bold = false,
+    double size = labelSize)
+{
+    return { FigureItem::Kind::Text, {}, QPen(Qt::black), {}, text, at, size, bold };
+}
+
+QRectF textRect(const FigureItem &item)
+{
+    // Measured at a large size and scaled: a font of a few units rounds.
+    QFont font = item.font();
+    font.setPixelSize(100);
+    const QFontMetricsF metrics(font);
+    const double ratio = item.textSize / 100;
+    const QSizeF size(metrics.horizontalAdvance(item.text) * ratio, metrics.height() * ratio);
+    return QRectF(item.at - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+// The text put beside anchor in direction (a unit vector), its nearest
+// edge `gap` away.
+FigureItem textBeside(const QString &text, const QPointF &anchor, const QPointF &direction,
+    double gap, bool bold = false)
+{
+    FigureItem item = textItem(text, anchor, bold);
+    const QRectF rect = textRect(item);
+    const double extent = std::fabs(direction.x()) * rect.width() / 2
+        + std::fabs(direction.y()) * rect.height() / 2;
+    item.at = anchor + direction * (gap + extent);
+    return item;
+}
+
+} // namespace
+
+QFont FigureItem::font() const
+{
+    QFont f(QStringLiteral("sans-serif"));
+    f.setPixelSize(100);
+    f.setBold(bold);
+    return f;
+}
+
+QColor braceColourValue(int colour)
+{
+    switch (colour) {
+    case BraceColour::beamA:
+        return QColor(0x96, 0x96, 0x96);
+    case BraceColour::beamB:
+        return QColor(0xb4, 0x00, 0x00);
+    case BraceColour::brace:
+        return QColor(0xfa, 0xc8, 0x0a);
+    case BraceColour::spacer:
+        return QColor(0x64, 0x64, 0x64);
+    case BraceColour::shortPin:
+        return QColor(0x1b, 0x2a, 0x34);
+    case BraceColour::longPin:
+        return QColor(0x1e, 0x5a, 0xa8);
+    }
+    return Qt::gray;
+}
+
+std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
+{
+    std::vector<FigureItem> items;
+    const BraceTriangle &t = build.triangle;
+    const bool whole = steps < 0 || steps >= int(build.steps.size());
+    // What the first `steps` steps have placed: liftarms, and pins by where.
+    std::vector<Member> placed;
+    std::vector<QPointF> pinsPlaced;
+    for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
+        for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
+            placed.push_back(part.member);
+            if (part.pin)
+                pinsPlaced.push_back(QPointF(part.x, part.z));
+        }
+    }
+    auto isPlaced = [&](Member member) {
+        return std::find(placed.begin(), placed.end(), member) != placed.end();
+    };
+    auto pinPlaced = [&](const QPointF &at) {
+        for (const QPointF &pin : pinsPlaced) {
+            if (std::hypot(pin.x() - at.x(), pin.y() - at.y()) < 0.5)
+                return true;
+        }
+        return false;
+    };
+    // The centroid: labels go outward from it.
+    // The plane as seen from above: LDraw's z points up the page.
+    const auto toScreen = [](const QPointF &plan) { return QPointF(plan.x(), -plan.y()); };
+    const auto hole = [&](Member member, int index) {
+        return toScreen(holeAt(build, member, index));
+    };
+    const auto planOf = [](const BraceJoint &joint) { return joint.at; };
+    const auto screenOf = [&](const BraceJoint &joint) { return toScreen(joint.at); };
+    const QPointF meetingHole = toScreen(build.meeting);
+    const QPointF holeOnA = toScreen(build.onA);
+    const QPointF holeOnB = toScreen(build.onB);
+    const QPointF middle = (meetingHole + holeOnA + holeOnB) / 3;
+
+    // Bottom layer first; the bodies half see-through, so every hole shows.
+    for (int layer = 2; layer >= 0; --layer) {
+        const Member member = build.layers[std::size_t(layer)];
+        const Liftarm &arm = liftarmOf(build, member);
+        if (!isPlaced(member)) {
+            if (layer == 1 && build.spacer && isPlaced(Member::Spacer)) {
+                for (const BraceJoint &joint : build.joints) {
+                    if (joint.pin == &longPin()) {
+                        QColor grey = braceColourValue(BraceColour::spacer);
+                        grey.setAlphaF(0.45);
+                        items.push_back(
+                            pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black, grey));
+                    }
+                }
+            }
+            continue;
+        }
+        QColor fill = braceColourValue(
+            member == Member::BeamA ? BraceColour::beamA
+                : member == Member::BeamB ? BraceColour::beamB
+                                          : BraceColour::brace);
+        fill.setAlphaF(0.45);
+        const QPointF first = hole(member, 0);
+        const QPointF last = hole(member, arm.holes - 1);
+        items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
+        for (int i = 0; i < arm.holes; ++i)
+            items.push_back(pathItem(circle(hole(member, i), holeRadius),
+                QColor(60, 60, 60), QBrush(Qt::white), 0.75));
+        if (build.spacer && layer == 1 && isPlaced(Member::Spacer)) {
+            for (const BraceJoint &joint : build.joints) {
+                if (joint.pin == &longPin()) {
+                    QColor grey = braceColourValue(BraceColour::spacer);
+                    grey.setAlphaF(0.45);
+                    items.push_back(
+                        pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black, grey));
+                }
+            }
+        }
+    }
+
+    const double halfAngle = t.angleDegrees / 2 * pi / 180;
+    const QPointF bisector(std::cos(halfAngle), -std::sin(halfAngle));
+    QRectF meetingLabel;
+
+    // The pins: filled in their colour, labelled with their part and the
+    // holes they pass.
+    for (const BraceJoint &joint : build.joints) {
+        if (!pinPlaced(planOf(joint)))
+            continue;
+        const bool isLong = joint.pin == &longPin();
+        const QColor colour =
+            braceColourValue(isLong ? BraceColour::longPin : BraceColour::shortPin);
+        items.push_back(pathItem(circle(screenOf(joint), holeRadius - 1), Qt::black, colour));
+        QString label = joint.pin->number();
+        if (isLong && build.spacer)
+            label += QStringLiteral(" + ") + spacer().number();
+        const bool meeting = screenOf(joint) == meetingHole;
+        items.push_back(textBeside(label, screenOf(joint),
+            meeting ? -bisector : unit(screenOf(joint) - middle), bodyWidth / 2 + 2));
+        if (meeting)
+            meetingLabel = textRect(items.back());
+    }
+
+    if (!whole)
+        return items;
+
+    // The distances beside the sides they measure, outside the triangle,
+    // with the liftarms' letters.
+    auto side = [&](const QPointF &from, const QPointF &to, const QString &text, Member member) {
+        const QPointF half = (from + to) / 2;
+        QPointF normal = unit(perpendicular(to - from));
+        if (QPointF::dotProduct(normal, half - middle) < 0)
+            normal = -normal;
+        items.push_back(textBeside(
+            memberLabel(member) + QStringLiteral(": ") + text, half, normal, bodyWidth / 2 + 2));
+    };
+    side(meetingHole, holeOnA, QStringLiteral("p = %1").arg(t.p), Member::BeamA);
+    side(meetingHole, holeOnB, QStringLiteral("q = %1").arg(t.q), Member::BeamB);
+    side(holeOnA, holeOnB, QStringLiteral("c = %1").arg(t.c), Member::Brace);
+
+    // The angle: an arc at the meeting hole from A round to B, its value
+    // inside where it fits between the beams, else outside the meeting hole.
+    FigureItem angleText =
+        textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
+    const QRectF angleRect = textRect(angleText);
+    const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
+    const double inside = (bodyWidth / 2 + reach) / std::sin(halfAngle);
+    // Along the bisector to the brace's line, and the brace's distance.
+    const QPointF span = holeOnB - holeOnA;
+    const auto cross = [](const QPointF &a, const QPointF &b) {
+        return a.x() * b.y() - a.y() * b.x();
+    };
+    const double toBrace = cross(holeOnA - meetingHole, span) / cross(bisector, span);
+    const double height = std::fabs(cross(holeOnA - meetingHole, span))
+        / std::hypot(span.x(), span.y());
+    const double room = toBrace - bodyWidth;
+    double radius = std::min({ 3.0 * pitch, std::min(t.p, t.q) * pitch * 0.6,
+        0.8 * height - bodyWidth / 2 });
+    if (inside + reach < room) {
+        angleText.at = meetingHole + bisector * inside;
+        radius = std::min(radius, inside - reach);
+    } else {
+        // Beyond the meeting pin's label.
+        const double extent = std::fabs(bisector.x()) * meetingLabel.width()
+            + std::fabs(bisector.y()) * meetingLabel.height();
+        angleText = textBeside(
+            angleText.text, meetingHole, -bisector, bodyWidth / 2 + 4 + extent, true);
+    }
+    // Within a hole of the meeting pin the bodies hide it.
+    if (radius >= pitch) {
+        QPainterPath arc;
+        const QRectF box(meetingHole - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        arc.arcMoveTo(box, 0);
+        arc.arcTo(box, 0, t.angleDegrees); // counter-clockwise on screen: toward -z
+        items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
+    }
+    items.push_back(angleText);
+
+    // A key to the letters under the drawing.
+    QRectF drawn;
+    for (const FigureItem &item : items)
+        drawn |= item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
+    double line = drawn.bottom() + labelSize;
+    for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
+        const Liftarm &arm = liftarmOf(build, member);
+        FigureItem key = textItem(QStringLiteral("%1: %2 %3, %4 holes")
+                                      .arg(memberLabel(member), arm.number(),
+                                          QString::fromLatin1(arm.name).simplified())
+                                      .arg(arm.holes),
+            QPointF(), false);
+        const QRectF rect = textRect(key);
+        key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
+        line += rect.height();
+        items.push_back(key);
+    }
+    return items;
+}
+
+QRectF figureBounds(const std::vector<FigureItem> &items)
+{
+    QRectF bounds;
+    for (const FigureItem &item : items) {
+        if (item.kind == FigureItem::Kind::Text) {
+            bounds |= textRect(item);
+        } else {
+            const double half = item.pen.widthF() / 2;
+            bounds |= item.path.controlPointRect().adjusted(-half, -half, half, half);
+        }
+    }
+    // A margin of half a hole all round.
+    return bounds.adjusted(-pitch / 2.0, -pitch / 2.0, pitch / 2.0, pitch / 2.0);
+}
+
+void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const QRectF &source,
+    const QRectF &target)
+{
+    const qreal ratio =
+        std::min(target.width() / source.width(), target.height() / source.height());
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(QTransform()
+                             .translate(target.left(), target.top())
+                             .scale(ratio, ratio)
+                             .translate(-source.left(), -source.top()),
+        true);
+    for (const FigureItem &item : items) {
+        if (item.kind == FigureItem::Kind::Path) {
+            painter.setPen(item.pen);
+            painter.setBrush(item.brush);
+            painter.drawPath(item.path);
+        } else {
+            // Drawn at 100 units and scaled down, as measured.
+            painter.save();
+            const QRectF rect = textRect(item);
+            painter.translate(rect.topLeft());
+            painter.scale(item.textSize / 100, item.textSize / 100);
+            painter.setFont(item.font());
+            painter.setPen(item.pen);
+            painter.drawText(QRectF(QPointF(0, 0), rect.size() * (100 / item.textSize)),
+                Qt::AlignCenter, item.text);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+namespace {
+
+struct Picture
+{
+    std::vector<FigureItem> items;
+    QRectF bounds;
+    QSize size;
+};
+
+QString preparePicture(const BraceBuild &build, double scale, Picture &picture)
+{
+    picture.items = braceFigure(build, -1);
+    picture.bounds = figureBounds(picture.items);
+    const std::optional<QSize> size = pictureSize(picture.bounds, scale * braceImageScale);
+    if (!size || qint64(size->width()) * size->height() > largestImagePixels) {
+        return QStringLiteral("at scale %1 the drawing of %2 x %3 LDU would be %4")
+            .arg(scale)
+            .arg(picture.bounds.width())
+            .arg(picture.bounds.height())
+            .arg(scale < 1 ? QStringLiteral("smaller than a pixel") : QStringLiteral("too large"));
+    }
+    picture.size = *size;
+    return {};
+}
+
+QString writePng(QIODevice &device, const BraceBuild &build, double scale)
+{
+    Picture picture;
+    if (QString error = preparePicture(build, scale, picture); !error.isEmpty())
+        return error;
+    QImage image(picture.size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return QStringLiteral("not enough memory for %1 x %2 pixels")
+            .arg(picture.size.width())
+            .arg(picture.size.height());
+    paintImage(image, [&picture](QPainter &painter, const QRect &) {
+        paintFigure(painter, picture.items, picture.bounds,
+            QRectF(QPointF(0, 0), QSizeF(picture.size)));
+    });
+    return writePngImage(device, std::move(image));
+}
+
+QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
+{
+    Picture picture;
+    if (QString error = preparePicture(build, scale, picture); !error.isEmpty())
+        return error;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setResolution(96);
+    generator.setSize(picture.size);
+    generator.setViewBox(QRect(QPoint(0, 0), picture.size));
+    generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return device.errorString();
+    paintFigure(
+        painter, picture.items, picture.bounds, QRectF(QPointF(0, 0), QSizeF(picture.size)));
+    painter.end();
+    return {};
+}
+
+} // namespace
+
+QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString name = QFileInfo(fileName).fileName();
+    std::function<QString(QIODevice &)> write;
+    if (suffix == QLatin1String("png")) {
+        write = [&](QIODevice &device) { return writePng(device, build, scale); };
+    } else if (suffix == QLatin1String("svg")) {
+        write = [&](QIODevice &device) { return writeSvg(device, build, scale); };
+    } else if (suffix == QLatin1String("ldr")) {
+        write = [&](QIODevice &device) {
+            const QByteArray text = braceLDraw(build, name).toUtf8();
+            return device.write(text) == text.size() ? QString() : device.errorString();
+        };
+    } else if (suffix == QLatin1String("pdf")) {
+        write = [&](QIODevice &device) {
+            return writeBraceSheet(device, build, buildSheetPageSize(QLocale()));
+        };
+    } else {
+        return QStringLiteral("unknown file type");
+    }
+    return saveWhole(fileName, write);
+}
+
+} // namespace Trigonix::Brace

@@ -1,0 +1,226 @@
+// trigonix-cli --brace: the front in every format, each candidate drawn
+// into every file type and its parts listed, and bad input refused.
+
+#include "core/brace/bracebuild.h"
+#include "core/brace/braceldraw.h"
+#include "core/brace/bracefront.h"
+#include "core/search/shownrow.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Trigonix::Brace;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The built binary, with no display.
+CliRun runCli(const QStringList &arguments, const QString &workDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QLatin1String(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(TRIGONIX_CLI), arguments);
+    CliRun run;
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString pinsText()
+{
+    return QStringLiteral("2x2780+6558");
+}
+
+} // namespace
+
+class CliBraceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frontInEveryFormat_data();
+    void frontInEveryFormat();
+    void drawsEveryFormat_data();
+    void drawsEveryFormat();
+    void listsTheParts();
+    void rejectsBadInput_data();
+    void rejectsBadInput();
+
+private:
+    QTemporaryDir dir;
+};
+
+void CliBraceTest::frontInEveryFormat_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("maxLiftarm");
+    QTest::newRow("30") << QStringList { "--brace", "30" } << 30.0 << 15;
+    QTest::newRow("90 exact") << QStringList { "--brace", "90" } << 90.0 << 15;
+    QTest::newRow("near 180, up to 7 holes")
+        << QStringList { "--brace", "179.5", "--max-liftarm", "7" } << 179.5 << 7;
+}
+
+void CliBraceTest::frontInEveryFormat()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, target);
+    QFETCH(int, maxLiftarm);
+    const std::vector<BraceCandidate> front = findBraces({ target, maxLiftarm });
+    QVERIFY(!front.empty());
+
+    const CliRun csv = runCli(arguments + QStringList { "--format", "csv" }, dir.path());
+    QCOMPARE(csv.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(csv.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("p,q,c,angle,angle_error,size,beam_a,beam_b,brace,pins"));
+    QCOMPARE(lines.size(), int(front.size()) + 1);
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        const BraceTriangle &t = front[i].triangle;
+        const QString expected = QStringList { QString::number(t.p), QString::number(t.q),
+            QString::number(t.c), Trigonix::shownNumber(t.angleDegrees),
+            Trigonix::shownNumber(front[i].errorDegrees), QString::number(t.size()),
+            liftarmWithHoles(t.beamAHoles)->number(), liftarmWithHoles(t.beamBHoles)->number(),
+            liftarmWithHoles(t.braceHoles)->number(), pinsText() }.join(',');
+        QCOMPARE(lines[int(i) + 1], expected);
+    }
+    if (target == 90)
+        QVERIFY(lines.last().startsWith(QStringLiteral("3,4,5,90,0,7,")));
+
+    const CliRun json = runCli(arguments + QStringList { "--format", "json" }, dir.path());
+    QCOMPARE(json.exitCode, 0);
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(json.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(rows.size(), int(front.size()));
+    QCOMPARE(rows.first().toObject().value("beam_a").toString(),
+        liftarmWithHoles(front.front().triangle.beamAHoles)->number());
+    QCOMPARE(rows.last().toObject().value("angle_error").toDouble(),
+        Trigonix::shownNumber(front.back().errorDegrees).toDouble());
+
+    const CliRun text = runCli(arguments, dir.path());
+    QCOMPARE(text.exitCode, 0);
+    const QStringList textLines = QString::fromUtf8(text.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(textLines.size(), int(front.size()) + 1);
+    QCOMPARE(textLines.first().simplified(),
+        QStringLiteral("p q c angle angle_error size beam_a beam_b brace pins"));
+}
+
+void CliBraceTest::drawsEveryFormat_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char *suffix : { "png", "svg", "ldr", "pdf" })
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+void CliBraceTest::drawsEveryFormat()
+{
+    QFETCH(QString, suffix);
+    const QString file = dir.filePath(QStringLiteral("brace.") + suffix);
+    const CliRun run =
+        runCli({ "--brace", "45", "--draw", "2", "-o", file }, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty() || !run.err.contains("trigonix-cli"), run.err.constData());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    const BraceBuild build = braceBuild(findBraces({ 45, 15 })[1].triangle);
+    if (suffix == "ldr") {
+        QCOMPARE(QString::fromUtf8(bytes), braceLDraw(build, QStringLiteral("brace.ldr")));
+    } else if (suffix == "png") {
+        const QImage image = QImage::fromData(bytes, "png");
+        QVERIFY(image.width() > 200 && image.height() > 100);
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+        // The brace's yellow is in it.
+        bool yellow = false;
+        for (int y = 0; y < image.height() && !yellow; y += 2)
+            for (int x = 0; x < image.width() && !yellow; x += 2)
+                yellow = image.pixelColor(x, y).red() > 240 && image.pixelColor(x, y).blue() < 190
+                    && image.pixelColor(x, y).green() > 200;
+        QVERIFY(yellow);
+    } else if (suffix == "svg") {
+        QVERIFY(bytes.contains("<svg"));
+        QVERIFY(bytes.contains(braceTitle(build.triangle).toUtf8()));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF"));
+        // The overview, then a page per step.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r")
+                + bytes.count("/Type /Page "),
+            1 + int(build.steps.size()));
+    }
+}
+
+void CliBraceTest::listsTheParts()
+{
+    const CliRun run =
+        runCli({ "--brace", "30", "--draw", "4", "--parts", "--format", "csv" }, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    const BraceBuild build = braceBuild(findBraces({ 30, 15 })[3].triangle);
+    const std::vector<BracePartsLine> parts = braceParts(build);
+    QCOMPARE(lines.size(), int(parts.size()) + 1);
+    QCOMPARE(lines.first(), QStringLiteral("part,name,colour,ldraw_colour,count"));
+    int count = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        QVERIFY(lines[int(i) + 1].startsWith(parts[i].number + ','));
+        count += parts[i].count;
+    }
+    // Three liftarms, three pins and the spacer.
+    QCOMPARE(count, build.spacer ? 7 : 6);
+    QVERIFY(QString::fromUtf8(run.out).contains(QStringLiteral("6558,Technic Pin Long")));
+}
+
+void CliBraceTest::rejectsBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString angle = "trigonix-cli: --brace: expected an angle above 0 and below 180 "
+                          "degrees, not \"%1\"\n";
+    for (const char *bad : { "0", "180", "-10", "abc", "nan", "" })
+        QTest::newRow(qPrintable(QStringLiteral("angle '%1'").arg(bad)))
+            << QStringList { "--brace", bad } << angle.arg(bad);
+    const QString length =
+        "trigonix-cli: --max-liftarm: expected a whole number from 2 to 15, not \"%1\"\n";
+    for (const char *bad : { "1", "16", "0", "7.5", "x" })
+        QTest::newRow(qPrintable(QStringLiteral("length '%1'").arg(bad)))
+            << QStringList { "--brace", "30", "--max-liftarm", bad } << length.arg(bad);
+    QTest::newRow("length without brace")
+        << QStringList { "--max-liftarm", "5" }
+        << "trigonix-cli: --max-liftarm needs --brace DEG\n";
+    QTest::newRow("triangle switch") << QStringList { "--brace", "30", "--studless" }
+                                     << "trigonix-cli: --studless does not apply to --brace\n";
+    QTest::newRow("no such candidate")
+        << QStringList { "--brace", "60", "--draw", "2", "-o", "x.png" }
+        << "trigonix-cli: --draw: there is no candidate 2; the front has 1 candidate\n";
+}
+
+void CliBraceTest::rejectsBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CliRun run = runCli(arguments, dir.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QString::fromUtf8(run.err).section('\n', -2), message);
+    QVERIFY(!QFile::exists(dir.filePath("x.png")));
+}
+
+QTEST_GUILESS_MAIN(CliBraceTest)
+#include "tst_clibrace.moc"
