@@ -2,11 +2,6 @@
 
 #include <QGraphicsSceneWheelEvent>
 
-namespace {
-constexpr float zoomInFactor = 1.1f;
-constexpr float zoomOutFactor = 0.909f;
-} // namespace
-
 myScene::myScene(QObject *parent)
     : QGraphicsScene(parent)
     , zoomFactor(0)

@@ -11,6 +11,10 @@ class myScene : public QGraphicsScene
 public:
     explicit myScene(QObject *parent = nullptr);
 
+    // One wheel step, and one step of View > Zoom In and Zoom Out.
+    static constexpr float zoomInFactor = 1.1f;
+    static constexpr float zoomOutFactor = 0.909f;
+
     // Factor of the most recent wheel step; read by the window after zoom_Scene.
     float zoomFactor;
 

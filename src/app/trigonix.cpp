@@ -40,8 +40,14 @@ trigonix::trigonix(QWidget *parent)
     for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField })
         connect(field, &QLineEdit::returnPressed, ui->calculateButton, &QAbstractButton::click);
     connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
+    for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField })
+        connect(field, &QLineEdit::textEdited, this, &trigonix::noteChangedOptions);
+    for (QAbstractButton *option : { ui->halfSelector, ui->multipleSelector, ui->toleranceSelector })
+        connect(option, &QAbstractButton::toggled, this, &trigonix::noteChangedOptions);
     // Typing a number first fills the length.
     ui->lengthField->setFocus();
+    ui->statusBar->showMessage(
+        tr("Type a maximum length in holes and press Return, or press Calculate"));
 
     qDebug() << "LEGO trigonix : build no." << Trigonix::buildNumber;
 }

@@ -107,6 +107,9 @@ private:
     bool hasSelectedRow() const;
     void updatePartsList();
     void setUpResultTable();
+    // The drawing, its readout and every route that saves it go together.
+    void clearDrawing();
+    void noteChangedOptions();
     void setUpDrawingMenu();
     void setUpDrawingView();
     void enableDrawingExports();

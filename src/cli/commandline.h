@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/brace/bracefront.h"
+#include "core/files/partslisting.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
@@ -9,7 +10,7 @@
 
 namespace Trigonix::Cli {
 
-enum class ListingFormat { Text, Csv, Json };
+using ListingFormat = Trigonix::ListingFormat;
 
 // What one invocation asks for, checked as far as the arguments alone allow;
 // whether the row to draw exists is known only after the search.

@@ -3,11 +3,11 @@
 #include "cli/commandline.h"
 #include "cli/listing.h"
 #include "cli/output.h"
-#include "cli/partslisting.h"
 #include "core/brace/bracedrawing.h"
 #include "core/brace/braceldraw.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
+#include "core/files/partslisting.h"
 #include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
@@ -143,7 +143,9 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
         out.write(command.helpText.toLocal8Bit());
         return finishOutput(out, err, QStringLiteral("the help"));
     case Command::Action::ShowVersion:
-        out.write(QByteArray("trigonix-cli ") + version + '\n');
+        // The same version and build as the window's About box.
+        out.write(QByteArray("trigonix-cli ") + version + ", build r"
+            + QByteArray::number(buildNumber) + '\n');
         return finishOutput(out, err, QStringLiteral("the version"));
     case Command::Action::List:
     case Command::Action::Draw:

@@ -26,7 +26,7 @@ about::about(QWidget *parent)
 
     const QStringList lines {
         tr("LEGO Trigonix"),
-        tr("(c) 2026 the Trigonix authors"),
+        tr("Version %1 (c) 2026 the Trigonix authors").arg(QLatin1String(Trigonix::version)),
         QString(),
         tr("build r%1").arg(Trigonix::buildNumber),
     };

@@ -1,8 +1,20 @@
 #include "dialogs/partslist.h"
 
+#include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
+#include "core/files/partslisting.h"
+#include "core/files/savefile.h"
+#include "core/search/shownrow.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextStream>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -40,17 +52,100 @@ partsList::partsList(QWidget *parent)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
 
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setToolTip(tr("The parts of the selected triangle's model. Ctrl+A selects every "
+                         "line, Ctrl+C copies the selected ones with the column titles, "
+                         "tab-separated, to paste into a spreadsheet."));
+    table->installEventFilter(this);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    saveButton = buttons->addButton(tr("&Save as CSV..."), QDialogButtonBox::ActionRole);
+    saveButton->setObjectName(QStringLiteral("saveCsvButton"));
+    saveButton->setToolTip(tr("Save the parts list as a CSV file for a spreadsheet or a "
+                              "parts shop's import"));
+    connect(saveButton, &QPushButton::clicked, this, &partsList::saveCsv);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    saveStatus = new QLabel(this);
+    saveStatus->setObjectName(QStringLiteral("saveStatus"));
+
+    chooseSaveFileName = [this](const QString &caption, const QString &suggested,
+                             const QString &filter) {
+        QFileDialog dialog(this, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(table);
+    layout->addWidget(saveStatus);
+    layout->addWidget(buttons);
     resize(560, 320);
     showNoRow();
 }
 
+bool partsList::eventFilter(QObject *watched, QEvent *event)
+{
+    // The table alone would copy only the current cell.
+    if (watched == table
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            copySelection();
+        event->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void partsList::copySelection()
+{
+    QStringList titles;
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles << table->horizontalHeaderItem(column)->text();
+    QString text = titles.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!table->selectionModel()->isRowSelected(row, QModelIndex()))
+            continue;
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void partsList::saveCsv()
+{
+    if (lines.empty())
+        return;
+    const QString chosen = chooseSaveFileName(tr("Save parts list"),
+        fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
+    if (chosen.isEmpty())
+        return;
+    const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));
+    QString error = name.error;
+    if (error.isEmpty()) {
+        error = Trigonix::saveWhole(name.fileName, [this](QIODevice &device) {
+            QTextStream stream(&device);
+            Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
+            stream.flush();
+            return stream.status() == QTextStream::Ok ? QString() : device.errorString();
+        });
+    }
+    const QString shownName = QFileInfo(error.isEmpty() ? name.fileName : chosen).fileName();
+    saveStatus->setText(error.isEmpty() ? tr("Saved %1").arg(shownName)
+                                        : tr("Could not save %1: %2").arg(shownName, error));
+}
+
 void partsList::showRow(const Trigonix::ShownRow &row)
 {
-    const std::vector<Trigonix::PartsListLine> lines =
-        Trigonix::partsList(Trigonix::triangleModel(row.triangle()));
+    lines = Trigonix::partsList(Trigonix::triangleModel(row.triangle()));
+    fileStem = row.length + QLatin1Char('_') + row.height + QLatin1Char('_') + row.hypotenuse;
+    saveButton->setEnabled(true);
+    saveStatus->clear();
     int total = 0;
     table->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -77,5 +172,8 @@ void partsList::showRow(const Trigonix::ShownRow &row)
 void partsList::showNoRow()
 {
     table->setRowCount(0);
+    lines.clear();
+    saveButton->setEnabled(false);
+    saveStatus->clear();
     heading->setText(tr("Select a triangle to see its parts."));
 }

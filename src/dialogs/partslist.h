@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/files/ldrawmodel.h"
+
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace Trigonix {
@@ -11,7 +17,9 @@ struct ShownRow;
 
 // The parts of the selected row's LDraw model, pins included: number, name
 // as the parts library gives it, colour and count. The main window keeps it
-// in step with the selection while it is open.
+// in step with the selection while it is open. Ctrl+C copies the selected
+// lines with the column titles, tab-separated; Save as CSV writes the list
+// as the command line's --parts --format csv does.
 class partsList : public QDialog
 {
     Q_OBJECT
@@ -22,7 +30,20 @@ public:
     void showRow(const Trigonix::ShownRow &row);
     void showNoRow();
 
+    void copySelection();
+    void saveCsv();
+
+    // Asks where to save (caption, proposed name, filter); empty cancels.
+    std::function<QString(const QString &, const QString &, const QString &)> chooseSaveFileName;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *heading;
     QTableWidget *table;
+    QLabel *saveStatus;
+    QPushButton *saveButton;
+    std::vector<Trigonix::PartsListLine> lines;
+    QString fileStem; // the row's file name without a suffix
 };

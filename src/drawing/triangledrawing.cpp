@@ -53,6 +53,17 @@ void trigonix::fitDrawing()
 void trigonix::setUpDrawingView()
 {
     connect(ui->actionFit_Drawing, &QAction::triggered, this, &trigonix::fitDrawing);
+    // The keys zoom as the wheel does; Ctrl+= is Ctrl++ without Shift.
+    ui->actionZoom_In->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus),
+        QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    connect(ui->actionZoom_In, &QAction::triggered, this, [this] {
+        scene.zoomFactor = myScene::zoomInFactor;
+        zoom_View();
+    });
+    connect(ui->actionZoom_Out, &QAction::triggered, this, [this] {
+        scene.zoomFactor = myScene::zoomOutFactor;
+        zoom_View();
+    });
 
     // A fitted drawing leaves nothing to drag or scroll, so only a zoom
     // (noted by zoom_View) can move it off its fit.

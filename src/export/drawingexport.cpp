@@ -113,6 +113,8 @@ void trigonix::showPartsList()
     if (!partsWindow) {
         partsWindow = new partsList(this);
         partsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // One way of asking where to save, for the window and its dialogs.
+        partsWindow->chooseSaveFileName = chooseSaveFileName;
     }
     updatePartsList();
     partsWindow->show();

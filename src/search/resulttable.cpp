@@ -512,10 +512,7 @@ void trigonix::calculate()
     }
     QTableWidget *table = ui->itemList;
     table->setRowCount(0);
-    selectedValues.clear();
-    scene.clear();
-    ui->saveButton->setDisabled(true);
-    ui->actionSave_Image->setEnabled(false);
+    clearDrawing();
 
     const Trigonix::SearchOptions options = Trigonix::searchOptionsFromFields(
         ui->lengthField->text(), ui->heightField->text(), ui->toleranceField->text(),
@@ -561,7 +558,11 @@ void trigonix::calculate()
     table->viewport()->update();
 
     const Trigonix::EmptyingInput emptying = Trigonix::inputLeavingNothing(options);
-    if (!refusal.isEmpty()) {
+    if (emptying == Trigonix::EmptyingInput::Tolerance) {
+        ui->statusBar->showMessage(tr("Tolerance \"%1\" is not a percentage: enter a number "
+                                      "above 0 with a decimal point, such as 2.5, or turn it off")
+                                       .arg(ui->toleranceField->text()));
+    } else if (!refusal.isEmpty()) {
         ui->statusBar->showMessage(refusal);
     } else if (emptying == Trigonix::EmptyingInput::MaxLength) {
         ui->statusBar->showMessage(tr("Max. length \"%1\" leaves nothing to list: enter a whole "
@@ -666,9 +667,31 @@ void trigonix::showCandidate(
     }
 }
 
+void trigonix::clearDrawing()
+{
+    selectedValues.clear();
+    scene.clear();
+    ui->toleranceError->clear();
+    ui->saveButton->setDisabled(true);
+    ui->actionSave_Image->setEnabled(false);
+    enableDrawingExports();
+}
+
+void trigonix::noteChangedOptions()
+{
+    // A list made with other options is still shown; say so until the next
+    // Calculate.
+    if (ui->itemList->rowCount() > 0) {
+        ui->statusBar->showMessage(
+            tr("The list still shows the former options: press Calculate for the new ones"));
+    }
+}
+
 void trigonix::on_studlessSelector_stateChanged()
 {
     ui->itemList->setRowCount(0);
+    // No row is left, so neither is its drawing.
+    clearDrawing();
     const bool studless = ui->studlessSelector->isChecked();
     const QString heightUnit = studless ? tr("Holes") : tr("Bricks");
     ui->itemList->setHorizontalHeaderLabels({ tr("Holes"), heightUnit, tr("Holes"), tr("Angle") });

@@ -1,4 +1,5 @@
 #include "app/trigonix.h"
+#include "dialogs/about.h"
 #include "cli/listing.h"
 #include "cli/output.h"
 #include "core/files/drawingfile.h"
@@ -634,7 +635,7 @@ void CliTest::writesAnLDrawModel()
         shown.deviationMicrometres != 0);
 
     if (file == "3_3.33333_5.ldr") {
-        QFile fixture(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
+        QFile fixture(QStringLiteral(TRIGONIX_TEST_FIXTURES "/3_3.33333_5.ldr"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         QVERIFY(model == fixture.readAll());
     }
@@ -1083,7 +1084,12 @@ void CliTest::helpAndVersion()
 {
     const CliRun version = runCli({ "--version" }, newWorkDir());
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QByteArray("trigonix-cli ") + Trigonix::version + "\n");
+    QCOMPARE(version.out, QByteArray("trigonix-cli ") + Trigonix::version + ", build r280\n");
+    // The About box says the same.
+    about box(nullptr);
+    const QString aboutText = box.findChild<QLabel *>("aboutText")->text();
+    QVERIFY(aboutText.contains(QStringLiteral("Version ") + Trigonix::version));
+    QVERIFY(aboutText.endsWith(QStringLiteral("build r280")));
 
     const CliRun help = runCli({ "--help" }, newWorkDir());
     QCOMPARE(help.exitCode, 0);

@@ -755,7 +755,7 @@ private slots:
 // 3, 10/3, 5 in normal mode, line by line against a file worked out by hand.
 void LDrawTest::workedExampleMatchesFixture()
 {
-    QFile fixture(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
+    QFile fixture(QStringLiteral(TRIGONIX_TEST_FIXTURES "/3_3.33333_5.ldr"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromLatin1(fixture.readAll()).split("\r\n");
 

@@ -1,4 +1,5 @@
 #include "app/trigonix.h"
+#include "core/version.h"
 #include "dialogs/about.h"
 #include "dialogs/help.h"
 #include "windowwidgets.h"
@@ -118,7 +119,8 @@ void DialogsTest::aboutText_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("program name") << 0 << QStringLiteral("LEGO Trigonix");
-    QTest::newRow("credit") << 1 << QStringLiteral("(c) 2026 the Trigonix authors");
+    QTest::newRow("credit")
+        << 1 << QStringLiteral("Version %1 (c) 2026 the Trigonix authors").arg(Trigonix::version);
     QTest::newRow("empty line") << 2 << QString();
     QTest::newRow("build number") << 3 << QStringLiteral("build r280");
 }

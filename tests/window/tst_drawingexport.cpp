@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,6 +66,7 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void partsListFollowsTheSelection();
+    void partsListCopiesAndSaves();
     void chosenNameGetsItsSuffix_data();
     void chosenNameGetsItsSuffix();
     void readOnlyFileIsKept();
@@ -263,7 +266,7 @@ void DrawingExportTest::ldrawModelOfTheWorkedExample()
     answer = "3_3.33333_5.ldr";
     window->exportLDraw();
     QCOMPARE(widgets->statusText(), QString("Saved 3_3.33333_5.ldr"));
-    const QByteArray fixture = readAll(QFINDTESTDATA("../fixtures/3_3.33333_5.ldr"));
+    const QByteArray fixture = readAll(QStringLiteral(TRIGONIX_TEST_FIXTURES "/3_3.33333_5.ldr"));
     QVERIFY(!fixture.isEmpty());
     QCOMPARE(readAll("3_3.33333_5.ldr"), fixture);
 }
@@ -370,6 +373,44 @@ void DrawingExportTest::partsListFollowsTheSelection()
     window->findChild<QLineEdit *>("heightField")->setText("1");
     window->calculate();
     QCOMPARE(parts->rowCount(), 0);
+}
+
+// Every selected line goes to the clipboard with the titles; Save as CSV
+// writes the list as the command line lists it.
+void DrawingExportTest::partsListCopiesAndSaves()
+{
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    QAction *action = menuEntry("actionParts_List");
+    QVERIFY(action);
+    action->trigger();
+    QWidget *partsWindow = window->findChild<QWidget *>("partsList");
+    QVERIFY(partsWindow);
+    auto *parts = partsWindow->findChild<QTableWidget *>("partsTable");
+    QVERIFY(parts && parts->rowCount() > 1);
+
+    QTest::keyClick(parts, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(parts, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), parts->rowCount() + 1);
+    QCOMPARE(copied.first(), QStringLiteral("Part\tName\tColour\tCount"));
+    QCOMPARE(copied[1].split('\t').value(3), parts->item(0, 3)->text());
+    QCOMPARE(copied.last().split('\t').value(0), parts->item(parts->rowCount() - 1, 0)->text());
+
+    // Two lines only.
+    parts->clearSelection();
+    parts->selectRow(0);
+    QTest::keyClick(parts, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(parts, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), 3);
+
+    answer = QStringLiteral("parts");
+    QTest::mouseClick(partsWindow->findChild<QPushButton *>("saveCsvButton"), Qt::LeftButton);
+    QCOMPARE(suggestions.value(0), QStringLiteral("3_3.33333_5_parts.csv"));
+    const QStringList lines = QString::fromUtf8(readAll("parts.csv")).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), parts->rowCount() + 1);
+    QCOMPARE(lines.first(), QStringLiteral("part,name,colour,ldraw_colour,count"));
+    QVERIFY(lines[1].startsWith(parts->item(0, 0)->text() + ','));
+    QCOMPARE(partsWindow->findChild<QLabel *>("saveStatus")->text(), QStringLiteral("Saved parts.csv"));
 }
 
 void DrawingExportTest::chosenNameGetsItsSuffix_data()

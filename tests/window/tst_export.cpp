@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -212,10 +213,14 @@ void ExportTest::nothingToSaveAfterStudlessSwitch()
 {
     drawRow(3, 10 / 3.0f, 5);
     widgets->studlessSelector->setChecked(true);
-    QVERIFY(widgets->saveButton->isEnabled());
-    QVERIFY(widgets->actionSave_Image->isEnabled());
+    // No save route stays open with nothing to save.
+    QVERIFY(!widgets->saveButton->isEnabled());
+    QVERIFY(!widgets->actionSave_Image->isEnabled());
+    for (QAction *action : windowChild<QMenu>(*window, "drawingMenu")->actions())
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
 
-    widgets->actionSave_Image->trigger();
+    // Called anyway, Save writes nothing.
+    window->saveImage();
     QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 

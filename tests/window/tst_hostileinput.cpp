@@ -150,24 +150,28 @@ void HostileInputTest::badInputGivesEmptyTable_data()
     maxima("Arabic-Indic digits", "\u0663\u0664", "\u0663\u0664");
     maxima("digits apart", "1 2", "1 2");
 
-    // Tolerances too small to matter, on the default range: the status bar
-    // says why nothing is listed.
-    auto tolerance = [](const char *name, const QString &tolerance) {
+    // Tolerances that are no percentage above 0, on the default range: the
+    // status bar says what the field takes.
+    auto notAPercentage = [](const char *name, const QString &tolerance) {
         QTest::newRow(name) << QString() << QString() << tolerance << true
-                            << QStringLiteral(
-                                   "Tolerance too small to matter: use at least 3e-14% or turn it "
-                                   "off");
+                            << QStringLiteral("Tolerance \"%1\" is not a percentage: enter a "
+                                              "number above 0 with a decimal point, such as 2.5, "
+                                              "or turn it off")
+                                   .arg(tolerance);
     };
-    tolerance("empty tolerance", "");
-    tolerance("zero tolerance", "0");
-    tolerance("negative zero tolerance", "-0");
-    tolerance("negative tolerance", "-5");
-    tolerance("most negative tolerance", "-9999");
-    tolerance("tolerance in letters", "abc");
-    tolerance("tolerance not a number", "nan");
-    tolerance("minus infinite tolerance", "-inf");
-    tolerance("decimal comma", "1,5");
-    tolerance("below the smallest step the search tells", "1e-99");
+    notAPercentage("empty tolerance", "");
+    notAPercentage("zero tolerance", "0");
+    notAPercentage("negative zero tolerance", "-0");
+    notAPercentage("negative tolerance", "-5");
+    notAPercentage("most negative tolerance", "-9999");
+    notAPercentage("tolerance in letters", "abc");
+    notAPercentage("tolerance not a number", "nan");
+    notAPercentage("minus infinite tolerance", "-inf");
+    notAPercentage("decimal comma", "1,5");
+    // A percentage, but too small to matter.
+    QTest::newRow("below the smallest step the search tells")
+        << QString() << QString() << QStringLiteral("1e-99") << true
+        << QStringLiteral("Tolerance too small to matter: use at least 3e-14% or turn it off");
 }
 
 void HostileInputTest::badInputGivesEmptyTable()

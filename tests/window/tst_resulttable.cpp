@@ -146,12 +146,13 @@ void ResultTableTest::searchResetsSelectionDrawingAndSave()
     const QString shown = widgets->toleranceError->text();
     QCOMPARE(shown, QStringLiteral("0um"));
 
+    // The readout belonged to the row and goes with it.
     widgets->calculate();
     QVERIFY(widgets->scene()->items().isEmpty());
     QVERIFY(!widgets->saveButton->isEnabled());
     QVERIFY(!widgets->actionSave_Image->isEnabled());
     QVERIFY(widgets->itemList->selectedItems().isEmpty());
-    QCOMPARE(widgets->toleranceError->text(), shown);
+    QCOMPARE(widgets->toleranceError->text(), QString());
 }
 
 void ResultTableTest::toleranceMessage_data()
@@ -387,16 +388,17 @@ void ResultTableTest::studlessSwitch()
     widgets->calculate();
     window->addRow(3, 10 / 3.0f, 5.55f, angle3_4_5);
     widgets->itemList->selectRow(widgets->itemList->rowCount() - 1);
-    const int items = widgets->scene()->items().size();
-    const QString shown = widgets->toleranceError->text();
-    QVERIFY(items > 0);
+    QVERIFY(!widgets->scene()->items().isEmpty());
+    QVERIFY(!widgets->toleranceError->text().isEmpty());
 
+    // The emptied table takes the drawing, its readout and Save with it.
     widgets->studlessSelector->setChecked(true);
     QCOMPARE(widgets->itemList->rowCount(), 0);
     QCOMPARE(widgets->itemList->horizontalHeaderItem(1)->text(), QStringLiteral("Holes"));
-    QCOMPARE(widgets->scene()->items().size(), items);
-    QCOMPARE(widgets->toleranceError->text(), shown);
-    QVERIFY(widgets->saveButton->isEnabled());
+    QVERIFY(widgets->scene()->items().isEmpty());
+    QCOMPARE(widgets->toleranceError->text(), QString());
+    QVERIFY(!widgets->saveButton->isEnabled());
+    QVERIFY(!widgets->actionSave_Image->isEnabled());
 
     widgets->studlessSelector->setChecked(false);
     QCOMPARE(widgets->itemList->horizontalHeaderItem(1)->text(), QStringLiteral("Bricks"));

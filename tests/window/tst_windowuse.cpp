@@ -34,6 +34,11 @@ private slots:
     void returnInAFieldCalculates_data();
     void returnInAFieldCalculates();
     void keypadEnterCalculatesOnce();
+    void firstStartSaysWhatToDo();
+    void changedOptionsAreNoted_data();
+    void changedOptionsAreNoted();
+    void zoomKeysStepAsTheWheel_data();
+    void zoomKeysStepAsTheWheel();
     void clicksDuringASearchStartNoOther();
     void heightLabelNamesTheUnit();
     void studlessSwitchClearsTheCount();
@@ -110,6 +115,81 @@ QMenu *WindowUseTest::openMenu(Qt::Key letter)
     if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
         return nullptr;
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void WindowUseTest::firstStartSaysWhatToDo()
+{
+    QCOMPARE(widgets->statusText(),
+        QStringLiteral("Type a maximum length in holes and press Return, or press Calculate"));
+    type("4");
+    key(Qt::Key_Return);
+    QCOMPARE(widgets->statusText(), QStringLiteral("1 triangle"));
+}
+
+void WindowUseTest::changedOptionsAreNoted_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("length typed") << "length";
+    QTest::newRow("tolerance typed") << "tolerance";
+    QTest::newRow("half offsets ticked") << "half";
+    QTest::newRow("multiples by Ctrl+M") << "multiples";
+}
+
+// After a search, a changed field or switch leaves the list as it was and
+// the status bar says so until Calculate.
+void WindowUseTest::changedOptionsAreNoted()
+{
+    QFETCH(QString, change);
+    const QString note =
+        QStringLiteral("The list still shows the former options: press Calculate for the new ones");
+    widgets->calculate();
+    QCOMPARE(widgets->statusText(), QStringLiteral("3 triangles"));
+
+    if (change == "length") {
+        QTest::keyClick(widgets->lengthField, Qt::Key_5);
+    } else if (change == "tolerance") {
+        QTest::keyClick(widgets->toleranceField, Qt::Key_2);
+    } else if (change == "half") {
+        QTest::mouseClick(widgets->halfSelector, Qt::LeftButton, Qt::NoModifier,
+            QPoint(5, widgets->halfSelector->height() / 2));
+    } else {
+        key(Qt::Key_M, Qt::ControlModifier);
+    }
+    // A button's shortcut clicks it after a moment.
+    QTRY_COMPARE(widgets->statusText(), note);
+    QCOMPARE(widgets->itemList->rowCount(), 3);
+
+    widgets->calculate();
+    QVERIFY(widgets->statusText() != note);
+}
+
+void WindowUseTest::zoomKeysStepAsTheWheel_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << int(Qt::ControlModifier) << 1.1;
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << 1.1;
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << 0.909;
+}
+
+void WindowUseTest::zoomKeysStepAsTheWheel()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(double, factor);
+    widgets->calculate();
+    clickRow(1);
+    QGraphicsView *view = widgets->graphicsView;
+    const qreal fitted = view->transform().m11();
+
+    key(Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(qAbs(view->transform().m11() / fitted - factor) < 1e-6);
+    // The wheel's step the same way gives the same scale again.
+    key(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->transform().m11(), fitted);
+    wheel(factor > 1 ? -120 : 120);
+    QVERIFY(qAbs(view->transform().m11() / fitted - factor) < 1e-6);
 }
 
 void WindowUseTest::typingStartsInMaxLength()
@@ -296,8 +376,11 @@ void WindowUseTest::menuBar()
     QCOMPARE(edit.first(), widgets->actionCopy);
     QCOMPARE(widgets->actionCopy->shortcut(), QKeySequence(QKeySequence::Copy));
     const QList<QAction *> view = windowChild<QMenu>(*window, "menuView")->actions();
-    QCOMPARE(view, QList<QAction *>({ widgets->actionFit_Drawing }));
+    QCOMPARE(view.size(), 3);
+    QCOMPARE(view.first(), widgets->actionFit_Drawing);
     QCOMPARE(widgets->actionFit_Drawing->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    QCOMPARE(view[1]->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(view[2]->shortcut(), QKeySequence(QKeySequence::ZoomOut));
 }
 
 void WindowUseTest::altLetterOpensMenus_data()

@@ -93,6 +93,17 @@ std::vector<BracePartsLine> braceParts(const BraceBuild &build)
     return lines;
 }
 
+void writePartsList(
+    QTextStream &out, const std::vector<BracePartsLine> &lines, ListingFormat format)
+{
+    std::vector<PartsListFields> rows;
+    for (const BracePartsLine &line : lines) {
+        rows.push_back({ line.number, line.name, braceColourName(line.colour),
+            QString::number(line.colour), QString::number(line.count) });
+    }
+    writeFields(out, rows, format);
+}
+
 QString braceColourName(int colour)
 {
     switch (colour) {

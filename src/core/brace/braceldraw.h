@@ -3,6 +3,7 @@
 // A brace's LDraw model and its parts list.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/partslisting.h"
 
 #include <QString>
 
@@ -32,5 +33,9 @@ std::vector<BracePartsLine> braceParts(const BraceBuild &build);
 
 // The colour's name as the parts library's LDConfig.ldr gives it.
 QString braceColourName(int colour);
+
+// The parts list in the columns of a triangle's.
+void writePartsList(
+    QTextStream &out, const std::vector<BracePartsLine> &lines, ListingFormat format);
 
 } // namespace Trigonix::Brace

@@ -59,6 +59,8 @@ EmptyingInput inputLeavingNothing(const SearchOptions &options)
         return EmptyingInput::MaxLength;
     if (grid.heights == 0)
         return EmptyingInput::MaxHeight;
+    if (options.tolerance && !(options.tolerancePercent > 0)) // NaN included
+        return EmptyingInput::Tolerance;
     return EmptyingInput::None;
 }
 

@@ -31,11 +31,12 @@ constexpr double smallestToleranceStep = 0x1p-48;
 // it in its status bar, the command line on standard error.
 QString searchRefusal(const SearchOptions &options);
 
-// The maximum that leaves a search nothing to try, whatever the others say:
-// one that reads as less than one length or one height. The length is
-// named first; None when both leave something. (A tolerance that passes
-// nothing is refused by searchRefusal.)
-enum class EmptyingInput { None, MaxLength, MaxHeight };
+// The field that leaves a search nothing to try, whatever the others say:
+// a maximum that reads as less than one length or one height, or, with the
+// tolerance on, a tolerance that reads as no percentage above 0. The length
+// is named first; None when every field leaves something. (A positive
+// tolerance too small to pass anything is refused by searchRefusal.)
+enum class EmptyingInput { None, MaxLength, MaxHeight, Tolerance };
 EmptyingInput inputLeavingNothing(const SearchOptions &options);
 
 } // namespace Trigonix

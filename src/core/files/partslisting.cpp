@@ -1,16 +1,16 @@
-#include "cli/partslisting.h"
+#include "core/files/partslisting.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 #include <array>
 
-namespace Trigonix::Cli {
+namespace Trigonix {
 
 namespace {
 
-constexpr std::size_t columnCount = 5;
-using Fields = std::array<QString, columnCount>;
+constexpr std::size_t columnCount = std::tuple_size_v<PartsListFields>;
+using Fields = PartsListFields;
 
 constexpr std::array<const char *, columnCount> columnNames = { "part", "name", "colour",
     "ldraw_colour", "count" };
@@ -47,8 +47,6 @@ QString jsonString(const QString &text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-void writeFields(QTextStream &out, const std::vector<Fields> &rows, ListingFormat format);
-
 } // namespace
 
 void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, ListingFormat format)
@@ -59,20 +57,7 @@ void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, L
     writeFields(out, rows, format);
 }
 
-void writePartsList(
-    QTextStream &out, const std::vector<Brace::BracePartsLine> &lines, ListingFormat format)
-{
-    std::vector<Fields> rows;
-    for (const Brace::BracePartsLine &line : lines) {
-        rows.push_back({ line.number, line.name, Brace::braceColourName(line.colour),
-            QString::number(line.colour), QString::number(line.count) });
-    }
-    writeFields(out, rows, format);
-}
-
-namespace {
-
-void writeFields(QTextStream &out, const std::vector<Fields> &rows, ListingFormat format)
+void writeFields(QTextStream &out, const std::vector<PartsListFields> &rows, ListingFormat format)
 {
     switch (format) {
     case ListingFormat::Text: {
@@ -135,6 +120,4 @@ void writeFields(QTextStream &out, const std::vector<Fields> &rows, ListingForma
     }
 }
 
-} // namespace
-
-} // namespace Trigonix::Cli
+} // namespace Trigonix
