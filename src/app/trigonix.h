@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -102,7 +103,10 @@ private slots:
     void on_actionFind_Angle_triggered();
 
 private:
+    // The current row as the table shows it, turned when it is a turned
+    // candidate's.
     Trigonix::ShownRow selectedRow() const;
+    bool isTurnedRow(double rowDegrees) const;
     Trigonix::TriangleValues selectedTriangle() const;
     bool hasSelectedRow() const;
     void updatePartsList();
@@ -129,5 +133,10 @@ private:
     bool drawingMoved = false;
     bool searching = false; // inside calculate()
     std::vector<float> selectedValues;
+    // A turned candidate shown from Find Angle: the angle it stands at, and
+    // the angle of its row, which alone is drawn turned until another row is
+    // chosen or the list is calculated afresh.
+    std::optional<double> turnedDegrees;
+    double turnedRowDegrees = 0;
     myScene scene;
 };

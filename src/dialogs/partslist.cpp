@@ -165,8 +165,12 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     table->resizeColumnToContents(PartColumn);
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
-    heading->setText(tr("Length %1, height %2, hypotenuse %3: %n part(s)", nullptr, total)
-                         .arg(row.length, row.height, row.hypotenuse));
+    QString text = tr("Length %1, height %2, hypotenuse %3: %n part(s)", nullptr, total)
+                       .arg(row.length, row.height, row.hypotenuse);
+    if (row.turned)
+        text += tr("; the row's triangle of %1\u00b0 turned a quarter, standing at %2\u00b0")
+                    .arg(row.angle, row.turnedAngle);
+    heading->setText(text);
 }
 
 void partsList::showNoRow()

@@ -2,6 +2,7 @@
 
 #include "core/files/shapepainting.h"
 #include "core/geometry/brickgeometry.h"
+#include "core/search/shownrow.h"
 #include "ui_trigonix.h"
 
 #include <functional>
@@ -33,7 +34,14 @@ void trigonix::drawTriangle()
     scene.clear();
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
-    Trigonix::addShapes(scene, Trigonix::triangleShapes(selectedTriangle()));
+    const Trigonix::TriangleValues values = selectedTriangle();
+    Trigonix::addShapes(scene, Trigonix::triangleShapes(values));
+    // A turned triangle says so over its drawing, with both its angles.
+    ui->rightBox->setTitle(values.turned
+            ? tr("Drawing: the row's triangle of %1\u00b0 turned a quarter, standing at %2\u00b0")
+                  .arg(Trigonix::shownNumber(turnedRowDegrees),
+                      Trigonix::shownNumber(*turnedDegrees))
+            : tr("Drawing"));
 
     ui->graphicsView->setScene(&scene);
     scene.setSceneRect(scene.itemsBoundingRect());
@@ -88,6 +96,7 @@ Trigonix::TriangleValues trigonix::selectedTriangle() const
     values.hypotenuse = selectedValues[2];
     values.angle = selectedValues[3];
     values.studless = ui->studlessSelector->isChecked();
+    values.turned = turnedDegrees.has_value();
     return values;
 }
 

@@ -3,6 +3,7 @@
 #include "ui_trigonix.h"
 
 #include "core/files/drawingfile.h"
+#include "core/search/shownrow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -75,6 +76,9 @@ void trigonix::saveImage()
     // The render may fall short of the truncated size by a pixel strip;
     // that strip shows the scene's white background too.
     renderScene(scene, image);
+    // A turned triangle's picture says so in its text, as the files do.
+    if (const QString note = Trigonix::turnedNote(selectedRow()); !note.isEmpty())
+        image.setText(QStringLiteral("Description"), note);
 
     const QString fileName = rowFileName(QStringLiteral(".png"));
     const bool saved = saveFile(fileName,

@@ -505,6 +505,7 @@ void trigonix::calculate()
     if (searching)
         return;
     searching = true;
+    turnedDegrees.reset();
     const BusyCursor busy;
     if (ui->statusBar->isVisible()) {
         ui->statusBar->showMessage(tr("Searching..."));
@@ -618,8 +619,14 @@ Trigonix::ShownRow trigonix::selectedRow() const
     auto number = [table, row](int column) {
         return static_cast<const NumberItem *>(table->item(row, column))->number();
     };
-    return Trigonix::shownRow({ number(0), number(1), number(2), number(angleColumn) },
-        ui->studlessSelector->isChecked());
+    const Trigonix::ShownRow shown = Trigonix::shownRow(
+        { number(0), number(1), number(2), number(angleColumn) }, ui->studlessSelector->isChecked());
+    return isTurnedRow(shown.degrees) ? Trigonix::turnedRow(shown, *turnedDegrees) : shown;
+}
+
+bool trigonix::isTurnedRow(double rowDegrees) const
+{
+    return turnedDegrees && rowDegrees == turnedRowDegrees;
 }
 
 void trigonix::on_itemList_itemSelectionChanged()
@@ -629,8 +636,11 @@ void trigonix::on_itemList_itemSelectionChanged()
         return;
 
     // The row read back from its cells: the texts as floats, the degrees as
-    // radians.
-    const Trigonix::TriangleValues values = selectedRow().triangle();
+    // radians. Another row than a turned candidate's stands upright again.
+    const Trigonix::ShownRow row = selectedRow();
+    if (!row.turned)
+        turnedDegrees.reset();
+    const Trigonix::TriangleValues values = row.triangle();
     selectedValues = { values.length, values.height, values.hypotenuse, values.angle };
 
     showDeviation(selectedValues[2]);
@@ -657,6 +667,15 @@ void trigonix::showCandidate(
     // Without multiples each angle is listed once: the angle finds the row.
     QTableWidget *table = ui->itemList;
     const double degrees = Trigonix::shownDegrees(candidate.row.angle);
+    if (candidate.turned) {
+        turnedDegrees = candidate.angleDegrees;
+        turnedRowDegrees = degrees;
+    }
+    // A row already current is not selected anew: draw it turned or upright.
+    if (table->currentRow() >= 0
+        && table->item(table->currentRow(), angleColumn)->data(Qt::DisplayRole).toDouble()
+            == degrees)
+        on_itemList_itemSelectionChanged();
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem *angle = table->item(row, angleColumn);
         if (angle->data(Qt::DisplayRole).toDouble() == degrees) {

@@ -1042,6 +1042,17 @@ void CliTest::drawsACandidate()
     QCOMPARE(title,
         QString("0 Triangle: length 16.5 holes, height 23.3333 bricks, hypotenuse 32.5 holes, "
                 "turned a quarter to stand at 30.5102 degrees (the row's angle 59.4898 degrees)"));
+
+    // The picture and the drawing say it in words too.
+    QCOMPARE(runCli(thirtyDegrees + QStringList { "--draw", "4", "-o", "turned.png" }, workDir)
+                 .exitCode,
+        0);
+    const QString note = "Turned a quarter: the triangle of the row 16.5 x 23.3333 x 32.5 (59.4898 "
+                         "degrees), standing at 30.5102 degrees.";
+    QCOMPARE(QImage(QDir(workDir).filePath("turned.png")).text("Description"), note);
+    QFile svg(QDir(workDir).filePath("turned.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(svg.readAll()).contains("<desc>" + note + "</desc>"));
 }
 
 void CliTest::fullDiskKeepsTheFile_data()

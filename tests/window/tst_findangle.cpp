@@ -3,6 +3,7 @@
 // selected, in view and drawn.
 
 #include "app/trigonix.h"
+#include "core/files/drawingfile.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/shownrow.h"
 #include "windowfixture.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +155,11 @@ void FindAngleTest::roundTrip_data()
         << "17,25"
         << "80"
         << "40" << false << false << "4" << -1 << "double-click";
+    // The best for 30 degrees with 2 %: 3 by 4 1/3 bricks turned, 29.98
+    // degrees; its row lists 60.02.
+    QTest::newRow("turned with a tolerance, enter") << "30"
+                                                    << ""
+                                                    << "" << false << false << "2" << -1 << "enter";
     QTest::newRow("whole holes, first") << "45"
                                         << ""
                                         << "" << false << false << "" << 0 << "enter";
@@ -235,9 +242,35 @@ void FindAngleTest::roundTrip()
         Trigonix::shownDegrees(chosen.row.angle));
     QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(mainRow, 0))));
     QVERIFY(widgets->scene() && !widgets->scene()->items().isEmpty());
+    // Drawn as it will stand: a turned candidate turned a quarter, and the
+    // drawing's title says so with both angles.
+    const Trigonix::ShownRow shown = Trigonix::shownCandidate(chosen);
+    QCOMPARE(shown.turned, chosen.turned);
+    const std::vector<Trigonix::Shape> shapes = Trigonix::triangleShapes(shown.triangle());
+    QCOMPARE(widgets->scene()->items().size(), int(shapes.size()));
+    QCOMPARE(widgets->scene()->sceneRect(), Trigonix::shapesBoundingRect(shapes));
+    const QString title = windowChild<QGroupBox>(*window, "rightBox")->title();
+    if (chosen.turned) {
+        QVERIFY2(title.contains("turned a quarter") && title.contains(shown.angle + "\u00b0")
+                && title.contains(shown.turnedAngle + "\u00b0"),
+            qPrintable(title));
+    } else {
+        QCOMPARE(title, QString("Drawing"));
+    }
     QVERIFY(widgets->saveButton->isEnabled());
     QVERIFY(widgets->toleranceError->text().endsWith("um"));
     QVERIFY(dialog->isVisible());
+
+    // Another row stands upright; back on the candidate's row, it too, as
+    // a row of the list like any other.
+    if (chosen.turned && table->rowCount() > 1) {
+        table->selectRow(mainRow == 0 ? 1 : 0);
+        table->selectRow(mainRow);
+        QCOMPARE(windowChild<QGroupBox>(*window, "rightBox")->title(), QString("Drawing"));
+        QCOMPARE(widgets->scene()->sceneRect(),
+            Trigonix::shapesBoundingRect(Trigonix::triangleShapes(
+                Trigonix::shownRow(chosen.row, chosen.options.studless).triangle())));
+    }
 }
 
 void FindAngleTest::updatesAsTheAngleIsTyped()

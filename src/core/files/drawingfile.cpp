@@ -122,6 +122,9 @@ QString writePng(QIODevice &device, const Drawing &drawing)
     paintImage(image, [&picture, &target](QPainter &painter, const QRect &) {
         paintShapes(painter, picture.shapes, picture.bounds, target);
     });
+    // A turned triangle says so, in the words every file uses.
+    if (const QString note = turnedNote(drawing.row); !note.isEmpty())
+        image.setText(QStringLiteral("Description"), note);
     return writePngImage(device, std::move(image));
 }
 
@@ -139,8 +142,11 @@ QString writeSvg(QIODevice &device, const Drawing &drawing)
     generator.setResolution(dotsPerInch);
     generator.setSize(picture.size);
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3")
-                           .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse));
+    generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3%4")
+                           .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse,
+                               drawing.row.turned ? QStringLiteral(", turned a quarter")
+                                                  : QString()));
+    generator.setDescription(turnedNote(drawing.row));
     QPainter painter;
     if (!painter.begin(&generator))
         return device.errorString();
