@@ -1,8 +1,10 @@
 #include "app/trigonix.h"
 
+#include "core/brace/bracebuild.h"
 #include "core/version.h"
 #include "dialogs/about.h"
 #include "dialogs/findangle.h"
+#include "dialogs/findbrace.h"
 #include "dialogs/help.h"
 #include "ui_trigonix.h"
 
@@ -145,4 +147,15 @@ void trigonix::on_actionFind_Angle_triggered()
     angleFinder->show();
     angleFinder->raise();
     angleFinder->activateWindow();
+}
+
+void trigonix::on_actionFind_Brace_triggered()
+{
+    if (!braceFinder) {
+        braceFinder = new findBrace(this);
+        connect(braceFinder, &findBrace::braceChosen, this, &trigonix::showBrace);
+    }
+    braceFinder->show();
+    braceFinder->raise();
+    braceFinder->activateWindow();
 }

@@ -20,6 +20,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,17 @@ class QMenu;
 class partsList;
 
 namespace Trigonix {
+namespace Brace {
+struct BraceBuild;
+struct BraceTriangle;
+} // namespace Brace
 struct AngleCandidate;
 struct ShownRow;
 struct TriangleValues;
 } // namespace Trigonix
 
 class findAngle;
+class findBrace;
 
 namespace Ui {
 class trigonix;
@@ -61,6 +67,10 @@ public:
     // fit the field.
     void showCandidate(const Trigonix::AngleCandidate &candidate, const QString &toleranceText);
     void copyRow();
+    // Draws a brace instead of the selected row, which is deselected; the
+    // exports and the parts list then apply to the brace until a row is
+    // chosen again.
+    void showBrace(const Trigonix::Brace::BraceTriangle &triangle);
 
     // Drawing
     void drawTriangle();
@@ -101,6 +111,7 @@ private slots:
     void on_actionAbout_triggered();
     void on_actionHelp_triggered();
     void on_actionFind_Angle_triggered();
+    void on_actionFind_Brace_triggered();
 
 private:
     // The current row as the table shows it, turned when it is a turned
@@ -129,6 +140,10 @@ private:
     QMenu *drawingMenu;
     QPointer<partsList> partsWindow;
     QPointer<findAngle> angleFinder; // one, kept while the window lives
+    QPointer<findBrace> braceFinder; // likewise
+    // The brace drawn, if the drawing shows one rather than a row.
+    std::shared_ptr<const Trigonix::Brace::BraceBuild> drawnBrace; // shared: reset where incomplete
+    QString braceFileName(const QString &suffix) const;
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
     bool searching = false; // inside calculate()

@@ -1,5 +1,7 @@
 #include "dialogs/partslist.h"
 
+#include "core/brace/bracedrawing.h"
+#include "core/brace/braceldraw.h"
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/files/partslisting.h"
@@ -119,7 +121,7 @@ void partsList::copySelection()
 
 void partsList::saveCsv()
 {
-    if (lines.empty())
+    if (lines.empty() && braceLines.empty())
         return;
     const QString chosen = chooseSaveFileName(tr("Save parts list"),
         fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
@@ -130,7 +132,10 @@ void partsList::saveCsv()
     if (error.isEmpty()) {
         error = Trigonix::saveWhole(name.fileName, [this](QIODevice &device) {
             QTextStream stream(&device);
-            Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
+            if (braceLines.empty())
+                Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
+            else
+                Trigonix::Brace::writePartsList(stream, braceLines, Trigonix::ListingFormat::Csv);
             stream.flush();
             return stream.status() == QTextStream::Ok ? QString() : device.errorString();
         });
@@ -143,6 +148,7 @@ void partsList::saveCsv()
 void partsList::showRow(const Trigonix::ShownRow &row)
 {
     lines = Trigonix::partsList(Trigonix::triangleModel(row.triangle()));
+    braceLines.clear();
     fileStem = row.length + QLatin1Char('_') + row.height + QLatin1Char('_') + row.hypotenuse;
     saveButton->setEnabled(true);
     saveStatus->clear();
@@ -173,10 +179,46 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     heading->setText(text);
 }
 
+void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
+{
+    lines.clear();
+    braceLines = Trigonix::Brace::braceParts(build);
+    const Trigonix::Brace::BraceTriangle &t = build.triangle;
+    fileStem = QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c);
+    saveButton->setEnabled(true);
+    saveStatus->clear();
+    int total = 0;
+    table->setRowCount(int(braceLines.size()));
+    for (int i = 0; i < int(braceLines.size()); ++i) {
+        const Trigonix::Brace::BracePartsLine &line = braceLines[std::size_t(i)];
+        QPixmap pixmap(12, 12);
+        pixmap.fill(Trigonix::Brace::braceColourValue(line.colour));
+        QPainter painter(&pixmap);
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, 11, 11);
+        painter.end();
+        auto *count = new QTableWidgetItem(QString::number(line.count));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(i, PartColumn, new QTableWidgetItem(line.number));
+        table->setItem(i, NameColumn, new QTableWidgetItem(line.name));
+        table->setItem(i, ColourColumn,
+            new QTableWidgetItem(QIcon(pixmap),
+                tr("%1 (%2)").arg(Trigonix::Brace::braceColourName(line.colour)).arg(line.colour)));
+        table->setItem(i, CountColumn, count);
+        total += line.count;
+    }
+    table->resizeColumnToContents(PartColumn);
+    table->resizeColumnToContents(ColourColumn);
+    table->resizeColumnToContents(CountColumn);
+    heading->setText(tr("Brace %1: %n part(s)", nullptr, total)
+                         .arg(Trigonix::Brace::braceTitle(build.triangle)));
+}
+
 void partsList::showNoRow()
 {
     table->setRowCount(0);
     lines.clear();
+    braceLines.clear();
     saveButton->setEnabled(false);
     saveStatus->clear();
     heading->setText(tr("Select a triangle to see its parts."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/brace/braceldraw.h"
 #include "core/files/ldrawmodel.h"
 
 #include <QDialog>
@@ -29,6 +30,7 @@ public:
 
     void showRow(const Trigonix::ShownRow &row);
     void showNoRow();
+    void showBrace(const Trigonix::Brace::BraceBuild &build);
 
     void copySelection();
     void saveCsv();
@@ -45,5 +47,6 @@ private:
     QLabel *saveStatus;
     QPushButton *saveButton;
     std::vector<Trigonix::PartsListLine> lines;
+    std::vector<Trigonix::Brace::BracePartsLine> braceLines; // or a brace's
     QString fileStem; // the row's file name without a suffix
 };

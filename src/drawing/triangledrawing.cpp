@@ -31,6 +31,7 @@ private:
 
 void trigonix::drawTriangle()
 {
+    drawnBrace.reset();
     scene.clear();
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 
+#include "core/brace/bracedrawing.h"
 #include "core/files/drawingfile.h"
 #include "core/files/savefile.h"
 #include "core/search/shownrow.h"
@@ -61,7 +62,7 @@ bool trigonix::hasSelectedRow() const
 void trigonix::enableDrawingExports()
 {
     // Whatever Save may write, these may too.
-    const bool drawn = ui->saveButton->isEnabled() && hasSelectedRow();
+    const bool drawn = ui->saveButton->isEnabled() && (hasSelectedRow() || drawnBrace);
     for (QAction *action : drawingMenu->actions())
         action->setEnabled(drawn);
 }
@@ -89,10 +90,11 @@ void trigonix::saveBuildSheet()
 
 void trigonix::exportSelectedRow(const QString &title, const QString &format, const QString &filter)
 {
-    if (!hasSelectedRow())
+    if (!hasSelectedRow() && !drawnBrace)
         return;
-    const QString chosen =
-        chooseSaveFileName(title, rowFileName(QLatin1Char('.') + format), filter);
+    const QString suffix = QLatin1Char('.') + format;
+    const QString chosen = chooseSaveFileName(
+        title, drawnBrace ? braceFileName(suffix) : rowFileName(suffix), filter);
     if (chosen.isEmpty())
         return;
     const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, format);
@@ -101,6 +103,10 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
         return;
     }
     const QString &fileName = name.fileName;
+    if (drawnBrace) {
+        showSaveResult(fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace));
+        return;
+    }
 
     // One LDU to the pixel, as the PNG.
     showSaveResult(fileName,
@@ -126,7 +132,9 @@ void trigonix::updatePartsList()
 {
     if (!partsWindow)
         return;
-    if (hasSelectedRow())
+    if (drawnBrace)
+        partsWindow->showBrace(*drawnBrace);
+    else if (hasSelectedRow())
         partsWindow->showRow(selectedRow());
     else
         partsWindow->showNoRow();

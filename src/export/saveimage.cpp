@@ -2,6 +2,7 @@
 
 #include "ui_trigonix.h"
 
+#include "core/brace/bracedrawing.h"
 #include "core/files/drawingfile.h"
 #include "core/search/shownrow.h"
 
@@ -46,6 +47,11 @@ QString trigonix::rowFileName(const QString &suffix) const
 
 void trigonix::saveImage()
 {
+    if (drawnBrace) {
+        const QString fileName = braceFileName(QStringLiteral(".png"));
+        showSaveResult(fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace));
+        return;
+    }
     const QTableWidget *table = ui->itemList;
     if (table->rowCount() == 0 || table->currentRow() < 0)
         return;

@@ -689,6 +689,7 @@ void trigonix::showCandidate(
 void trigonix::clearDrawing()
 {
     selectedValues.clear();
+    drawnBrace.reset();
     scene.clear();
     ui->toleranceError->clear();
     ui->saveButton->setDisabled(true);

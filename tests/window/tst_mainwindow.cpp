@@ -443,9 +443,10 @@ void MainWindowTest::menus()
     QCOMPARE(top.last()->menu(), windowChild<QMenu>(window, "menuHelp"));
 
     const QList<QAction *> edit = windowChild<QMenu>(window, "menuEdit")->actions();
-    QCOMPARE(edit.size(), 2);
+    QCOMPARE(edit.size(), 3);
     QCOMPARE(edit[0]->objectName(), QStringLiteral("actionCopy"));
     QCOMPARE(edit[1]->objectName(), QStringLiteral("actionFind_Angle"));
+    QCOMPARE(edit[2]->objectName(), QStringLiteral("actionFind_Brace"));
 
     // File starts with its two entries; the drawing's exports follow them.
     const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();

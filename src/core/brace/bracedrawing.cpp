@@ -305,6 +305,11 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     return items;
 }
 
+QRectF figureTextRect(const FigureItem &item)
+{
+    return textRect(item);
+}
+
 QRectF figureBounds(const std::vector<FigureItem> &items)
 {
     QRectF bounds;

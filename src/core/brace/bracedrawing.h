@@ -46,6 +46,9 @@ struct FigureItem
 // (without the measures written on it).
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps = -1);
 
+// Where a text item lies, at its size (LDU).
+QRectF figureTextRect(const FigureItem &item);
+
 // Every item's extent, pens and texts included.
 QRectF figureBounds(const std::vector<FigureItem> &items);
 

@@ -1,0 +1,150 @@
+#include "dialogs/findbrace.h"
+
+#include "core/brace/bracebuild.h"
+#include "core/brace/liftarms.h"
+#include "core/search/shownrow.h"
+#include "ui_findbrace.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidgetItem>
+
+namespace {
+
+enum Column {
+    PColumn,
+    QColumn,
+    CColumn,
+    AngleColumn,
+    ErrorColumn,
+    LiftarmsColumn,
+    PinsColumn,
+    ColumnCount
+};
+
+// Decimal point or comma, whatever the locale.
+double readDegrees(QString text, bool &ok)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.trimmed().toDouble(&ok);
+}
+
+} // namespace
+
+findBrace::findBrace(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::findBrace)
+{
+    ui->setupUi(this);
+    ui->maxLiftarmField->setRange(
+        Trigonix::Brace::smallestMaxLiftarm, Trigonix::Brace::largestMaxLiftarm);
+    ui->maxLiftarmField->setValue(Trigonix::Brace::defaultMaxLiftarm);
+    ui->buttonBox->button(QDialogButtonBox::Close)->setAutoDefault(false);
+
+    QTableWidget *table = ui->candidateList;
+    table->setColumnCount(ColumnCount);
+    table->setHorizontalHeaderLabels({ tr("p"), tr("q"), tr("c"), tr("Angle"), tr("Error"),
+        tr("Liftarms (holes)"), tr("Pins") });
+    table->horizontalHeaderItem(PColumn)->setToolTip(
+        tr("Holes from the meeting hole to the brace's pin on beam A"));
+    table->horizontalHeaderItem(QColumn)->setToolTip(
+        tr("Holes from the meeting hole to the brace's pin on beam B"));
+    table->horizontalHeaderItem(CColumn)->setToolTip(tr("Holes between the brace's pins"));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+
+    connect(ui->targetField, &QLineEdit::textChanged, this, &findBrace::refresh);
+    connect(ui->maxLiftarmField, qOverload<int>(&QSpinBox::valueChanged), this,
+        &findBrace::refresh);
+    // Choosing a brace draws it at once: it costs nothing.
+    connect(table, &QTableWidget::itemSelectionChanged, this, &findBrace::chooseCurrent);
+    connect(table, &QTableWidget::activated, this, &findBrace::chooseCurrent);
+    // Enter in the angle field draws the closest brace.
+    connect(ui->targetField, &QLineEdit::returnPressed, this, [this] {
+        if (!candidates.empty()) {
+            ui->candidateList->selectRow(int(candidates.size()) - 1);
+            chooseCurrent();
+        }
+    });
+
+    refresh();
+}
+
+findBrace::~findBrace()
+{
+    delete ui;
+}
+
+void findBrace::refresh()
+{
+    candidates.clear();
+    bool ok = false;
+    const double degrees = readDegrees(ui->targetField->text(), ok);
+    QString note;
+    if (ui->targetField->text().trimmed().isEmpty()) {
+        note = tr("Type the angle you need between beam A and beam B, above 0 and below 180 "
+                  "degrees.");
+    } else if (!ok || !Trigonix::Brace::isValidBraceAngle(degrees)) {
+        note = tr("The angle must lie above 0 and below 180 degrees.");
+    } else {
+        candidates = Trigonix::Brace::findBraces({ degrees, ui->maxLiftarmField->value() });
+        note = candidates.size() == 1 ? tr("1 brace") : tr("%1 braces").arg(candidates.size());
+        note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
+                   "Choose one to see it built.")
+                    .arg(ui->maxLiftarmField->value());
+    }
+    ui->rangeNote->setText(note);
+    showCandidates();
+}
+
+void findBrace::showCandidates()
+{
+    QTableWidget *table = ui->candidateList;
+    const QSignalBlocker quiet(table); // a new list chooses nothing yet
+    table->setRowCount(int(candidates.size()));
+    for (int row = 0; row < int(candidates.size()); ++row) {
+        const Trigonix::Brace::BraceCandidate &candidate = candidates[std::size_t(row)];
+        const Trigonix::Brace::BraceTriangle &t = candidate.triangle;
+        const Trigonix::Brace::BraceBuild build = Trigonix::Brace::braceBuild(t);
+        const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
+            + Trigonix::shownNumber(candidate.errorDegrees) + QChar(0x00b0);
+        auto liftarm = [&](Trigonix::Brace::Member member) {
+            const Trigonix::Brace::Liftarm &arm = Trigonix::Brace::liftarmOf(build, member);
+            return tr("%1 %2 (%3)")
+                .arg(Trigonix::Brace::memberLabel(member), arm.number())
+                .arg(arm.holes);
+        };
+        const QString liftarms = QStringList { liftarm(Trigonix::Brace::Member::BeamA),
+            liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) }
+                                     .join(QStringLiteral(", "));
+        QString pins = tr("2 x %1, %2")
+                           .arg(Trigonix::Brace::shortPin().number(),
+                               Trigonix::Brace::longPin().number());
+        if (build.spacer)
+            pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
+
+        const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
+            QString::number(t.c), Trigonix::shownNumber(t.angleDegrees) + QChar(0x00b0), error,
+            liftarms, pins };
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            if (column < LiftarmsColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->clearSelection();
+}
+
+void findBrace::chooseCurrent()
+{
+    const QList<QTableWidgetItem *> selected = ui->candidateList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    if (row < 0 || row >= int(candidates.size()))
+        return;
+    emit braceChosen(candidates[std::size_t(row)].triangle);
+}

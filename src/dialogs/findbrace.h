@@ -1,0 +1,35 @@
+#pragma once
+
+// "Find Brace...": which liftarms, holes and pins hold beam B at an angle
+// to beam A. Typing the angle lists the braces worth choosing between, one
+// per size; choosing one draws it in the main window.
+
+#include "core/brace/bracefront.h"
+
+#include <QDialog>
+
+#include <vector>
+
+namespace Ui {
+class findBrace;
+}
+
+class findBrace : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit findBrace(QWidget *parent);
+    ~findBrace() override;
+
+signals:
+    void braceChosen(const Trigonix::Brace::BraceTriangle &triangle);
+
+private:
+    void refresh();
+    void showCandidates();
+    void chooseCurrent();
+
+    Ui::findBrace *ui;
+    std::vector<Trigonix::Brace::BraceCandidate> candidates;
+};

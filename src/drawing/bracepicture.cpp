@@ -1,0 +1,51 @@
+#include "app/trigonix.h"
+
+#include "core/brace/bracebuild.h"
+#include "core/brace/bracedrawing.h"
+#include "ui_trigonix.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsSimpleTextItem>
+
+void trigonix::showBrace(const Trigonix::Brace::BraceTriangle &triangle)
+{
+    // Deselected first: choosing a row again goes back to triangles.
+    ui->itemList->setCurrentItem(nullptr);
+    ui->itemList->clearSelection();
+    ui->toleranceError->clear();
+    selectedValues.clear();
+
+    scene.clear();
+    scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    drawnBrace =
+        std::make_shared<const Trigonix::Brace::BraceBuild>(Trigonix::Brace::braceBuild(triangle));
+    const std::vector<Trigonix::Brace::FigureItem> items = Trigonix::Brace::braceFigure(*drawnBrace);
+    for (const Trigonix::Brace::FigureItem &item : items) {
+        if (item.kind == Trigonix::Brace::FigureItem::Kind::Path) {
+            scene.addPath(item.path, item.pen, item.brush);
+            continue;
+        }
+        // Laid out at the font's size and scaled, as the files draw it.
+        auto *text = scene.addSimpleText(item.text, item.font());
+        const QRectF rect = Trigonix::Brace::figureTextRect(item);
+        const double ratio = item.textSize / 100;
+        const QRectF natural = text->boundingRect();
+        text->setTransform(QTransform::fromScale(ratio, ratio));
+        text->setPos(rect.center() - QPointF(natural.width(), natural.height()) * (ratio / 2));
+    }
+
+    ui->graphicsView->setScene(&scene);
+    scene.setSceneRect(Trigonix::Brace::figureBounds(items));
+    fitDrawing();
+
+    ui->saveButton->setEnabled(true);
+    ui->actionSave_Image->setEnabled(true);
+    updatePartsList();
+    enableDrawingExports();
+}
+
+QString trigonix::braceFileName(const QString &suffix) const
+{
+    const Trigonix::Brace::BraceTriangle &t = drawnBrace->triangle;
+    return QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c) + suffix;
+}

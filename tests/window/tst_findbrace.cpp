@@ -1,0 +1,210 @@
+// "Find Brace...": opened with Ctrl+B, the front listed as the angle is
+// typed, a chosen brace drawn in the main window, where Save Image, SVG,
+// LDraw, the build sheet and the parts list then apply to it, until a row
+// of the table is chosen again.
+
+#include "app/trigonix.h"
+#include "core/brace/bracebuild.h"
+#include "core/brace/bracefront.h"
+#include "core/brace/braceldraw.h"
+#include "windowfixture.h"
+#include "windowwidgets.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace Trigonix::Brace;
+
+namespace {
+
+QStringList sceneTexts(const QGraphicsScene *scene)
+{
+    QStringList texts;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (const auto *text = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item))
+            texts << text->text();
+    }
+    return texts;
+}
+
+// A picture of a widget for a person to look at, where one is asked for.
+void keepPicture(QWidget *widget, const char *name)
+{
+    const QString folder = qEnvironmentVariable("TRIGONIX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + ".png");
+}
+
+} // namespace
+
+class FindBraceTest : public QObject, protected WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void menuEntry();
+    void listsTheFront_data();
+    void listsTheFront();
+    void drawsAndExportsTheChosenBrace();
+
+private:
+    QDialog *openFinder();
+};
+
+QDialog *FindBraceTest::openFinder()
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("findBrace"));
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void FindBraceTest::menuEntry()
+{
+    auto *action = windowChild<QAction>(*window, "actionFind_Brace");
+    QCOMPARE(action->text(), QStringLiteral("Find Brace..."));
+    QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    const QList<QAction *> edit = windowChild<QMenu>(*window, "menuEdit")->actions();
+    const int angle = edit.indexOf(windowChild<QAction>(*window, "actionFind_Angle"));
+    QVERIFY(angle >= 0);
+    QCOMPARE(edit.value(angle + 1), action);
+}
+
+void FindBraceTest::listsTheFront_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("maxLiftarm");
+    QTest::addColumn<double>("target"); // 0: refused
+    QTest::newRow("30") << "30" << 15 << 30.0;
+    QTest::newRow("comma") << "112,5" << 15 << 112.5;
+    QTest::newRow("short liftarms") << "45" << 5 << 45.0;
+    QTest::newRow("smallest") << "170" << 2 << 170.0;
+    QTest::newRow("0 refused") << "0" << 15 << 0.0;
+    QTest::newRow("180 refused") << "180" << 15 << 0.0;
+    QTest::newRow("letters refused") << "abc" << 15 << 0.0;
+}
+
+void FindBraceTest::listsTheFront()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, maxLiftarm);
+    QFETCH(double, target);
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isModal());
+    auto *field = windowChild<QLineEdit>(*dialog, "targetField");
+    auto *spin = windowChild<QSpinBox>(*dialog, "maxLiftarmField");
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    auto *note = windowChild<QLabel>(*dialog, "rangeNote");
+    QCOMPARE(spin->value(), 15);
+    QCOMPARE(spin->minimum(), 2);
+    QCOMPARE(spin->maximum(), 15);
+    spin->setValue(maxLiftarm);
+    QTest::keyClicks(field, typed);
+
+    if (target == 0) {
+        QCOMPARE(list->rowCount(), 0);
+        QVERIFY(note->text().contains(QStringLiteral("above 0 and below 180")));
+        return;
+    }
+    const std::vector<BraceCandidate> front = findBraces({ target, maxLiftarm });
+    QCOMPARE(list->rowCount(), int(front.size()));
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const BraceTriangle &t = front[std::size_t(row)].triangle;
+        QCOMPARE(list->item(row, 0)->text(), QString::number(t.p));
+        QCOMPARE(list->item(row, 1)->text(), QString::number(t.q));
+        QCOMPARE(list->item(row, 2)->text(), QString::number(t.c));
+        QVERIFY(list->item(row, 4)->text().endsWith(QChar(0x00b0))); // the error's unit
+        QVERIFY(list->item(row, 5)->text().contains(liftarmWithHoles(t.braceHoles)->number()));
+    }
+}
+
+void FindBraceTest::drawsAndExportsTheChosenBrace()
+{
+    // A triangle drawn first: the brace takes its place.
+    widgets->lengthField->setText(QStringLiteral("4"));
+    widgets->heightField->setText(QStringLiteral("4"));
+    widgets->calculate();
+    widgets->itemList->selectRow(0);
+    QVERIFY(widgets->itemList->currentRow() == 0);
+
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("30"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    const std::vector<BraceCandidate> front = findBraces({ 30, 15 });
+    const int last = int(front.size()) - 1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualItemRect(list->item(last, 0)).center());
+    keepPicture(dialog, "find-brace-dialog");
+
+    const BraceBuild build = braceBuild(front.back().triangle);
+    const BraceTriangle &t = build.triangle;
+    QCOMPARE(widgets->itemList->currentRow(), -1);
+    QVERIFY(widgets->saveButton->isEnabled());
+    const QStringList texts = sceneTexts(widgets->scene());
+    QVERIFY(texts.contains(QStringLiteral("A: p = %1").arg(t.p)));
+    QVERIFY(texts.contains(QStringLiteral("B: q = %1").arg(t.q)));
+    QVERIFY(texts.contains(QStringLiteral("C: c = %1").arg(t.c)));
+    QVERIFY(texts.contains(QStringLiteral("2780")));
+    QVERIFY(drawingFitsView(*widgets->graphicsView));
+    window->resize(1200, 800);
+    QTest::qWait(50);
+    keepPicture(window.get(), "brace-in-window");
+
+    // Save Image writes the brace, named after it.
+    const QString name = QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c);
+    QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
+    const QImage png(workDir->filePath(name + ".png"));
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.pixelColor(0, 0), QColor(Qt::white));
+
+    // The drawing's exports too, offered under the brace's name.
+    QString offered;
+    window->chooseSaveFileName = [&](const QString &, const QString &suggested, const QString &) {
+        offered = suggested;
+        return workDir->filePath(suggested);
+    };
+    for (const char *action : { "actionSave_SVG", "actionExport_LDraw", "actionBuild_Sheet" }) {
+        auto *export_ = windowChild<QAction>(*window, action);
+        QVERIFY(export_->isEnabled());
+        export_->trigger();
+        QVERIFY(offered.startsWith(name + '.'));
+        QVERIFY2(QFile::exists(workDir->filePath(offered)), qPrintable(offered));
+    }
+    QFile model(workDir->filePath(name + ".ldr"));
+    QVERIFY(model.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(model.readAll()), braceLDraw(build, name + ".ldr"));
+
+    // The parts list follows.
+    windowChild<QAction>(*window, "actionParts_List")->trigger();
+    auto *parts = windowChild<QTableWidget>(*window, "partsTable");
+    QCOMPARE(parts->rowCount(), int(braceParts(build).size()));
+    QVERIFY(windowChild<QLabel>(*window, "partsHeading")->text().startsWith("Brace p "));
+
+    // A row of the table brings the triangles back, and the exports with it.
+    widgets->itemList->selectRow(0);
+    QVERIFY(!sceneTexts(widgets->scene()).contains(QStringLiteral("2780")));
+    QVERIFY(!windowChild<QLabel>(*window, "partsHeading")->text().startsWith("Brace"));
+    windowChild<QAction>(*window, "actionExport_LDraw")->trigger();
+    QVERIFY(!offered.startsWith(QStringLiteral("brace")));
+}
+
+QTEST_MAIN(FindBraceTest)
+#include "tst_findbrace.moc"
