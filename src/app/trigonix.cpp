@@ -10,6 +10,10 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 trigonix::trigonix(QWidget *parent)
     : QMainWindow(parent)
@@ -77,6 +81,103 @@ void trigonix::prepareHighDpi()
 #endif
 }
 
+namespace {
+
+// What a window manager adds around a window, until the window is mapped
+// and its frame known: borders and a title bar.
+QSize frameOf(const QWidget &window)
+{
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    return frame.isEmpty() ? QSize(8, 32) : frame;
+}
+
+// The screen's free area (without panels and docks) for a widget.
+QRect availableArea(const QWidget &widget)
+{
+    const QScreen *screen = widget.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Least sizes the shrinking leaves: the drawing stays a drawing, the table
+// shows some rows.
+constexpr int smallestDrawingWidth = 200;
+constexpr int smallestDrawingHeight = 150;
+constexpr int smallestTableHeight = 120;
+
+} // namespace
+
+void trigonix::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped, so that it appears in place at once.
+    if (!fittedToScreen) {
+        fittedToScreen = true;
+        fitScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void trigonix::fitScreen()
+{
+    const QRect available = availableArea(*this);
+    if (available.isEmpty())
+        return;
+    const QSize room = available.size() - frameOf(*this);
+    const int missingWidth = std::max(0, minimumWidth() - room.width());
+    const int missingHeight = std::max(0, minimumHeight() - room.height());
+    if (missingWidth > 0 || missingHeight > 0) {
+        auto shrink = [](QWidget *widget, int width, int height, QSize least) {
+            const QSize minimum = widget->minimumSize();
+            widget->setMinimumSize(std::max(std::min(least.width(), minimum.width()),
+                                       minimum.width() - width),
+                std::max(std::min(least.height(), minimum.height()), minimum.height() - height));
+        };
+        const QSize leastDrawing(smallestDrawingWidth, smallestDrawingHeight);
+        // The drawing gives up width and height; the table height only.
+        shrink(ui->rightBox, missingWidth, missingHeight, leastDrawing);
+        shrink(ui->graphicsView, missingWidth, missingHeight, leastDrawing);
+        shrink(ui->leftBox, 0, missingHeight, QSize(0, smallestTableHeight));
+        shrink(ui->itemList, 0, missingHeight, QSize(0, smallestTableHeight));
+        shrink(ui->centralwidget, missingWidth, missingHeight, QSize());
+        shrink(this, missingWidth, missingHeight, QSize());
+        resize(size().boundedTo(room).expandedTo(minimumSize()));
+    }
+    // Wholly on the screen, title bar included.
+    QRect frame(pos(), size() + frameOf(*this));
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    move(frame.topLeft());
+}
+
+void trigonix::placeDialog(QWidget *dialog) const
+{
+    const QRect available = availableArea(*this);
+    if (available.isEmpty())
+        return;
+    const QSize frame = frameOf(*dialog);
+    QSize size = (dialog->size() + frame).boundedTo(available.size());
+    const QRect window = frameGeometry();
+    // Right of the window, else left of it, else over the controls and the
+    // table, narrowed to stop where the drawing begins.
+    QRect placed(QPoint(window.right() + 1, window.top()), size);
+    if (placed.right() > available.right())
+        placed.moveRight(window.left() - 1);
+    if (placed.left() < available.left()) {
+        const int drawingLeft = ui->graphicsView->mapToGlobal(QPoint(0, 0)).x();
+        const int leastWidth = dialog->minimumSizeHint().width() + frame.width();
+        placed = QRect(window.topLeft(),
+            QSize(std::max(leastWidth, std::min(size.width(), drawingLeft - window.left())),
+                size.height()));
+    }
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    dialog->resize(placed.size() - frame);
+    dialog->move(placed.topLeft());
+}
+
 void trigonix::zoom_View()
 {
     // The zoom stops where the view's scroll bars, which count in int pixels,
@@ -124,6 +225,7 @@ void trigonix::on_actionAbout_triggered()
 {
     auto *dialog = new about(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    placeDialog(dialog);
     dialog->show();
 }
 
@@ -131,6 +233,7 @@ void trigonix::on_actionHelp_triggered()
 {
     auto *dialog = new help(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    placeDialog(dialog);
     dialog->show();
 }
 
@@ -143,6 +246,7 @@ void trigonix::on_actionFind_Angle_triggered()
             [this](const Trigonix::AngleCandidate &candidate) {
                 showCandidate(candidate, angleFinder->toleranceText());
             });
+        placeDialog(angleFinder);
     }
     angleFinder->show();
     angleFinder->raise();
@@ -154,6 +258,7 @@ void trigonix::on_actionFind_Brace_triggered()
     if (!braceFinder) {
         braceFinder = new findBrace(this);
         connect(braceFinder, &findBrace::braceChosen, this, &trigonix::showBrace);
+        placeDialog(braceFinder);
     }
     braceFinder->show();
     braceFinder->raise();

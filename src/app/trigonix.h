@@ -57,6 +57,10 @@ public:
     // Call before the application object is created.
     static void prepareHighDpi();
 
+    // Moves a dialog of this window onto the window's screen, inside its
+    // free area, beside the drawing where there is room.
+    void placeDialog(QWidget *dialog) const;
+
     // Search and result table
     void calculate();
     void addRow(float length, float height, float hypotenuse, float angle);
@@ -113,7 +117,13 @@ private slots:
     void on_actionFind_Angle_triggered();
     void on_actionFind_Brace_triggered();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // On a screen too small for the window's size, the drawing and the
+    // table give up what is missing, so that all of the window is on it.
+    void fitScreen();
     // The current row as the table shows it, turned when it is a turned
     // candidate's.
     Trigonix::ShownRow selectedRow() const;
@@ -147,6 +157,7 @@ private:
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
     bool searching = false; // inside calculate()
+    bool fittedToScreen = false;
     std::vector<float> selectedValues;
     // A turned candidate shown from Find Angle: the angle it stands at, and
     // the angle of its row, which alone is drawn turned until another row is

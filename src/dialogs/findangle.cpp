@@ -5,14 +5,26 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-enum Column { AngleColumn, ErrorColumn, LengthColumn, HeightColumn, HypotenuseColumn, KindColumn };
-constexpr int columnCount = 6;
+enum Column {
+    AngleColumn,
+    ErrorColumn,
+    LengthColumn,
+    HeightColumn,
+    HypotenuseColumn,
+    TurnedColumn,
+    KindColumn
+};
+constexpr int columnCount = 7;
 
 // A maximum as the main window reads its fields: empty is absent, a whole
 // number from 1 counts, anything else is refused.
@@ -47,6 +59,8 @@ findAngle::findAngle(QWidget *parent)
 
     showButton = ui->buttonBox->addButton(tr("&Show in Main Window"), QDialogButtonBox::ActionRole);
     showButton->setObjectName(QStringLiteral("showButton"));
+    showButton->setToolTip(tr("Have the main window list, select and draw the selected "
+                              "candidate (or double-click it)"));
     showButton->setEnabled(false);
     // Enter in a field shows the chosen candidate; it never closes the dialog.
     ui->buttonBox->button(QDialogButtonBox::Close)->setAutoDefault(false);
@@ -54,14 +68,16 @@ findAngle::findAngle(QWidget *parent)
 
     QTableWidget *table = ui->candidateList;
     table->setColumnCount(columnCount);
-    table->setHorizontalHeaderLabels(
-        { tr("Angle"), tr("Error"), tr("Length"), tr("Height"), tr("Hypotenuse"), tr("Build") });
+    table->setHorizontalHeaderLabels({ tr("Angle (°)"), tr("Error (°)"), tr("Length"),
+        tr("Height"), tr("Hypotenuse"), tr("Turned"), tr("Build") });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
 
     for (QLineEdit *field :
-        { ui->targetField, ui->lengthField, ui->heightField, ui->toleranceField })
+        { ui->targetField, ui->lengthField, ui->heightField, ui->toleranceField }) {
         connect(field, &QLineEdit::textChanged, this, &findAngle::refresh);
+        field->installEventFilter(this);
+    }
     for (QCheckBox *box : { ui->halfSelector, ui->studlessSelector, ui->toleranceSelector })
         connect(box, &QCheckBox::toggled, this, &findAngle::refresh);
     connect(table, &QTableWidget::itemSelectionChanged, this,
@@ -77,6 +93,20 @@ findAngle::~findAngle()
     delete ui;
 }
 
+bool findAngle::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in a field updates the list and picks the closest candidate;
+    // the main window changes only when a candidate is chosen.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            refresh();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 QString findAngle::toleranceText() const
 {
     return ui->toleranceField->text();
@@ -85,6 +115,7 @@ QString findAngle::toleranceText() const
 void findAngle::refresh()
 {
     candidates.clear();
+    kinds.clear();
     Trigonix::AngleQuery query;
     bool ok = false;
     query.targetDegrees = readDegrees(ui->targetField->text(), ok);
@@ -101,7 +132,19 @@ void findAngle::refresh()
         query.studless = ui->studlessSelector->isChecked();
         query.tolerance = ui->toleranceSelector->isChecked();
         query.tolerancePercent = ui->toleranceField->text().toDouble();
-        candidates = Trigonix::findAngle(query);
+        // One row per triangle as it stands, with every kind that builds it.
+        for (const Trigonix::AngleCandidate &candidate : Trigonix::findAngle(query)) {
+            const auto same = std::find_if(candidates.begin(), candidates.end(),
+                [&candidate](const Trigonix::AngleCandidate &listed) {
+                    return Trigonix::sameGeometry(listed, candidate);
+                });
+            if (same == candidates.end()) {
+                candidates.push_back(candidate);
+                kinds.push_back({ kindText(candidate) });
+            } else {
+                kinds[std::size_t(same - candidates.begin())] << kindText(candidate);
+            }
+        }
 
         const std::vector<Trigonix::SearchOptions> searches = Trigonix::allowedSearches(query);
         const int length = *searches.front().maxLength;
@@ -117,10 +160,26 @@ void findAngle::refresh()
     showCandidates();
 }
 
+QString findAngle::kindText(const Trigonix::AngleCandidate &candidate) const
+{
+    const Trigonix::SearchOptions &options = candidate.options;
+    QStringList kind;
+    if (options.studless)
+        kind << tr("studless");
+    if (options.halfOffsets)
+        kind << tr("half offsets");
+    if (kind.isEmpty())
+        kind << tr("whole holes");
+    if (options.tolerance)
+        kind << tr("tolerance %1 um").arg(Trigonix::shownNumber(candidate.deviationMicrometres));
+    return kind.join(QStringLiteral(", "));
+}
+
 void findAngle::showCandidates()
 {
     QTableWidget *table = ui->candidateList;
     table->setRowCount(int(candidates.size()));
+    int closest = -1;
     for (int row = 0; row < int(candidates.size()); ++row) {
         const Trigonix::AngleCandidate &candidate = candidates[std::size_t(row)];
         const Trigonix::SearchOptions &options = candidate.options;
@@ -129,29 +188,25 @@ void findAngle::showCandidates()
             + Trigonix::shownNumber(candidate.errorDegrees);
         const QString height =
             options.studless ? tr("%1 holes").arg(shown.height) : tr("%1 bricks").arg(shown.height);
-
-        QStringList kind;
-        if (options.studless)
-            kind << tr("studless");
-        if (options.halfOffsets)
-            kind << tr("half offsets");
-        if (kind.isEmpty())
-            kind << tr("whole holes");
-        if (options.tolerance)
-            kind
-                << tr("tolerance %1 um").arg(Trigonix::shownNumber(candidate.deviationMicrometres));
-        if (candidate.turned)
-            kind << tr("turned a quarter");
+        if (closest < 0
+            || std::abs(candidate.errorDegrees)
+                < std::abs(candidates[std::size_t(closest)].errorDegrees))
+            closest = row;
 
         const QString texts[columnCount] = { Trigonix::shownNumber(candidate.angleDegrees), error,
-            shown.length, height, shown.hypotenuse, kind.join(QStringLiteral(", ")) };
+            shown.length, height, shown.hypotenuse,
+            candidate.turned ? tr("turned a quarter") : QString(),
+            kinds[std::size_t(row)].join(tr(" or ")) };
         for (int column = 0; column < columnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
-            if (column != KindColumn)
+            if (column < TurnedColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(row, column, item);
         }
     }
+    // The best answer to the question asked comes first to hand.
+    if (closest >= 0)
+        table->setCurrentCell(closest, AngleColumn);
     showButton->setEnabled(table->currentRow() >= 0);
 }
 

@@ -7,6 +7,7 @@
 #include "core/finder/anglefinder.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,12 +32,18 @@ public:
 signals:
     void candidateChosen(const Trigonix::AngleCandidate &candidate);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
     void chooseCurrent();
     void showCandidates();
+    QString kindText(const Trigonix::AngleCandidate &candidate) const;
 
     Ui::findAngle *ui;
     QPushButton *showButton;
+    // One per triangle as it stands; kinds holds what builds each.
     std::vector<Trigonix::AngleCandidate> candidates;
+    std::vector<QStringList> kinds;
 };

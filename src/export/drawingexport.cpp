@@ -121,6 +121,7 @@ void trigonix::showPartsList()
         partsWindow->setAttribute(Qt::WA_DeleteOnClose);
         // One way of asking where to save, for the window and its dialogs.
         partsWindow->chooseSaveFileName = chooseSaveFileName;
+        placeDialog(partsWindow);
     }
     updatePartsList();
     partsWindow->show();

@@ -14,6 +14,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScreen>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +25,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -88,6 +93,12 @@ private slots:
     void roundTrip();
     void updatesAsTheAngleIsTyped();
     void staysUsableBesideTheMainWindow();
+    void closestComesFirst_data();
+    void closestComesFirst();
+    void returnUpdatesTheList();
+    void sameTriangleListedOnce();
+    void explainsItself();
+    void opensBesideTheDrawing();
 
 private:
     // Ctrl+F on the main window, as the user presses it.
@@ -202,7 +213,14 @@ void FindAngleTest::roundTrip()
     query.studless = studless;
     query.tolerance = !tolerance.isEmpty();
     query.tolerancePercent = tolerance.toDouble();
-    const std::vector<Trigonix::AngleCandidate> expected = Trigonix::findAngle(query);
+    // One row per triangle as it stands.
+    std::vector<Trigonix::AngleCandidate> expected;
+    for (const Trigonix::AngleCandidate &found : Trigonix::findAngle(query)) {
+        if (std::none_of(expected.begin(), expected.end(), [&](const auto &listed) {
+                return Trigonix::sameGeometry(listed, found);
+            }))
+            expected.push_back(found);
+    }
     QTableWidget *list = finder.candidateList;
     QCOMPARE(list->rowCount(), int(expected.size()));
     const int row = candidate < 0 ? list->rowCount() - 1 : candidate;
@@ -331,6 +349,116 @@ void FindAngleTest::staysUsableBesideTheMainWindow()
     QCOMPARE(selected.size(), 4);
     QCOMPARE(selected.first()->text(), finder.candidateList->item(0, 2)->text());
     QVERIFY(selected.first()->text() != QStringLiteral("8")); // not the row clicked before
+}
+
+void FindAngleTest::closestComesFirst_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("half");
+    QTest::newRow("22.5, whole holes") << "22.5" << false;
+    QTest::newRow("22.5, half offsets") << "22.5" << true;
+    QTest::newRow("30, half offsets") << "30" << true;
+    QTest::newRow("71") << "71" << false;
+}
+
+// The row selected first is the one closest to the angle asked for.
+void FindAngleTest::closestComesFirst()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, half);
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    if (half)
+        clickBox(finder.halfSelector);
+    QTest::keyClicks(finder.targetField, target);
+    QTableWidget *list = finder.candidateList;
+    QVERIFY(list->rowCount() > 1);
+    auto error = [list](int row) { return std::abs(list->item(row, 1)->text().toDouble()); };
+    QVERIFY(list->currentRow() >= 0);
+    for (int row = 0; row < list->rowCount(); ++row)
+        QVERIFY2(error(list->currentRow()) <= error(row), qPrintable(list->item(row, 1)->text()));
+    QVERIFY(finder.showButton->isEnabled());
+}
+
+// Return in a field updates the list; only choosing a candidate changes
+// the main window.
+void FindAngleTest::returnUpdatesTheList()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    widgets->calculate();
+    const int mainRows = widgets->itemList->rowCount();
+    QTest::keyClicks(finder.targetField, "45");
+    QTest::keyClick(finder.targetField, Qt::Key_Return);
+    QVERIFY(finder.candidateList->rowCount() > 0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(widgets->itemList->rowCount(), mainRows);
+    QVERIFY(widgets->itemList->selectedItems().isEmpty());
+    QTest::keyClicks(finder.lengthField, "20");
+    QTest::keyClick(finder.lengthField, Qt::Key_Enter);
+    QCOMPARE(widgets->itemList->rowCount(), mainRows);
+    QVERIFY(finder.rangeNote->text().contains("20 holes"));
+}
+
+// A stack of 1 2/3 bricks and an upright beam of 2 holes stand alike: one
+// row, with both kinds.
+void FindAngleTest::sameTriangleListedOnce()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    clickBox(finder.halfSelector);
+    clickBox(finder.studlessSelector);
+    QTest::keyClicks(finder.targetField, "30");
+    QTableWidget *list = finder.candidateList;
+    QSet<QString> shapes;
+    bool bothKinds = false;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        // The height in LDU, whichever unit the row gives it in.
+        const QStringList height = list->item(row, 3)->text().split(' ');
+        const double ldu = height.value(0).toDouble() * (height.value(1) == "holes" ? 20 : 24);
+        const QString shape = list->item(row, 2)->text() + '/' + QString::number(ldu, 'f', 1) + '/'
+            + list->item(row, 5)->text();
+        QVERIFY2(!shapes.contains(shape), qPrintable(shape));
+        shapes.insert(shape);
+        bothKinds = bothKinds || list->item(row, 6)->text().contains(" or ");
+    }
+    QVERIFY(bothKinds);
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Error (°)"));
+    QCOMPARE(list->horizontalHeaderItem(5)->text(), QStringLiteral("Turned"));
+}
+
+void FindAngleTest::explainsItself()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QStringList missing;
+    for (QWidget *control : dialog->findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QLineEdit *>(control) || qobject_cast<QCheckBox *>(control)
+            || qobject_cast<QTableWidget *>(control)
+            || control->objectName() == QLatin1String("showButton");
+        if (input && control->toolTip().isEmpty())
+            missing << control->objectName();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+// Beside the main window's drawing, not over it, and on the screen.
+void FindAngleTest::opensBesideTheDrawing()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+        .arg(dialog->frameGeometry().x()).arg(dialog->frameGeometry().y())
+        .arg(dialog->frameGeometry().width()).arg(dialog->frameGeometry().height())));
+    // Where the window leaves room; without it, over the controls.
+    QGraphicsView *view = widgets->graphicsView;
+    const QRect drawing(view->mapToGlobal(QPoint(0, 0)), view->size());
+    if (screen.width() >= 1240)
+        QVERIFY(!dialog->frameGeometry().intersects(drawing));
 }
 
 QTEST_MAIN(FindAngleTest)

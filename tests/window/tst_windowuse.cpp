@@ -9,6 +9,8 @@
 #include "workingdirectory.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QScreen>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +37,7 @@ private slots:
     void returnInAFieldCalculates();
     void keypadEnterCalculatesOnce();
     void firstStartSaysWhatToDo();
+    void fitsTheScreen();
     void changedOptionsAreNoted_data();
     void changedOptionsAreNoted();
     void zoomKeysStepAsTheWheel_data();
@@ -115,6 +118,49 @@ QMenu *WindowUseTest::openMenu(Qt::Key letter)
     if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
         return nullptr;
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Whatever the screen, all of the window is on it: at its own size where
+// the screen has room, else as large as the screen's free area. (The test
+// screens are 800 x 600 unless a configuration says otherwise, and
+// QT_SCALE_FACTOR divides them.)
+void WindowUseTest::fitsTheScreen()
+{
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                       .arg(window->frameGeometry().width())
+                       .arg(window->frameGeometry().height())
+                       .arg(window->frameGeometry().x())
+                       .arg(window->frameGeometry().y())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    const bool roomy = screen.width() >= 1240 && screen.height() >= 700;
+    if (roomy) {
+        QCOMPARE(window->size(), QSize(1210, 643));
+        QCOMPARE(window->minimumSize(), QSize(1200, 640));
+    }
+    // Every part a user needs lies on the screen, and shows a useful area.
+    for (QWidget *part : std::initializer_list<QWidget *> { widgets->statusBar,
+             widgets->graphicsView, widgets->itemList, widgets->calculateButton,
+             widgets->quitButton, widgets->lengthField }) {
+        const QRect global(part->mapToGlobal(QPoint(0, 0)), part->size());
+        QVERIFY2(screen.contains(global), qPrintable(part->objectName()));
+        QVERIFY2(part->isVisible() && !part->visibleRegion().isEmpty(),
+            qPrintable(part->objectName()));
+    }
+    QVERIFY(widgets->graphicsView->width() >= 200 && widgets->graphicsView->height() >= 150);
+
+    // Its dialogs open on it too, beside the drawing where there is room.
+    key(Qt::Key_H, Qt::ControlModifier);
+    auto *helpDialog = window->findChildren<QDialog *>().value(0);
+    QVERIFY(helpDialog);
+    QVERIFY(QTest::qWaitForWindowExposed(helpDialog));
+    QVERIFY(screen.contains(helpDialog->frameGeometry()));
+    const QRect drawing(
+        widgets->graphicsView->mapToGlobal(QPoint(0, 0)), widgets->graphicsView->size());
+    if (roomy)
+        QVERIFY(!helpDialog->frameGeometry().intersects(drawing));
 }
 
 void WindowUseTest::firstStartSaysWhatToDo()
@@ -434,13 +480,14 @@ void WindowUseTest::resizeRefitsUntilZoomed()
     clickRow(1);
     QVERIFY(drawingFitsView(*view));
     const qreal fittedScale = view->transform().m11();
+    const QSize start = window->size();
 
     // Larger and back: the drawing follows the view.
     window->resize(1600, 900);
     QTRY_VERIFY(view->viewport()->width() > 1000);
     QVERIFY(drawingFitsView(*view));
     QVERIFY(view->transform().m11() > fittedScale);
-    window->resize(1210, 643);
+    window->resize(start);
     QTRY_VERIFY(view->viewport()->width() < 1000);
     QVERIFY(drawingFitsView(*view));
     QVERIFY(qFuzzyCompare(view->transform().m11(), fittedScale));
@@ -455,7 +502,7 @@ void WindowUseTest::resizeRefitsUntilZoomed()
 
     // A new row is fitted and followed again.
     clickRow(0);
-    window->resize(1210, 643);
+    window->resize(start);
     QTRY_VERIFY(view->viewport()->width() < 1000);
     QVERIFY(drawingFitsView(*view));
 }

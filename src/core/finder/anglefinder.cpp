@@ -517,6 +517,20 @@ std::vector<AngleCandidate> findAngle(const AngleQuery &query)
     return candidates;
 }
 
+bool sameGeometry(const AngleCandidate &a, const AngleCandidate &b)
+{
+    auto heightLdu = [](const AngleCandidate &candidate) {
+        return double(candidate.row.height)
+            * (candidate.options.studless ? Units::pitch : Units::brickHeight);
+    };
+    // The rows' floats hold thirds of bricks: equal within far less than
+    // a plate.
+    constexpr double sameLdu = 1e-3;
+    return a.turned == b.turned && a.row.length == b.row.length
+        && a.row.hypotenuse == b.row.hypotenuse
+        && std::abs(heightLdu(a) - heightLdu(b)) < sameLdu;
+}
+
 ShownRow shownCandidate(const AngleCandidate &candidate)
 {
     const ShownRow row = shownRow(candidate.row, candidate.options.studless);

@@ -66,6 +66,11 @@ std::vector<SearchOptions> allowedSearches(const AngleQuery &query);
 // error. Empty for a target that is not above 0 and below 90 degrees.
 std::vector<AngleCandidate> findAngle(const AngleQuery &query);
 
+// Whether two candidates stand as the same triangle, built by different
+// kinds (a stack of 1 2/3 bricks and an upright beam of 2 holes are both
+// 40 LDU high): the same legs in LDU, the same way up.
+bool sameGeometry(const AngleCandidate &a, const AngleCandidate &b);
+
 // The candidate's row as the table shows it, turned when the candidate is:
 // what its drawing, model, sheet and parts list are made from.
 ShownRow shownCandidate(const AngleCandidate &candidate);
