@@ -195,7 +195,7 @@ void findAngle::showCandidates()
 
         const QString texts[columnCount] = { Trigonix::shownNumber(candidate.angleDegrees), error,
             shown.length, height, shown.hypotenuse,
-            candidate.turned ? tr("turned a quarter") : QString(),
+            candidate.turned ? tr("a quarter") : QString(),
             kinds[std::size_t(row)].join(tr(" or ")) };
         for (int column = 0; column < columnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);

@@ -228,7 +228,7 @@ void FindAngleTest::roundTrip()
     const Trigonix::AngleCandidate &chosen = expected[std::size_t(row)];
     QCOMPARE(list->item(row, 2)->text(), Trigonix::shownNumber(double(chosen.row.length)));
     if (chosen.turned)
-        QVERIFY(list->item(row, 5)->text().contains("turned"));
+        QCOMPARE(list->item(row, 5)->text(), QStringLiteral("a quarter"));
 
     list->scrollToItem(list->item(row, 0));
     if (how == "double-click") {
