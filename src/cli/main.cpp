@@ -32,6 +32,20 @@ bool writesPdf(int argc, char *argv[])
     return brace && picture;
 }
 
+// Without a session's runtime directory (a plain shell, a service, a
+// container) Qt says, while it starts, which one it takes instead. The
+// command line keeps nothing there, and a build sheet written from a
+// script should leave standard error empty; every other message passes.
+QtMessageHandler startUpHandler = nullptr;
+
+void withoutRuntimeDirNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    if (startUpHandler)
+        startUpHandler(type, context, text);
+}
+
 // A standard descriptor closed at start (">&-") would be handed to the next
 // file opened, and the listing would land in it. Hold it with /dev/null
 // instead; true if it was closed.
@@ -87,7 +101,9 @@ int main(int argc, char *argv[])
         // Whatever platform the environment names, the command line needs
         // no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        startUpHandler = qInstallMessageHandler(withoutRuntimeDirNotes);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(startUpHandler);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -50,7 +50,8 @@ CliRun runCli(const QStringList &arguments, const QString &workDir,
     const QString &locale = QStringLiteral("C"))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+    // As from a plain shell: no display, no session's runtime directory.
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR" })
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("LANG"), locale);
@@ -79,6 +80,8 @@ struct SvgContents
 {
     QString parseError;
     QSize viewBox;
+    QString width; // as declared, with its unit
+    QString height;
     int rects = 0;
     int circles = 0;
     int polylines = 0;
@@ -103,6 +106,8 @@ SvgContents readSvg(const QByteArray &svg)
                 attributes.value(QLatin1String("viewBox")).toString().split(' ');
             if (box.size() == 4)
                 contents.viewBox = QSize(box[2].toInt(), box[3].toInt());
+            contents.width = attributes.value(QLatin1String("width")).toString();
+            contents.height = attributes.value(QLatin1String("height")).toString();
         } else if (name == QLatin1String("g")) {
             fill = attributes.value(QLatin1String("fill")).toString();
             blackPen = attributes.value(QLatin1String("stroke")) == QLatin1String("#000000")
@@ -503,6 +508,9 @@ void CliTest::svgHoldsTheShapes()
     const QRectF bounds = Trigonix::shapesBoundingRect(shapes);
     QCOMPARE(
         svg.viewBox, QSize(int(int(bounds.width()) * scale), int(int(bounds.height()) * scale)));
+    // The model's true size at any scale: 0.4 mm an LDU.
+    QCOMPARE(svg.width, QString::number(int(bounds.width()) * 0.4) + "mm");
+    QCOMPARE(svg.height, QString::number(int(bounds.height()) * 0.4) + "mm");
 }
 
 void CliTest::pngIsScaledOnWhite_data()
@@ -529,6 +537,10 @@ void CliTest::pngIsScaledOnWhite()
 
     const QImage image(QDir(workDir).filePath("drawing.png"));
     QCOMPARE(image.size(), size);
+    // It declares the model's true size: an LDU is 0.4 mm, 2500 of them a
+    // metre, so many pixels a metre at scale 1.
+    QCOMPARE(image.dotsPerMeterX(), int(std::lround(2500 * scale.toDouble())));
+    QCOMPARE(image.dotsPerMeterY(), image.dotsPerMeterX());
     for (const QPoint corner : { QPoint(0, 0), QPoint(size.width() - 1, 0),
              QPoint(0, size.height() - 1), QPoint(size.width() - 1, size.height() - 1) })
         QCOMPARE(image.pixel(corner), qRgb(255, 255, 255));
@@ -1194,13 +1206,16 @@ void CliTest::needsNoDisplay_data()
     QTest::newRow("unknown") << "nosuchplatform";
 }
 
-// A build sheet needs fonts, not a screen, whatever the environment asks for.
+// A build sheet needs fonts, not a screen, whatever the environment asks
+// for; and it says nothing on standard error, even without a session's
+// runtime directory.
 void CliTest::needsNoDisplay()
 {
     QFETCH(QString, platform);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     const QString workDir = newWorkDir();
@@ -1211,6 +1226,7 @@ void CliTest::needsNoDisplay()
     QVERIFY(process.waitForFinished(60'000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
     QVERIFY(QFile(QDir(workDir).filePath("x.pdf")).size() > 0);
 }
 

@@ -399,7 +399,7 @@ QString writePng(QIODevice &device, const BraceBuild &build, double scale)
         paintFigure(painter, picture.items, picture.bounds,
             QRectF(QPointF(0, 0), QSizeF(picture.size)));
     });
-    return writePngImage(device, std::move(image));
+    return writePngImage(device, std::move(image), scale * braceImageScale);
 }
 
 QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)

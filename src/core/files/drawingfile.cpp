@@ -4,6 +4,7 @@
 #include "core/files/ldrawmodel.h"
 #include "core/files/savefile.h"
 #include "core/files/shapepainting.h"
+#include "core/geometry/units.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -30,10 +31,14 @@ namespace {
 constexpr int maxPainterCoordinate = 32767;
 constexpr int tileSize = 16384;
 
-// Both formats claim 96 dots per inch, so that a PNG and an SVG of one
-// drawing show at the same size. Left alone, the PNG would carry whatever
-// the screen (or its absence) suggests.
-constexpr int dotsPerInch = 96;
+// Both formats declare the model's true size: an LDU is 0.4 mm, so a
+// picture of one pixel per LDU has 2500 pixels a metre. Left alone, a PNG
+// would carry whatever the screen (or its absence) suggests.
+constexpr double pixelsPerMetreAtScale1 = 1000.0 / (Units::micrometresPerLdu / 1000.0);
+// The SVG's size is whole units of its resolution: at 127 dots per inch a
+// dot is 0.2 mm, half an LDU.
+constexpr int svgDotsPerInch = 127;
+constexpr int svgDotsPerLdu = 2;
 
 // A graphics item's shape: its path stroked with its pen, plus the path.
 QRectF strokedBounds(const QPainterPath &path)
@@ -125,7 +130,7 @@ QString writePng(QIODevice &device, const Drawing &drawing)
     // A turned triangle says so, in the words every file uses.
     if (const QString note = turnedNote(drawing.row); !note.isEmpty())
         image.setText(QStringLiteral("Description"), note);
-    return writePngImage(device, std::move(image));
+    return writePngImage(device, std::move(image), drawing.scale);
 }
 
 QString writeSvg(QIODevice &device, const Drawing &drawing)
@@ -137,10 +142,11 @@ QString writeSvg(QIODevice &device, const Drawing &drawing)
 
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    // The size attributes come out in millimetres, equal to the PNG's
-    // pixels at the same resolution.
-    generator.setResolution(dotsPerInch);
-    generator.setSize(picture.size);
+    // The size attributes come out in millimetres: the model's own, at any
+    // scale; the scale sets the units inside.
+    generator.setResolution(svgDotsPerInch);
+    generator.setSize(QSize(int(svgDotsPerLdu * std::trunc(picture.bounds.width())),
+        int(svgDotsPerLdu * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
     generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3%4")
                            .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse,
@@ -336,11 +342,12 @@ void paintImage(QImage &image, const ImagePainter &paint)
     }
 }
 
-QString writePngImage(QIODevice &device, QImage image)
+QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu)
 {
     // Moved in, so that marking it copies no pixels.
-    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
-    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    const int perMetre = std::max(1, int(std::lround(pixelsPerMetreAtScale1 * pixelsPerLdu)));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
     // Encoded in memory first: a line drawing packs small, and a failed write
     // is then the device's alone, with nothing for libpng to complain of.
     QByteArray png;

@@ -52,8 +52,9 @@ void paintShapes(QPainter &painter, const std::vector<Shape> &shapes, const QRec
 using ImagePainter = std::function<void(QPainter &painter, const QRect &area)>;
 void paintImage(QImage &image, const ImagePainter &paint);
 
-// Writes image to device as PNG, at the resolution the SVG claims too.
-QString writePngImage(QIODevice &device, QImage image);
+// Writes image to device as PNG, declaring the true size of what it shows
+// at pixelsPerLdu (an LDU is 0.4 mm), as the SVG does.
+QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu);
 
 // What a drawing file is made of.
 struct Drawing
