@@ -3,6 +3,7 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracecheck.h"
+#include "core/brace/bracesheet.h"
 
 #include <QtTest>
 
@@ -139,6 +140,15 @@ void tst_BraceBuild::layersAndSteps()
     QCOMPARE(build.joints[1].firstHole, p);
     QCOMPARE(build.joints[2].firstHole, q);
     QCOMPARE(build.joints[2].secondHole, c);
+    // The sheet says so, pin by pin.
+    const QStringList places = pinPlaces(build);
+    QCOMPARE(places.size(), 3);
+    QVERIFY(places[0].contains(QStringLiteral("through hole 0 of beam A and hole 0 of beam B")));
+    QVERIFY(places[1].startsWith(QStringLiteral("6558")));
+    QVERIFY(places[1].contains(QStringLiteral("through hole %1 of beam A and hole 0 of the brace C").arg(p)));
+    QCOMPARE(places[1].contains(QStringLiteral("spacer 18654")), spacer);
+    QVERIFY(places[2].contains(
+        QStringLiteral("through hole %1 of beam B and hole %2 of the brace C").arg(q).arg(c)));
 }
 
 void tst_BraceBuild::brokenModelsRejected_data()
