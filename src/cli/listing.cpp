@@ -41,10 +41,10 @@ struct CandidateTexts
     std::array<int, count> length;
 };
 
-// A brace candidate's ten texts.
+// A brace candidate's eleven texts.
 struct BraceTexts
 {
-    static constexpr int count = 10;
+    static constexpr int count = 11;
     std::array<std::array<char, maxNumberTextLength>, count> text;
     std::array<int, count> length;
 };
@@ -255,8 +255,9 @@ const Columns<columnCount<CandidateTexts>> candidateColumns = {
 };
 
 const Columns<columnCount<BraceTexts>> braceColumns = {
-    { "p", "q", "c", "angle", "angle_error", "size", "beam_a", "beam_b", "brace", "pins" },
-    { false, false, false, false, false, false, true, true, true, true }
+    { "p", "q", "c", "angle", "angle_error", "size", "beam_a", "beam_b", "brace", "pins",
+        "spacer" },
+    { false, false, false, false, false, false, true, true, true, true, false }
 };
 
 template<typename Texts>
@@ -317,7 +318,8 @@ void writeBraces(
                 Brace::liftarmWithHoles(t.beamAHoles)->number(),
                 Brace::liftarmWithHoles(t.beamBHoles)->number(),
                 Brace::liftarmWithHoles(t.braceHoles)->number(),
-                pinTexts.join(QLatin1Char('+')) };
+                pinTexts.join(QLatin1Char('+')),
+                build.spacer ? QStringLiteral("true") : QStringLiteral("false") };
             for (int column = 0; column < BraceTexts::count; ++column)
                 setText(texts, column, fields[std::size_t(column)]);
         },

@@ -28,7 +28,8 @@ void writeCandidates(
 
 // The brace front, in the columns p, q, c, angle, angle_error (degrees, as
 // the table writes numbers), size (holes), beam_a, beam_b, brace (LDraw
-// part numbers) and pins (such as 2x2780+6558).
+// part numbers), pins (such as 2x2780+6558) and spacer (whether a 1-hole
+// liftarm fills the middle layer round the long pin).
 void writeBraces(
     Output &out, const std::vector<Brace::BraceCandidate> &candidates, ListingFormat format);
 

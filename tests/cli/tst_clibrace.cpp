@@ -90,7 +90,8 @@ void CliBraceTest::frontInEveryFormat()
     const CliRun csv = runCli(arguments + QStringList { "--format", "csv" }, dir.path());
     QCOMPARE(csv.exitCode, 0);
     const QStringList lines = QString::fromUtf8(csv.out).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.first(), QStringLiteral("p,q,c,angle,angle_error,size,beam_a,beam_b,brace,pins"));
+    QCOMPARE(lines.first(),
+        QStringLiteral("p,q,c,angle,angle_error,size,beam_a,beam_b,brace,pins,spacer"));
     QCOMPARE(lines.size(), int(front.size()) + 1);
     for (std::size_t i = 0; i < front.size(); ++i) {
         const BraceTriangle &t = front[i].triangle;
@@ -98,7 +99,8 @@ void CliBraceTest::frontInEveryFormat()
             QString::number(t.c), Trigonix::shownNumber(t.angleDegrees),
             Trigonix::shownNumber(front[i].errorDegrees), QString::number(t.size()),
             liftarmWithHoles(t.beamAHoles)->number(), liftarmWithHoles(t.beamBHoles)->number(),
-            liftarmWithHoles(t.braceHoles)->number(), pinsText() }.join(',');
+            liftarmWithHoles(t.braceHoles)->number(), pinsText(),
+            braceBuild(t).spacer ? "true" : "false" }.join(',');
         QCOMPARE(lines[int(i) + 1], expected);
     }
     if (target == 90)
@@ -110,6 +112,7 @@ void CliBraceTest::frontInEveryFormat()
     const QJsonArray rows = QJsonDocument::fromJson(json.out, &error).array();
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(rows.size(), int(front.size()));
+    QVERIFY(rows.first().toObject().value("spacer").isBool());
     QCOMPARE(rows.first().toObject().value("beam_a").toString(),
         liftarmWithHoles(front.front().triangle.beamAHoles)->number());
     QCOMPARE(rows.last().toObject().value("angle_error").toDouble(),
@@ -120,7 +123,7 @@ void CliBraceTest::frontInEveryFormat()
     const QStringList textLines = QString::fromUtf8(text.out).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(textLines.size(), int(front.size()) + 1);
     QCOMPARE(textLines.first().simplified(),
-        QStringLiteral("p q c angle angle_error size beam_a beam_b brace pins"));
+        QStringLiteral("p q c angle angle_error size beam_a beam_b brace pins spacer"));
 }
 
 void CliBraceTest::drawsEveryFormat_data()
