@@ -14,6 +14,18 @@
 #include <unistd.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TRIGONIX_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRIGONIX_LEAK_CHECK 1
+#endif
+#endif
+#if defined(TRIGONIX_LEAK_CHECK)
+#include <QScreen>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Text in a PDF needs the font database, which comes with a GUI
@@ -104,6 +116,12 @@ int main(int argc, char *argv[])
         startUpHandler = qInstallMessageHandler(withoutRuntimeDirNotes);
         app = std::make_unique<QGuiApplication>(argc, argv);
         qInstallMessageHandler(startUpHandler);
+#if defined(TRIGONIX_LEAK_CHECK)
+        // The offscreen platform never deletes its screen (Qt 5.15); in a
+        // sanitizer build that is not ours to report.
+        for (QScreen *screen : QGuiApplication::screens())
+            __lsan_ignore_object(screen);
+#endif
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

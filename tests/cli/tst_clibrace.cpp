@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -161,6 +162,13 @@ void CliBraceTest::drawsEveryFormat()
     } else if (suffix == "svg") {
         QVERIFY(bytes.contains("<svg"));
         QVERIFY(bytes.contains(braceTitle(build.triangle).toUtf8()));
+        // Its true size: 0.4 mm an LDU, the figure's margin included.
+        const QRegularExpressionMatch width =
+            QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(QString::fromUtf8(bytes));
+        QVERIFY(width.hasMatch());
+        const double holesAcross = width.captured(1).toDouble() / 0.4 / pitch;
+        QVERIFY2(holesAcross > build.triangle.p && holesAcross < build.triangle.p + 12,
+            qPrintable(width.captured(1)));
     } else {
         QVERIFY(bytes.startsWith("%PDF"));
         // The overview, then a page per step.

@@ -409,8 +409,11 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
         return error;
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setResolution(96);
-    generator.setSize(picture.size);
+    // The size attributes give the brace's true size in millimetres, as a
+    // triangle's SVG does: at 127 dots per inch a dot is half an LDU.
+    generator.setResolution(127);
+    generator.setSize(QSize(int(2 * std::trunc(picture.bounds.width())),
+        int(2 * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
     generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle));
     QPainter painter;
