@@ -78,6 +78,8 @@ class BuildSheetTest : public QObject
 private slots:
     void pagesAndText_data();
     void pagesAndText();
+    void labelsKeepClear_data();
+    void labelsKeepClear();
     void paperByLocale();
     void writtenAsADrawingFile();
 };
@@ -88,10 +90,10 @@ void BuildSheetTest::pagesAndText_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("lines");
 
-    // A first page with the facts, the drawing and the parts list, then two
-    // steps a page.
+    // A first page with the facts and the parts list, the whole model on
+    // the second, then two steps a page.
     QTest::newRow("worked example: four steps")
-        << tableRow(3, 10 / 3.0f, 5, 80, false) << 3
+        << tableRow(3, 10 / 3.0f, 5, 80, false) << 4
         << QStringList { "Length: 3 holes, 24 mm", "Height: 3.33333 bricks = 4 holes, 32 mm",
                "Hypotenuse: 5 holes, 40 mm", "Angle: 53.1301\u00b0",
                "1 3894 Technic Brick 1 x 6 with Holes Light Bluish Grey (71)",
@@ -99,17 +101,35 @@ void BuildSheetTest::pagesAndText_data()
                "1 3700 Technic Brick 1 x 2 with Hole Red (4)",
                "2 2780 Technic Pin with Friction and Slots Black (0)",
                "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "7 parts in all",
-               "Step 1 of 4: Lay the base", "Step 4 of 4: Put the hypotenuse onto its pins" };
+               "Step 1 of 4: Lay the base", "Step 4 of 4: Put the hypotenuse onto its pins",
+               "the hypotenuse in front, the base and the stack at the back",
+               "At the top: pin 2780 into the stack's front face; the hypotenuse goes on in "
+               "front of it.",
+               "Drawn at 1:1: lay the parts on the print." };
     QTest::newRow("studless with a tolerance: five steps and the deviation")
-        << tableRow(7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), 40, true) << 4
+        << tableRow(7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), 40, true) << 5
         << QStringList { "Length: 7 holes, 56 mm", "Height: 2 holes, 16 mm",
                "Deviation: 2240.88 \u00b5m",
                "1 6558 Technic Pin Long with Friction and Slot Blue (1)",
-               "Step 3 of 5: Put the upright onto the corner pin" };
-    QTest::newRow("long sides: plates across the joints, drawn smaller")
-        << tableRow(35, 10, 37, 240, false) << 3
+               "Step 3 of 5: Put the upright onto the corner pin",
+               "the hypotenuse in front, the base behind it, the upright at the back",
+               "At the right angle: pin 2780 into the base's back face; the upright goes on "
+               "behind it.",
+               "At the top: pin 6558 into the upright's front face; the hypotenuse goes on in "
+               "front of it, a layer apart." };
+    QTest::newRow("long sides: plates across the joints, drawn smaller, joined in sub-steps")
+        << tableRow(35, 10, 37, 240, false) << 5
         << QStringList { "Length: 35 holes, 280 mm", "3703 Technic Brick 1 x 16 with Holes",
-               "3710 Plate 1 x 4 Light Bluish Grey (71)", "Drawn at 1:" };
+               "3710 Plate 1 x 4 Light Bluish Grey (71)", "Drawn at 1:1.15: one hole is 6.96 mm on paper.",
+               "Step 1 of 4: Lay the base: Join the base's 3 bricks end to end",
+               "Step 4a of 4: Join the hypotenuse's 3 bricks end to end",
+               "Step 4b of 4: Put the hypotenuse onto its pins", "2 x 3703 1 x 16" };
+    QTest::newRow("turned: both angles in words")
+        << turnedRow(tableRow(3, 10 / 3.0f, 5, 80, false), 36.8699) << 4
+        << QStringList { "Trigonix build sheet: 3 x 3.33333 x 5, turned a quarter",
+               "Angle: 36.8699\u00b0 against the horizontal, as built here; the row lists "
+               "53.1301\u00b0",
+               "Turned a quarter: the triangle of the row 3 x 3.33333 x 5 (53.1301 degrees)" };
 }
 
 // The page count, and the text a reader finds in it: the sides, the angle,
@@ -131,6 +151,107 @@ void BuildSheetTest::pagesAndText()
     const QString flat = simplified(text);
     for (const QString &line : lines)
         QVERIFY2(flat.contains(line), qPrintable(line + " not in:\n" + text));
+}
+
+void BuildSheetTest::labelsKeepClear_data()
+{
+    QTest::addColumn<ShownRow>("row");
+    QTest::addColumn<double>("overviewReduction");
+    QTest::addColumn<QString>("runLabel"); // a run of equal parts labelled once
+
+    QTest::newRow("worked example at 1:1") << tableRow(3, 10 / 3.0f, 5, 80, false) << 1.0
+                                           << QString();
+    QTest::newRow("45 holes long") << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.52
+                                   << "3 x 3703 1 x 16";
+    QTest::newRow("a stack of 20 on a short base")
+        << tableRow(7, 20, 25, 480, false) << 1.0 << "5 x 22886 1 x 2 x 3";
+    QTest::newRow("studless, a long upright") << tableRow(5, 12, 13, 240, true) << 1.0
+                                              << QString();
+    QTest::newRow("turned") << turnedRow(tableRow(35, 10, 37, 240, false), 71.0754) << 1.23
+                            << "2 x 3703 1 x 16";
+}
+
+// Every drawing: labels within the page, none over another, none within a
+// joint's circle, at most one per part; the scale stated is the one drawn
+// at. Read back from the PDF: each label's words print inside its box.
+void BuildSheetTest::labelsKeepClear()
+{
+    QFETCH(ShownRow, row);
+    QFETCH(double, overviewReduction);
+    QFETCH(QString, runLabel);
+
+    const std::vector<SheetDrawing> drawings = buildSheetLayout(row, QPageSize(QPageSize::A4));
+    QVERIFY(drawings.size() >= 5);
+    QCOMPARE(drawings[0].title, QString("The whole triangle"));
+    QCOMPARE(drawings[0].reduction, overviewReduction);
+    // The frame is the model's extent at the stated scale: 0.4 mm an LDU.
+    const TriangleModel model = triangleModel(row.triangle());
+    QRectF extent;
+    for (const BuildStep &step : model.steps) {
+        for (const ModelPart &part : step.parts)
+            extent |= QRectF(part.x, part.y, 0, 0);
+    }
+    QVERIFY(drawings[0].frame.width() >= extent.width() * 0.4 / overviewReduction);
+
+    QStringList texts;
+    for (const SheetDrawing &drawing : drawings) {
+        const QRectF page(0, 0, 210, 297);
+        const QRectF landscape(0, 0, 297, 210);
+        for (std::size_t i = 0; i < drawing.labels.size(); ++i) {
+            const QRectF box = drawing.labels[i].box;
+            texts << drawing.labels[i].text;
+            QVERIFY2(page.contains(box) || landscape.contains(box), qPrintable(drawing.title));
+            for (std::size_t j = i + 1; j < drawing.labels.size(); ++j)
+                QVERIFY2(!box.intersects(drawing.labels[j].box),
+                    qPrintable(drawing.title + ": " + drawing.labels[i].text + " over "
+                        + drawing.labels[j].text));
+            for (QPointF joint : drawing.joints) {
+                const double dx = std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
+                const double dy = std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
+                QVERIFY2(std::hypot(dx, dy) >= drawing.jointRadius,
+                    qPrintable(drawing.title + ": " + drawing.labels[i].text + " hides a joint"));
+            }
+        }
+    }
+    if (!runLabel.isEmpty())
+        QVERIFY2(texts.contains(runLabel), qPrintable(texts.join(" | ")));
+    int parts = 0;
+    for (const BuildStep &step : model.steps)
+        parts += int(step.parts.size());
+    QVERIFY(drawings[0].labels.size() <= std::size_t(parts));
+
+    // What the PDF prints: its words with their boxes, in points.
+    const QString words = poppler("pdftotext", sheet(row), { "-bbox" });
+    if (words.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QRegularExpression pageStart("<page ");
+    const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<std::vector<std::pair<QRectF, QString>>> pages;
+    for (const QString &pageText : words.split(pageStart).mid(1)) {
+        pages.emplace_back();
+        auto it = word.globalMatch(pageText);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const double mm = 25.4 / 72;
+            pages.back().push_back({ QRectF(QPointF(m.captured(1).toDouble() * mm,
+                                                 m.captured(2).toDouble() * mm),
+                                         QPointF(m.captured(3).toDouble() * mm,
+                                             m.captured(4).toDouble() * mm)),
+                m.captured(5) });
+        }
+    }
+    for (const SheetDrawing &drawing : drawings) {
+        QVERIFY(drawing.page < int(pages.size()));
+        for (const SheetDrawing::Label &label : drawing.labels) {
+            QStringList inside;
+            for (const auto &[box, text] : pages[std::size_t(drawing.page)]) {
+                if (label.box.adjusted(-0.3, -0.3, 0.3, 0.3).contains(box.center()))
+                    inside << text;
+            }
+            QCOMPARE(inside.join(' '), label.text);
+        }
+    }
 }
 
 void BuildSheetTest::paperByLocale()
@@ -157,7 +278,7 @@ void BuildSheetTest::writtenAsADrawingFile()
     QCOMPARE(writeDrawingFile(file, tableRow(3, 10 / 3.0f, 5, 80, false), 1), QString());
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(pageObjects(written.readAll()), 3);
+    QCOMPARE(pageObjects(written.readAll()), 4);
 }
 
 QTEST_MAIN(BuildSheetTest)

@@ -245,9 +245,9 @@ void DrawingExportTest::exportsTheSelectedRow()
         QCOMPARE(Trigonix::writeDrawingFile("expected.svg", shown, 1), QString());
         QVERIFY(written == readAll("expected.svg"));
     } else if (entry == "actionBuild_Sheet") {
-        // The facts page, then two building steps a page.
+        // The facts page, the whole model, then two building steps a page.
         QVERIFY(written.startsWith("%PDF-"));
-        QCOMPARE(written.count("/Type /Page\n"), 3);
+        QCOMPARE(written.count("/Type /Page\n"), 4);
     } else {
         const QTableWidget *table = widgets->itemList;
         QCOMPARE(table->item(0, 0)->text(), shown.length);

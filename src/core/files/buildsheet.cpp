@@ -3,15 +3,18 @@
 #include "core/geometry/units.h"
 #include "core/search/shownrow.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Trigonix {
 
@@ -21,7 +24,8 @@ constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
 constexpr double lduPerHole = Units::pitch;
 constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as its hole
 constexpr double studHeight = Units::studHeight;
-constexpr int stepsPerPage = 2;
+constexpr double marginMm = 15;
+constexpr int drawingsPerPage = 2;
 
 // A point given in a part's own coordinates, in the drawing's plane.
 QPointF onPart(const ModelPart &part, double x, double y)
@@ -50,53 +54,103 @@ QRectF partBounds(const ModelPart &part)
     return box(part, -half, -studHeight, half, part.part->bodyHeight()).boundingRect();
 }
 
-// "3703 1x16": the number and the length in studs a builder counts.
-QString partLabel(const LDrawPart &part)
+QPointF centreOf(const ModelPart &part)
 {
-    return QStringLiteral("%1 1x%2").arg(part.number).arg(part.size);
+    return part.part->isPin() ? QPointF(part.x, part.y)
+                              : onPart(part, 0, part.part->bodyHeight() / 2);
 }
 
-// Readable text along a part: turned with it, never upside down.
-double labelAngle(const ModelPart &part)
+// What a builder calls each side.
+QString sideName(int colour, bool studless)
 {
-    double degrees = std::atan2(part.matrix[3], part.matrix[0]) * 180 / 3.141592653589793;
-    if (degrees > 90.001)
-        degrees -= 180;
-    if (degrees < -89.999)
-        degrees += 180;
-    return degrees;
+    switch (colour) {
+    case LDrawColour::base:
+        return QStringLiteral("base");
+    case LDrawColour::height:
+        return studless ? QStringLiteral("upright") : QStringLiteral("stack");
+    case LDrawColour::hypotenuse:
+        return QStringLiteral("hypotenuse");
+    }
+    return QStringLiteral("pins");
+}
+
+// "3700 1 x 2", or for a run of equal parts "23 x 3700 1 x 2": the number a
+// shop sells it under and the size a builder counts.
+QString partLabel(const LDrawPart &part, int count)
+{
+    const QString one = part.shopNumber() + QLatin1Char(' ') + part.sizeText();
+    return count > 1 ? QStringLiteral("%1 x %2").arg(count).arg(one) : one;
+}
+
+// A stated scale that is the scale drawn at: the reduction rounded up to
+// hundredths.
+double statedReduction(double reduction)
+{
+    if (reduction <= 1)
+        return 1;
+    return std::ceil(reduction * 100 - 1e-9) / 100;
+}
+
+QString ratioText(double reduction)
+{
+    return reduction == 1 ? QStringLiteral("1:1")
+                          : QStringLiteral("1:") + QString::number(reduction, 'g', 6);
+}
+
+// Equal parts one after the other in a step, touching: one label.
+std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPart *> &parts)
+{
+    std::vector<std::vector<const ModelPart *>> result;
+    for (const ModelPart *part : parts) {
+        if (!result.empty()) {
+            const ModelPart *last = result.back().back();
+            const QRectF a = partBounds(*last).adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (last->part == part->part && last->colour == part->colour && !part->part->isPin()
+                && a.intersects(partBounds(*part))) {
+                result.back().push_back(part);
+                continue;
+            }
+        }
+        result.push_back({ part });
+    }
+    return result;
 }
 
 class Sheet
 {
 public:
-    Sheet(QPdfWriter &writer, QPainter &painter, const ShownRow &row)
+    Sheet(QPdfWriter &writer, QPainter *painter, const ShownRow &row)
         : writer(writer)
         , painter(painter)
         , row(row)
         , model(triangleModel(row.triangle()))
         , unitsPerMm(writer.resolution() / 25.4)
-        , page(writer.pageLayout().paintRectPixels(writer.resolution()))
     {
+        startPage(false);
     }
 
     void write()
     {
-        y = 0;
         writeFacts();
-        writeOverview();
         writePartsList();
-        for (std::size_t step = 0; step < model.steps.size(); ++step) {
-            if (step % stepsPerPage == 0) {
-                writer.newPage();
-                y = 0;
-            }
-            writeStep(step);
-        }
+        writeOverview();
+        writeSteps();
     }
+
+    std::vector<SheetDrawing> drawings;
 
 private:
     double mm(double value) const { return value * unitsPerMm; }
+
+    void startPage(bool fresh)
+    {
+        if (fresh) {
+            writer.newPage();
+            ++pageIndex;
+        }
+        page = writer.pageLayout().paintRectPixels(writer.resolution());
+        y = 0;
+    }
 
     QFont font(double points, bool bold = false) const
     {
@@ -106,24 +160,122 @@ private:
         return f;
     }
 
-    // One line of text at the current height, which then moves down.
+    // One line of text at the current height, which then moves down; a long
+    // one wraps at the page's width.
     void line(const QString &text, const QFont &f, double indent = 0)
     {
-        painter.setFont(f);
         const QFontMetricsF metrics(f, &writer);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(indent, y + metrics.ascent()), text);
-        y += metrics.lineSpacing();
+        const QRectF area(indent, y, page.width() - indent, page.height());
+        const QRectF used = metrics.boundingRect(area, Qt::TextWordWrap, text);
+        if (painter) {
+            painter->setFont(f);
+            painter->setPen(Qt::black);
+            painter->drawText(area, Qt::TextWordWrap, text);
+        }
+        y += std::max(used.height(), metrics.lineSpacing());
+    }
+
+    // Which member lies in front of which: a side view cannot show it.
+    QString layersText() const
+    {
+        std::vector<std::pair<double, QString>> layers;
+        for (const BuildStep &step : model.steps) {
+            for (const ModelPart &part : step.parts) {
+                if (part.part->isPin())
+                    continue;
+                const QString name = sideName(part.colour, row.studless);
+                const auto same = std::find_if(layers.begin(), layers.end(),
+                    [&](const auto &layer) { return layer.first == part.z; });
+                if (same == layers.end())
+                    layers.push_back({ part.z, name });
+                else if (!same->second.contains(name))
+                    same->second += QStringLiteral(" and the ") + name;
+            }
+        }
+        // LDraw's front view looks along +z: the smallest z is nearest.
+        std::sort(layers.begin(), layers.end());
+        QStringList words;
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const QString where = i == 0 ? QStringLiteral("in front")
+                : i + 1 == layers.size()  ? QStringLiteral("at the back")
+                                          : QStringLiteral("behind it");
+            words << QStringLiteral("the %1 %2").arg(layers[i].second, where);
+        }
+        return QStringLiteral("Seen as drawn, from the front: %1. The drawings cannot show "
+                              "this; build in that order.")
+            .arg(words.join(QStringLiteral(", ")));
+    }
+
+    // Where each pin goes: the face of the member built first, and the
+    // member that goes on it; of one step's pins, or of all.
+    QStringList pinTexts(std::optional<std::size_t> onlyStep = std::nullopt) const
+    {
+        QStringList texts;
+        for (std::size_t s = 0; s < model.steps.size(); ++s) {
+            if (onlyStep && s != *onlyStep)
+                continue;
+            for (const ModelPart &pin : model.steps[s].parts) {
+                if (!pin.part->isPin())
+                    continue;
+                struct Member
+                {
+                    std::size_t step;
+                    double z;
+                    int colour;
+                };
+                std::vector<Member> members;
+                for (std::size_t t = 0; t < model.steps.size(); ++t) {
+                    for (const ModelPart &part : model.steps[t].parts) {
+                        if (part.part->isPin()
+                            || std::abs(part.z - pin.z) > pin.part->width() / 2)
+                            continue;
+                        for (double x : part.part->holes()) {
+                            const QPointF hole = onPart(part,
+                                x, Units::brickHeight - Units::holeCentreHeight);
+                            // Nearer than half a pitch: the hole the pin is in,
+                            // off it by a tolerance row's deviation at most.
+                            if (QLineF(hole, QPointF(pin.x, pin.y)).length() < Units::halfPitch)
+                                members.push_back({ t, part.z, part.colour });
+                        }
+                    }
+                }
+                std::sort(members.begin(), members.end(),
+                    [](const Member &a, const Member &b) { return a.step < b.step; });
+                if (members.size() < 2)
+                    continue;
+                const Member &first = members.front();
+                const Member &last = members.back();
+                const bool inFront = last.z < first.z;
+                const QPointF at(pin.x, pin.y);
+                const QString where = QLineF(at, model.firstHole).length() < 1
+                    ? QStringLiteral("At the first hole")
+                    : QLineF(at, model.corner).length() < 1 ? QStringLiteral("At the right angle")
+                                                            : QStringLiteral("At the top");
+                QString text = QStringLiteral("%1: pin %2 into the %3's %4 face; the %5 goes on "
+                                              "%6 it")
+                                   .arg(where, pin.part->shopNumber(),
+                                       sideName(first.colour, row.studless),
+                                       inFront ? QStringLiteral("front") : QStringLiteral("back"),
+                                       sideName(last.colour, row.studless),
+                                       inFront ? QStringLiteral("in front of")
+                                               : QStringLiteral("behind"));
+                if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
+                    text += QStringLiteral(", a layer apart");
+                texts << text + QLatin1Char('.');
+            }
+        }
+        return texts;
     }
 
     void writeFacts()
     {
         const TriangleValues v = row.triangle();
-        line(QStringLiteral("Trigonix build sheet: %1 x %2 x %3")
-                 .arg(row.length, row.height, row.hypotenuse),
+        line(QStringLiteral("Trigonix build sheet: %1 x %2 x %3%4")
+                 .arg(row.length, row.height, row.hypotenuse,
+                     row.turned ? QStringLiteral(", turned a quarter") : QString()),
             font(16, true));
         y += mm(2);
-        const double heightLdu = model.corner.y() - model.legTop.y();
+        const double heightLdu = QLineF(model.corner, model.legTop).length();
         const QString heightText = v.studless
             ? QStringLiteral("%1 holes, %2 mm")
                   .arg(row.height, shownNumber(heightLdu * millimetresPerLdu))
@@ -139,7 +291,18 @@ private:
                  .arg(row.hypotenuse,
                      shownNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
-        line(QStringLiteral("Angle: %1\u00b0").arg(row.angle), text);
+        if (row.turned) {
+            line(QStringLiteral("Angle: %1\u00b0 against the horizontal, as built here; the row "
+                                "lists %2\u00b0")
+                     .arg(row.turnedAngle, row.angle),
+                text);
+            line(turnedNote(row)
+                    + QStringLiteral(" The height leg lies level, the base stands up from the "
+                                     "right angle."),
+                text);
+        } else {
+            line(QStringLiteral("Angle: %1\u00b0").arg(row.angle), text);
+        }
         if (row.deviationMicrometres != 0)
             line(QStringLiteral("Deviation: %1 \u00b5m above the nearest whole or half hole; the "
                                 "top pin sits in the hypotenuse's hole")
@@ -148,10 +311,59 @@ private:
         line(v.studless ? QStringLiteral("Studless: the vertical leg is an upright brick.")
                         : QStringLiteral("The vertical leg is a stack of bricks and plates."),
             text);
+        y += mm(2);
+        line(layersText(), text);
+        for (const QString &pin : pinTexts())
+            line(pin, text);
         y += mm(3);
     }
 
-    // The whole model's extent: every step is drawn in the same frame.
+    void writePartsList()
+    {
+        const std::vector<PartsListLine> lines = partsList(model);
+        line(QStringLiteral("Parts"), font(12, true));
+        const QFont text = font(9);
+        const QFontMetricsF metrics(text, &writer);
+        const double columns[] = { 0, mm(14), mm(32), mm(110) };
+        const QFont bold = font(9, true);
+        const QFontMetricsF boldMetrics(bold, &writer);
+        const double headerBase = y + boldMetrics.ascent();
+        if (painter) {
+            painter->setFont(bold);
+            painter->setPen(Qt::black);
+            painter->drawText(QPointF(columns[0], headerBase), QStringLiteral("Count"));
+            painter->drawText(QPointF(columns[1], headerBase), QStringLiteral("Part"));
+            painter->drawText(QPointF(columns[2], headerBase), QStringLiteral("Name"));
+            painter->drawText(QPointF(columns[3], headerBase), QStringLiteral("Colour"));
+        }
+        y += boldMetrics.lineSpacing() + mm(0.5);
+        int total = 0;
+        for (const PartsListLine &entry : lines) {
+            const double base = y + metrics.ascent();
+            if (painter) {
+                painter->setFont(text);
+                painter->setPen(Qt::black);
+                painter->drawText(QPointF(columns[0], base), QString::number(entry.count));
+                painter->drawText(QPointF(columns[1], base), entry.part->shopNumber());
+                painter->drawText(QPointF(columns[2], base), entry.part->name);
+                const double swatch = metrics.ascent() * 0.8;
+                painter->setBrush(ldrawColourValue(entry.colour));
+                painter->setPen(QPen(Qt::black, mm(0.1)));
+                painter->drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
+                painter->setPen(Qt::black);
+                painter->drawText(QPointF(columns[3] + swatch + mm(1.5), base),
+                    QStringLiteral("%1 (%2)")
+                        .arg(ldrawColourName(entry.colour))
+                        .arg(entry.colour));
+            }
+            y += metrics.lineSpacing();
+            total += entry.count;
+        }
+        y += mm(1);
+        line(QStringLiteral("%1 parts in all").arg(total), font(9));
+    }
+
+    // The whole model's extent: every drawing of the model shares its frame.
     QRectF modelBounds() const
     {
         QRectF bounds;
@@ -162,16 +374,64 @@ private:
         return bounds;
     }
 
-    // The parts drawn side on, back layers first, each layer showing through
-    // the one in front: fresh ones in their colours and labelled, earlier
-    // ones grey, pins on top. The frame fills the box, up to three times
-    // real size; returns the scale used, device units per LDU.
-    double drawParts(const std::vector<const ModelPart *> &earlier,
+    // The joints no label may hide, LDU: every pin's place, and where two
+    // bricks of a side meet end to end.
+    std::vector<QPointF> modelJoints() const
+    {
+        std::vector<QPointF> joints;
+        std::vector<const ModelPart *> bricks;
+        for (const BuildStep &step : model.steps) {
+            for (const ModelPart &part : step.parts) {
+                if (part.part->isPin())
+                    joints.push_back(QPointF(part.x, part.y));
+                else if (part.part->kind != LDrawPart::Kind::Plate)
+                    bricks.push_back(&part);
+            }
+        }
+        for (std::size_t i = 0; i < bricks.size(); ++i) {
+            for (std::size_t j = i + 1; j < bricks.size(); ++j) {
+                const ModelPart &a = *bricks[i];
+                const ModelPart &b = *bricks[j];
+                if (a.colour != b.colour)
+                    continue;
+                for (double ea : { -1.0, 1.0 }) {
+                    for (double eb : { -1.0, 1.0 }) {
+                        const QPointF pa =
+                            onPart(a, ea * a.part->width() / 2, a.part->bodyHeight() / 2);
+                        const QPointF pb =
+                            onPart(b, eb * b.part->width() / 2, b.part->bodyHeight() / 2);
+                        if (QLineF(pa, pb).length() < 0.5)
+                            joints.push_back(pa);
+                    }
+                }
+            }
+        }
+        return joints;
+    }
+
+    QRectF toMm(const QRectF &device) const
+    {
+        return QRectF(QPointF(device.left() / unitsPerMm + marginMm,
+                          device.top() / unitsPerMm + marginMm),
+            device.size() / unitsPerMm);
+    }
+
+    QPointF toMm(QPointF device) const
+    {
+        return device / unitsPerMm + QPointF(marginMm, marginMm);
+    }
+
+    // The model in the target box, fresh parts in colour and labelled,
+    // earlier ones grey: at 1:1 where it fits, else at the stated scale.
+    void drawModel(const QString &title, const std::vector<const ModelPart *> &earlier,
         const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines)
     {
         const QRectF frame = modelBounds();
-        const double scale = std::min({ 3 * mm(millimetresPerLdu), target.width() / frame.width(),
-            target.height() / frame.height() });
+        const double fullSize = mm(millimetresPerLdu);
+        const double fit =
+            std::min(target.width() / frame.width(), target.height() / frame.height());
+        const double reduction = statedReduction(fullSize / fit);
+        const double scale = fullSize / reduction;
         const QPointF offset(
             target.left() + (target.width() - frame.width() * scale) / 2, target.top());
         auto toPage = [&](QPointF p) { return offset + (p - frame.topLeft()) * scale; };
@@ -181,6 +441,19 @@ private:
                 mapped << toPage(p);
             return mapped;
         };
+
+        SheetDrawing drawing;
+        drawing.page = pageIndex;
+        drawing.title = title;
+        drawing.reduction = reduction;
+        drawing.frame = toMm(QRectF(toPage(frame.topLeft()), toPage(frame.bottomRight())));
+        const double jointRadius = holeRadius * scale + mm(0.4);
+        drawing.jointRadius = jointRadius / unitsPerMm;
+        std::vector<QPointF> joints;
+        for (QPointF joint : modelJoints()) {
+            joints.push_back(toPage(joint));
+            drawing.joints.push_back(toMm(joints.back()));
+        }
 
         struct Drawn
         {
@@ -195,86 +468,168 @@ private:
         std::stable_sort(order.begin(), order.end(),
             [](const Drawn &a, const Drawn &b) { return a.part->z > b.part->z; });
 
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QPen outline(Qt::black, mm(0.15));
-        const QPen faint(QColor(150, 150, 150), mm(0.1));
-        for (const Drawn &d : order) {
-            const ModelPart &part = *d.part;
-            if (part.part->isPin())
-                continue;
-            QColor fill = d.fresh ? ldrawColourValue(part.colour) : QColor(225, 225, 225);
-            fill.setAlpha(170);
-            painter.setPen(d.fresh ? outline : faint);
-            painter.setBrush(fill);
-            const double half = part.part->width() / 2;
-            for (int k = 0; k < part.part->size; ++k) {
-                const double x = -half + Units::halfPitch + Units::pitch * k;
-                const double studHalf = Units::studWidth / 2.0;
-                painter.drawPolygon(
-                    polygonToPage(box(part, x - studHalf, -studHeight, x + studHalf, 0)));
-            }
-            painter.drawPolygon(polygonToPage(body(part)));
-            painter.setBrush(QColor(255, 255, 255, 200));
-            for (double x : part.part->holes()) {
-                const double r = holeRadius * scale;
-                const double holeY = Units::brickHeight - Units::holeCentreHeight;
-                painter.drawEllipse(toPage(onPart(part, x, holeY)), r, r);
-            }
-        }
-
-        if (triangleLines) {
-            painter.setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolygon(
-                QPolygonF({ toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
-        }
-
-        // Labels on a white ground so that they read over any part, beside
-        // the holes where the pins go.
-        QFont labelFont = font(6.5);
-        painter.setFont(labelFont);
+        // Labels: one per run of equal parts, placed nearest its parts where
+        // it covers no other label and no joint, and if it can, no other
+        // part either; away from its parts a thin line leads to them.
+        const QFont labelFont = font(6.5);
         const QFontMetricsF metrics(labelFont, &writer);
+        std::vector<QPainterPath> bodies;
         for (const Drawn &d : order) {
-            if (!d.fresh)
-                continue;
-            const ModelPart &part = *d.part;
-            const QString text = part.part->isPin() ? part.part->number : partLabel(*part.part);
-            QRectF textRect = metrics.boundingRect(text);
-            textRect.adjust(-mm(0.4), -mm(0.1), mm(0.4), mm(0.1));
-            painter.save();
-            if (part.part->isPin()) {
-                painter.translate(toPage(QPointF(part.x, part.y))
-                    + QPointF(holeRadius * scale + mm(0.5), -holeRadius * scale - mm(0.5)));
-                textRect.moveBottomLeft(QPointF(0, 0));
-            } else {
-                // Under a brick's holes, in the middle of a plate.
-                const double down = part.part->kind == LDrawPart::Kind::Plate ? 4 : 20;
-                painter.translate(toPage(onPart(part, 0, down)));
-                painter.rotate(labelAngle(part));
-                textRect.moveCenter(QPointF(0, 0));
+            QPainterPath path;
+            path.addPolygon(d.part->part->isPin()
+                    ? QPolygonF(QRectF(toPage(QPointF(d.part->x, d.part->y))
+                                      - QPointF(holeRadius * scale, holeRadius * scale),
+                          QSizeF(2 * holeRadius * scale, 2 * holeRadius * scale)))
+                    : polygonToPage(body(*d.part)));
+            path.closeSubpath();
+            bodies.push_back(path);
+        }
+        struct Placed
+        {
+            QString text;
+            QRectF box;
+            QPointF anchor;
+        };
+        std::vector<Placed> placed;
+        const double pad = mm(0.5);
+        auto clear = [&](const QRectF &box) {
+            if (!target.contains(box))
+                return false;
+            const QRectF padded = box.adjusted(-pad, -pad, pad, pad);
+            for (const Placed &other : placed) {
+                if (padded.intersects(other.box))
+                    return false;
             }
-            painter.setPen(QPen(Qt::black, mm(0.1)));
-            painter.setBrush(QColor(255, 255, 255, 230));
-            painter.drawRect(textRect);
-            painter.drawText(textRect, Qt::AlignCenter, text);
-            painter.restore();
+            for (QPointF joint : joints) {
+                const double dx = std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
+                const double dy = std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
+                if (std::hypot(dx, dy) < jointRadius)
+                    return false;
+            }
+            return true;
+        };
+        std::vector<const ModelPart *> freshBricks, freshPins;
+        for (const ModelPart *part : fresh)
+            (part->part->isPin() ? freshPins : freshBricks).push_back(part);
+        for (const auto *group : { &freshBricks, &freshPins }) {
+            for (const std::vector<const ModelPart *> &run : runs(*group)) {
+                QPointF anchor;
+                std::vector<std::size_t> own;
+                for (const ModelPart *part : run) {
+                    anchor += toPage(centreOf(*part));
+                    for (std::size_t i = 0; i < order.size(); ++i) {
+                        if (order[i].part == part)
+                            own.push_back(i);
+                    }
+                }
+                anchor /= double(run.size());
+                const QString text = partLabel(*run.front()->part, int(run.size()));
+                QRectF box = metrics.boundingRect(text);
+                box.adjust(-mm(0.5), -mm(0.2), mm(0.5), mm(0.2));
+                auto coversOthers = [&](const QRectF &candidate) {
+                    for (std::size_t i = 0; i < bodies.size(); ++i) {
+                        if (std::find(own.begin(), own.end(), i) == own.end()
+                            && bodies[i].intersects(candidate))
+                            return true;
+                    }
+                    return false;
+                };
+                std::optional<QRectF> best;
+                const double step = box.height() * 0.75;
+                const int rings = int(std::max(target.width(), target.height()) / step) + 1;
+                for (const bool strict : { true, false }) {
+                    for (int ring = 0; ring <= rings && !best; ++ring) {
+                        const int directions = ring == 0 ? 1 : 16;
+                        for (int k = 0; k < directions && !best; ++k) {
+                            const double angle = 2 * M_PI * k / directions;
+                            QRectF candidate = box;
+                            candidate.moveCenter(anchor
+                                + QPointF(std::cos(angle) * (ring * step + box.width() / 2 * (ring > 0)),
+                                    std::sin(angle) * ring * step));
+                            if (clear(candidate) && !(strict && coversOthers(candidate)))
+                                best = candidate;
+                        }
+                    }
+                    if (best)
+                        break;
+                }
+                if (best) {
+                    placed.push_back({ text, *best, anchor });
+                    drawing.labels.push_back({ text, toMm(*best) });
+                }
+            }
         }
 
-        for (const Drawn &d : order) {
-            const ModelPart &part = *d.part;
-            if (!part.part->isPin())
-                continue;
-            painter.setPen(d.fresh ? outline : faint);
-            painter.setBrush(d.fresh ? ldrawColourValue(part.colour) : QColor(190, 190, 190));
-            const double r = holeRadius * scale;
-            painter.drawEllipse(toPage(QPointF(part.x, part.y)), r, r);
-            painter.setBrush(Qt::white);
-            painter.drawEllipse(toPage(QPointF(part.x, part.y)), r / 3, r / 3);
+        if (painter) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            const QPen outline(Qt::black, mm(0.15));
+            const QPen faint(QColor(150, 150, 150), mm(0.1));
+            for (const Drawn &d : order) {
+                const ModelPart &part = *d.part;
+                if (part.part->isPin())
+                    continue;
+                QColor fill = d.fresh ? ldrawColourValue(part.colour) : QColor(225, 225, 225);
+                fill.setAlpha(170);
+                painter->setPen(d.fresh ? outline : faint);
+                painter->setBrush(fill);
+                const double half = part.part->width() / 2;
+                for (int k = 0; k < part.part->size; ++k) {
+                    const double x = -half + Units::halfPitch + Units::pitch * k;
+                    const double studHalf = Units::studWidth / 2.0;
+                    painter->drawPolygon(
+                        polygonToPage(box(part, x - studHalf, -studHeight, x + studHalf, 0)));
+                }
+                painter->drawPolygon(polygonToPage(body(part)));
+                painter->setBrush(QColor(255, 255, 255, 200));
+                for (double x : part.part->holes()) {
+                    const double r = holeRadius * scale;
+                    const double holeY = Units::brickHeight - Units::holeCentreHeight;
+                    painter->drawEllipse(toPage(onPart(part, x, holeY)), r, r);
+                }
+            }
+            if (triangleLines) {
+                painter->setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawPolygon(QPolygonF(
+                    { toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
+            }
+            for (const Drawn &d : order) {
+                const ModelPart &part = *d.part;
+                if (!part.part->isPin())
+                    continue;
+                painter->setPen(d.fresh ? outline : faint);
+                painter->setBrush(d.fresh ? ldrawColourValue(part.colour) : QColor(190, 190, 190));
+                const double r = holeRadius * scale;
+                painter->drawEllipse(toPage(QPointF(part.x, part.y)), r, r);
+                painter->setBrush(Qt::white);
+                painter->drawEllipse(toPage(QPointF(part.x, part.y)), r / 3, r / 3);
+            }
+            painter->setFont(labelFont);
+            for (const Placed &label : placed) {
+                if (!label.box.contains(label.anchor)) {
+                    painter->setPen(QPen(Qt::black, mm(0.1)));
+                    const QPointF from(std::clamp(label.anchor.x(), label.box.left(), label.box.right()),
+                        std::clamp(label.anchor.y(), label.box.top(), label.box.bottom()));
+                    painter->drawLine(from, label.anchor);
+                    painter->setBrush(Qt::black);
+                    painter->drawEllipse(label.anchor, mm(0.3), mm(0.3));
+                }
+                painter->setPen(QPen(Qt::black, mm(0.1)));
+                painter->setBrush(QColor(255, 255, 255, 235));
+                painter->drawRect(label.box);
+                painter->drawText(label.box, Qt::AlignCenter, label.text);
+            }
+            painter->restore();
         }
-        painter.restore();
+        drawings.push_back(drawing);
         y = target.top() + frame.height() * scale + mm(2);
-        return scale;
+        line(reduction == 1
+                ? QStringLiteral("Drawn at 1:1: lay the parts on the print.")
+                : QStringLiteral("Drawn at %1: one hole is %2 mm on paper.")
+                      .arg(ratioText(reduction),
+                          QString::number(lduPerHole * millimetresPerLdu / reduction, 'g', 3)),
+            font(8));
     }
 
     std::vector<const ModelPart *> partsOf(std::size_t fromStep, std::size_t toStep) const
@@ -287,59 +642,32 @@ private:
         return parts;
     }
 
+    // The whole model on a page of its own, turned landscape when that
+    // draws it larger.
     void writeOverview()
     {
-        const QRectF target(0, y, page.width(), page.height() * 0.45);
-        const double scale = drawParts({}, partsOf(0, model.steps.size()), target, true);
-        // Tenths: a ruler checks it, not a calculator.
-        const double enlargement = scale / mm(millimetresPerLdu);
-        const QString ratio = enlargement >= 1
-            ? QStringLiteral("%1:1").arg(QString::number(enlargement, 'f', 1))
-            : QStringLiteral("1:%1").arg(QString::number(1 / enlargement, 'f', 1));
-        line(QStringLiteral("Drawn at %1: one hole is %2 mm on paper.")
-                 .arg(ratio, QString::number(lduPerHole * scale / unitsPerMm, 'f', 1)),
-            font(8));
+        const QRectF frame = modelBounds();
+        const QRectF portrait = writer.pageLayout().paintRectPixels(writer.resolution());
+        const double textRoom = mm(22);
+        auto fit = [&](double width, double height) {
+            return std::min(width / frame.width(), (height - textRoom) / frame.height());
+        };
+        const double fullSize = mm(millimetresPerLdu);
+        const double upright = std::min(fullSize, fit(portrait.width(), portrait.height()));
+        const bool landscape =
+            std::min(fullSize, fit(portrait.height(), portrait.width())) > upright * 1.0001;
+        if (landscape)
+            writer.setPageOrientation(QPageLayout::Landscape);
+        startPage(true);
+        line(QStringLiteral("The whole triangle"), font(12, true));
+        const QRectF target(0, y, page.width(), page.height() - y - mm(12));
+        drawModel(QStringLiteral("The whole triangle"), {}, partsOf(0, model.steps.size()),
+            target, true);
         line(QStringLiteral("Pins are the dark rings; the dashed line joins the holes the "
                             "triangle is measured between."),
             font(8));
-        y += mm(3);
-    }
-
-    void writePartsList()
-    {
-        const std::vector<PartsListLine> lines = partsList(model);
-        line(QStringLiteral("Parts"), font(12, true));
-        const QFont text = font(9);
-        const QFontMetricsF metrics(text, &writer);
-        const double columns[] = { 0, mm(14), mm(32), mm(110) };
-        painter.setFont(font(9, true));
-        const QFontMetricsF boldMetrics(font(9, true), &writer);
-        const double headerBase = y + boldMetrics.ascent();
-        painter.drawText(QPointF(columns[0], headerBase), QStringLiteral("Count"));
-        painter.drawText(QPointF(columns[1], headerBase), QStringLiteral("Part"));
-        painter.drawText(QPointF(columns[2], headerBase), QStringLiteral("Name"));
-        painter.drawText(QPointF(columns[3], headerBase), QStringLiteral("Colour"));
-        y += boldMetrics.lineSpacing() + mm(0.5);
-        int total = 0;
-        for (const PartsListLine &entry : lines) {
-            const double base = y + metrics.ascent();
-            painter.setFont(text);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(columns[0], base), QString::number(entry.count));
-            painter.drawText(QPointF(columns[1], base), entry.part->shopNumber());
-            painter.drawText(QPointF(columns[2], base), entry.part->name);
-            const double swatch = metrics.ascent() * 0.8;
-            painter.setBrush(ldrawColourValue(entry.colour));
-            painter.setPen(QPen(Qt::black, mm(0.1)));
-            painter.drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(columns[3] + swatch + mm(1.5), base),
-                QStringLiteral("%1 (%2)").arg(ldrawColourName(entry.colour)).arg(entry.colour));
-            y += metrics.lineSpacing();
-            total += entry.count;
-        }
-        y += mm(1);
-        line(QStringLiteral("%1 parts in all").arg(total), font(9));
+        if (landscape)
+            writer.setPageOrientation(QPageLayout::Portrait);
     }
 
     QString stepTitle(const BuildStep &step) const
@@ -358,38 +686,113 @@ private:
         return {};
     }
 
-    void writeStep(std::size_t step)
+    // A side of several bricks with a plate across their joints, built
+    // before it goes on: what joining it takes, or nothing.
+    QString joiningText(const BuildStep &step) const
     {
-        const BuildStep &current = model.steps[step];
-        line(QStringLiteral("Step %1 of %2: %3")
-                 .arg(step + 1)
-                 .arg(model.steps.size())
-                 .arg(stepTitle(current)),
-            font(12, true));
-        y += mm(1);
-        const double boxHeight = page.height() / stepsPerPage - mm(38);
-        drawParts(partsOf(0, step), partsOf(step, step + 1), QRectF(0, y, page.width(), boxHeight),
-            false);
-        TriangleModel single;
-        single.steps.push_back(current);
-        for (const PartsListLine &entry : partsList(single)) {
-            line(QStringLiteral("%1 x %2 %3, %4")
-                     .arg(entry.count)
-                     .arg(entry.part->shopNumber(), entry.part->name, ldrawColourName(entry.colour)),
-                font(9), mm(2));
+        if (step.adds == BuildStep::Adds::Pins
+            || (step.adds == BuildStep::Adds::Height && !row.studless))
+            return {};
+        int bricks = 0, plates = 0;
+        for (const ModelPart &part : step.parts) {
+            if (part.part->kind == LDrawPart::Kind::Plate)
+                ++plates;
+            else if (!part.part->isPin())
+                ++bricks;
         }
-        y = std::max(y, (step % stepsPerPage + 1) * page.height() / stepsPerPage - mm(4));
-        y += mm(4);
+        if (bricks < 2 || plates < 1)
+            return {};
+        const QString side = sideName(step.parts.front().colour, row.studless);
+        return QStringLiteral("Join the %1's %2 bricks end to end, %3 across %4 %5")
+            .arg(side)
+            .arg(bricks)
+            .arg(plates == 1 ? QStringLiteral("the plate") : QStringLiteral("a plate"),
+                bricks == 2 ? QStringLiteral("the joint") : QStringLiteral("each joint"),
+                step.adds == BuildStep::Adds::Base ? QStringLiteral("under them")
+                                                   : QStringLiteral("on their studs"));
+    }
+
+    void writeSteps()
+    {
+        struct Drawing
+        {
+            QString title;
+            std::size_t step;
+            bool alone; // the side by itself, as it is joined
+        };
+        std::vector<Drawing> plan;
+        int number = 0;
+        const int count = int(model.steps.size());
+        for (std::size_t step = 0; step < model.steps.size(); ++step) {
+            ++number;
+            const QString joining = joiningText(model.steps[step]);
+            const QString title = stepTitle(model.steps[step]);
+            if (joining.isEmpty()) {
+                plan.push_back({ QStringLiteral("Step %1 of %2: %3").arg(number).arg(count).arg(title),
+                    step, false });
+            } else if (step == 0) {
+                plan.push_back({ QStringLiteral("Step %1 of %2: %3: %4")
+                                     .arg(number)
+                                     .arg(count)
+                                     .arg(title, joining),
+                    step, false });
+            } else {
+                plan.push_back({ QStringLiteral("Step %1a of %2: %3").arg(number).arg(count).arg(joining),
+                    step, true });
+                plan.push_back({ QStringLiteral("Step %1b of %2: %3").arg(number).arg(count).arg(title),
+                    step, false });
+            }
+        }
+
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            const Drawing &drawing = plan[i];
+            if (i % drawingsPerPage == 0)
+                startPage(true);
+            const double slotTop = double(i % drawingsPerPage) * page.height() / drawingsPerPage;
+            y = slotTop;
+            line(drawing.title, font(12, true));
+            y += mm(1);
+            const BuildStep &current = model.steps[drawing.step];
+            TriangleModel single;
+            single.steps.push_back(current);
+            const std::vector<PartsListLine> lines = partsList(single);
+            const QStringList pins = pinTexts(drawing.step);
+            const double listRoom = mm(5) * double(lines.size() + pins.size() + 1) + mm(8);
+            const QRectF box(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom);
+            drawModel(drawing.title, drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step),
+                partsOf(drawing.step, drawing.step + 1), box, false);
+            for (const PartsListLine &entry : lines) {
+                line(QStringLiteral("%1 x %2 %3, %4")
+                         .arg(entry.count)
+                         .arg(entry.part->shopNumber(), entry.part->name,
+                             ldrawColourName(entry.colour)),
+                    font(9), mm(2));
+            }
+            for (const QString &pin : pins)
+                line(pin, font(9), mm(2));
+        }
     }
 
     QPdfWriter &writer;
-    QPainter &painter;
+    QPainter *painter;
     const ShownRow &row;
     const TriangleModel model;
     const double unitsPerMm;
-    const QRectF page;
+    QRectF page;
+    int pageIndex = 0;
     double y = 0;
 };
+
+void setUp(QPdfWriter &writer, const ShownRow &row, const QPageSize &pageSize)
+{
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Trigonix"));
+    writer.setTitle(QStringLiteral("Trigonix build sheet %1 x %2 x %3%4")
+                        .arg(row.length, row.height, row.hypotenuse,
+                            row.turned ? QStringLiteral(", turned a quarter") : QString()));
+}
 
 } // namespace
 
@@ -399,19 +802,25 @@ QPageSize buildSheetPageSize(const QLocale &locale)
                                                                              : QPageSize::A4);
 }
 
+std::vector<SheetDrawing> buildSheetLayout(const ShownRow &row, const QPageSize &pageSize)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    setUp(writer, row, pageSize);
+    Sheet sheet(writer, nullptr, row);
+    sheet.write();
+    return sheet.drawings;
+}
+
 QString writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize)
 {
     QPdfWriter writer(&device);
-    writer.setPageSize(pageSize);
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Trigonix"));
-    writer.setTitle(QStringLiteral("Trigonix build sheet %1 x %2 x %3")
-                        .arg(row.length, row.height, row.hypotenuse));
+    setUp(writer, row, pageSize);
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start the PDF");
-    Sheet(writer, painter, row).write();
+    Sheet(writer, &painter, row).write();
     if (!painter.end())
         return QStringLiteral("cannot finish the PDF");
     return {};

@@ -1,14 +1,25 @@
 #pragma once
 
-// A printable build sheet of one triangle: the model drawn to scale with its
-// parts labelled and its pins marked, the sides in holes and millimetres,
-// the angle and any deviation, the parts list, then one drawing per
-// building step.
+// A printable build sheet of one triangle: the facts (sides in holes and
+// millimetres, the angle and any deviation or turn, which member lies in
+// front and which face each pin goes in), the parts list, the whole model
+// at 1:1 where it fits the page (else at a scale the sheet states), then one
+// drawing per building step, a side of several bricks joined first in a
+// sub-step of its own.
+//
+// Every drawing is a model seen from the front, laid out as labelled parts:
+// a run of equal parts labelled once ("23 x 3700 1 x 2"), no label over
+// another or over a joint. The layout is plain data, so that what a sheet
+// prints can be checked without reading the PDF.
 
 #include "core/files/ldrawmodel.h"
 
 #include <QPageSize>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 class QIODevice;
 class QLocale;
@@ -17,6 +28,30 @@ namespace Trigonix {
 
 // Letter where the locale measures in inches (the US), A4 elsewhere.
 QPageSize buildSheetPageSize(const QLocale &locale);
+
+// One drawing of a sheet as printed, in millimetres from the page's top
+// left corner.
+struct SheetDrawing
+{
+    int page; // from 0
+    QString title; // the step's, or the overview's
+    double reduction; // 1 at 1:1, 2 at 1:2
+    QRectF frame; // the model's extent on the page
+    struct Label
+    {
+        QString text;
+        QRectF box;
+    };
+    std::vector<Label> labels;
+    // The joints no label may hide: a pin's hole, or where two bricks of a
+    // side meet; a circle of this radius about each.
+    std::vector<QPointF> joints;
+    double jointRadius;
+};
+
+// The drawings of the row's sheet on this paper, as writeBuildSheet()
+// prints them.
+std::vector<SheetDrawing> buildSheetLayout(const ShownRow &row, const QPageSize &pageSize);
 
 // Writes the sheet as PDF; returns why it could not, or an empty text.
 QString writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize);
