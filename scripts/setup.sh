@@ -26,13 +26,15 @@ jobs=$(nproc)
 packages=(
     build-essential cmake
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
 )
 if [ "$mode" != run ]; then
     packages+=(libbenchmark-dev llvm desktop-file-utils appstream
                clang libclang-rt-14-dev dpkg-dev file poppler-utils)
 fi
 if [ "$mode" = test ]; then
-    packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
+    packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 fi
 
 missing=()

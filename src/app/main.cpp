@@ -1,4 +1,5 @@
 #include "app/trigonix.h"
+#include "core/l10n/translations.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     trigonix::prepareHighDpi();
     QApplication application(argc, argv);
+    Trigonix::installTranslations(application);
     // Lets the desktop match the window to its entry and icon; the window
     // itself still takes its icon only from the working directory.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRIGONIX_APP_ID));

@@ -23,7 +23,7 @@ QString wholeNumberError(const QString &option, const QString &text, int &value)
     value = digitsOnly ? text.toInt(&ok) : 0;
     if (ok && value >= 1 && value <= largestMaximum)
         return {};
-    return QStringLiteral("--%1: expected a whole number from 1 to %2, not \"%3\"")
+    return CommandLine::tr("--%1: expected a whole number from 1 to %2, not \"%3\"")
         .arg(option)
         .arg(largestMaximum)
         .arg(text);
@@ -35,7 +35,7 @@ QString angleError(const QString &text, double &degrees)
     degrees = text.toDouble(&ok);
     if (ok && isValidTargetAngle(degrees))
         return {};
-    return QStringLiteral("--angle: expected an angle above 0 and below 90 degrees, not \"%1\"")
+    return CommandLine::tr("--angle: expected an angle above 0 and below 90 degrees, not \"%1\"")
         .arg(text);
 }
 
@@ -45,7 +45,7 @@ QString braceAngleError(const QString &text, double &degrees)
     degrees = text.toDouble(&ok);
     if (ok && Brace::isValidBraceAngle(degrees))
         return {};
-    return QStringLiteral("--brace: expected an angle above 0 and below 180 degrees, not \"%1\"")
+    return CommandLine::tr("--brace: expected an angle above 0 and below 180 degrees, not \"%1\"")
         .arg(text);
 }
 
@@ -55,7 +55,7 @@ QString positiveNumberError(const QString &option, const QString &text, double &
     value = text.toDouble(&ok);
     if (ok && std::isfinite(value) && value > 0)
         return {};
-    return QStringLiteral("--%1: expected a number above 0, not \"%2\"").arg(option, text);
+    return CommandLine::tr("--%1: expected a number above 0, not \"%2\"").arg(option, text);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ Command parseCommandLine(const QStringList &arguments)
     const QCommandLineOption versionOption = parser.addVersionOption();
 
     const QCommandLineOption angle(QStringLiteral("angle"),
-        QStringLiteral("List the triangles that come closest to DEG degrees for their size "
+        CommandLine::tr("List the triangles that come closest to DEG degrees for their size "
                        "instead: each is as close as no shorter one. The switches below say "
                        "which kinds of build may be used; with no maxima, up to %1 holes by %2 "
                        "bricks.")
@@ -78,16 +78,16 @@ Command parseCommandLine(const QStringList &arguments)
             .arg(defaultFinderHeight),
         QStringLiteral("DEG"));
     const QCommandLineOption anyKind(QStringLiteral("any-kind"),
-        QStringLiteral("With --angle: allow half offsets and studless builds at once."));
+        CommandLine::tr("With --angle: allow half offsets and studless builds at once."));
     const QCommandLineOption maxLength(QStringLiteral("max-length"),
-        QStringLiteral("Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets "
+        CommandLine::tr("Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets "
                        "%3).")
             .arg(largestMaximum)
             .arg(defaultMaxLength(false))
             .arg(defaultMaxLength(true)),
         QStringLiteral("N"));
     const QCommandLineOption maxHeight(QStringLiteral("max-height"),
-        QStringLiteral("Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 "
+        CommandLine::tr("Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 "
                        "(default %2, studless %3). With --angle always in bricks: a studless "
                        "beam may stand as high.")
             .arg(largestMaximum)
@@ -95,38 +95,38 @@ Command parseCommandLine(const QStringList &arguments)
             .arg(defaultMaxHeight(true)),
         QStringLiteral("N"));
     const QCommandLineOption halfOffsets(QStringLiteral("half-offsets"),
-        QStringLiteral("Let the length and the hypotenuse end on half a hole."));
+        CommandLine::tr("Let the length and the hypotenuse end on half a hole."));
     const QCommandLineOption multiples(QStringLiteral("multiples"),
-        QStringLiteral("Also list triangles whose angle is already listed."));
+        CommandLine::tr("Also list triangles whose angle is already listed."));
     const QCommandLineOption studless(QStringLiteral("studless"),
-        QStringLiteral("Build the vertical leg from an upright brick, counted in holes."));
+        CommandLine::tr("Build the vertical leg from an upright brick, counted in holes."));
     const QCommandLineOption tolerance(QStringLiteral("tolerance"),
-        QStringLiteral("Also accept a hypotenuse that lies less than PERCENT of a hole diameter "
+        CommandLine::tr("Also accept a hypotenuse that lies less than PERCENT of a hole diameter "
                        "above a legal hole distance."),
         QStringLiteral("PERCENT"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("Listing format: text, csv or json (default text)."),
+        CommandLine::tr("Listing format: text, csv or json (default text)."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption draw(QStringLiteral("draw"),
-        QStringLiteral("Draw row ROW of the listing (counted from 1; with --angle or --brace, "
+        CommandLine::tr("Draw row ROW of the listing (counted from 1; with --angle or --brace, "
                        "that candidate) into the file given by -o instead of listing."),
         QStringLiteral("ROW"));
     const QCommandLineOption parts(QStringLiteral("parts"),
-        QStringLiteral("With --draw ROW: list the parts of that row's LDraw model (number, name, "
+        CommandLine::tr("With --draw ROW: list the parts of that row's LDraw model (number, name, "
                        "colour, count) in the listing format; -o is then optional."));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("File for the drawing; its suffix chooses the format: %1.")
+        CommandLine::tr("File for the drawing; its suffix chooses the format: %1.")
             .arg(drawingSuffixes().join(QLatin1String(", "))),
         QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"),
-        QStringLiteral("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
+        CommandLine::tr("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K"));
     const QCommandLineOption brace(QStringLiteral("brace"),
-        QStringLiteral("List the braces of liftarms that come closest to DEG degrees between "
+        CommandLine::tr("List the braces of liftarms that come closest to DEG degrees between "
                        "two beams instead: for each size, the closest of that size or smaller, "
                        "where it is closer than every smaller one."),
         QStringLiteral("DEG"));
     const QCommandLineOption maxLiftarm(QStringLiteral("max-liftarm"),
-        QStringLiteral("With --brace: the longest liftarm in holes, %1 to %2 (default %3).")
+        CommandLine::tr("With --brace: the longest liftarm in holes, %1 to %2 (default %3).")
             .arg(Brace::smallestMaxLiftarm)
             .arg(Brace::largestMaxLiftarm)
             .arg(Brace::defaultMaxLiftarm),
@@ -145,7 +145,7 @@ Command parseCommandLine(const QStringList &arguments)
     for (const QCommandLineOption &option : options) {
         if (!option.valueName().isEmpty() && parser.values(option).size() > 1) {
             const QString name = option.names().constFirst();
-            command.error = QStringLiteral("%1%2 is given %3 times; give it once")
+            command.error = CommandLine::tr("%1%2 is given %3 times; give it once")
                                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                                     name)
                                 .arg(parser.values(option).size());
@@ -162,7 +162,7 @@ Command parseCommandLine(const QStringList &arguments)
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        command.error = QStringLiteral("unexpected argument \"%1\"")
+        command.error = CommandLine::tr("unexpected argument \"%1\"")
                             .arg(parser.positionalArguments().constFirst());
         return command;
     }
@@ -175,7 +175,7 @@ Command parseCommandLine(const QStringList &arguments)
         for (const QCommandLineOption &option : { angle, anyKind, maxLength, maxHeight,
                  halfOffsets, multiples, studless, tolerance }) {
             if (parser.isSet(option)) {
-                command.error = QStringLiteral("--%1 does not apply to --brace")
+                command.error = CommandLine::tr("--%1 does not apply to --brace")
                                     .arg(option.names().constFirst());
                 return command;
             }
@@ -186,7 +186,7 @@ Command parseCommandLine(const QStringList &arguments)
             const int holes = text.toInt(&ok);
             if (!ok || !Brace::isValidMaxLiftarm(holes)) {
                 command.error =
-                    QStringLiteral("--max-liftarm: expected a whole number from %1 to %2, not "
+                    CommandLine::tr("--max-liftarm: expected a whole number from %1 to %2, not "
                                    "\"%3\"")
                         .arg(Brace::smallestMaxLiftarm)
                         .arg(Brace::largestMaxLiftarm)
@@ -196,7 +196,7 @@ Command parseCommandLine(const QStringList &arguments)
             command.braceQuery.maxLiftarm = holes;
         }
     } else if (parser.isSet(maxLiftarm)) {
-        command.error = QStringLiteral("--max-liftarm needs --brace DEG");
+        command.error = CommandLine::tr("--max-liftarm needs --brace DEG");
         return command;
     }
 
@@ -239,7 +239,7 @@ Command parseCommandLine(const QStringList &arguments)
         query.tolerancePercent = search.tolerancePercent;
         query.multiples = search.multiples;
     } else if (parser.isSet(anyKind)) {
-        command.error = QStringLiteral("--any-kind needs --angle DEG");
+        command.error = CommandLine::tr("--any-kind needs --angle DEG");
         return command;
     }
 
@@ -252,7 +252,7 @@ Command parseCommandLine(const QStringList &arguments)
         command.format = ListingFormat::Json;
     } else {
         command.error =
-            QStringLiteral("--format: expected text, csv or json, not \"%1\"").arg(formatName);
+            CommandLine::tr("--format: expected text, csv or json, not \"%1\"").arg(formatName);
         return command;
     }
 
@@ -260,11 +260,11 @@ Command parseCommandLine(const QStringList &arguments)
     // user wait for a file that never comes.
     if (!parser.isSet(draw)) {
         if (parser.isSet(parts))
-            command.error = QStringLiteral("--parts needs --draw ROW");
+            command.error = CommandLine::tr("--parts needs --draw ROW");
         else if (parser.isSet(output))
-            command.error = QStringLiteral("-o needs --draw ROW");
+            command.error = CommandLine::tr("-o needs --draw ROW");
         else if (parser.isSet(scale))
-            command.error = QStringLiteral("--scale needs --draw ROW");
+            command.error = CommandLine::tr("--scale needs --draw ROW");
         return command;
     }
     command.action = Command::Action::Draw;
@@ -273,23 +273,23 @@ Command parseCommandLine(const QStringList &arguments)
     command.row = rowText.toInt(&rowOk);
     if (!rowOk || command.row < 1) {
         command.error =
-            QStringLiteral("--draw: expected a %1 number from 1, not \"%2\"")
-                .arg(command.findAngle || command.findBrace ? QStringLiteral("candidate")
-                                                            : QStringLiteral("row"),
+            CommandLine::tr("--draw: expected a %1 number from 1, not \"%2\"")
+                .arg(command.findAngle || command.findBrace ? CommandLine::tr("candidate")
+                                                            : CommandLine::tr("row"),
                     rowText);
         return command;
     }
     command.parts = parser.isSet(parts);
     if (!parser.isSet(output)) {
         if (!command.parts)
-            command.error = QStringLiteral("--draw needs -o FILE or --parts");
+            command.error = CommandLine::tr("--draw needs -o FILE or --parts");
         else if (parser.isSet(scale))
-            command.error = QStringLiteral("--scale needs -o FILE");
+            command.error = CommandLine::tr("--scale needs -o FILE");
         return command;
     }
     command.outputFile = parser.value(output);
     if (!drawingFormatFor(command.outputFile)) {
-        command.error = QStringLiteral("-o: cannot tell the format of \"%1\"; use a file name "
+        command.error = CommandLine::tr("-o: cannot tell the format of \"%1\"; use a file name "
                                        "ending in %2")
                             .arg(command.outputFile, drawingSuffixes().join(QLatin1String(" or ")));
         return command;

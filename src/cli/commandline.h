@@ -5,10 +5,18 @@
 #include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace Trigonix::Cli {
+
+// The command line's words (help, messages), in a translation context of
+// their own; listings and files are never translated.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(Trigonix::Cli::CommandLine)
+};
 
 using ListingFormat = Trigonix::ListingFormat;
 

@@ -1,5 +1,7 @@
+#include "cli/commandline.h"
 #include "cli/output.h"
 #include "cli/run.h"
+#include "core/l10n/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,7 +95,7 @@ QString undecodableArgument(int argc, char *argv[])
                 ? QString(QLatin1Char(c))
                 : QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
         }
-        return QStringLiteral("\"%1\" is not text in the system's character encoding; a file "
+        return Trigonix::Cli::CommandLine::tr("\"%1\" is not text in the system's character encoding; a file "
                               "name must be, or another file would be written")
             .arg(shown);
     }
@@ -126,6 +128,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("trigonix-cli"));
+    Trigonix::installTranslations(*app);
     Trigonix::Cli::Output out(stdout, outputClosed);
     QTextStream err(stderr);
     if (const QString error = undecodableArgument(argc, argv); !error.isEmpty()) {

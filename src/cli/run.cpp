@@ -31,13 +31,12 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
     if (out.flush())
         return 0;
     return reject(
-        err, QStringLiteral("cannot write %1 to standard output: %2").arg(what, out.errorString()));
+        err, CommandLine::tr("cannot write %1 to standard output: %2").arg(what, out.errorString()));
 }
 
-QString count(std::size_t n, const char *one, const char *many)
+QString count(std::size_t n, const QString &one, const QString &many)
 {
-    return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                  : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
+    return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
 // Draws the row into the output file, if one is given, and lists its parts
@@ -48,7 +47,7 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
         if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
             !error.isEmpty()) {
             return reject(
-                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+                err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
         }
     }
     if (command.parts) {
@@ -57,7 +56,7 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
         writePartsList(stream, partsList(triangleModel(row.triangle())), command.format);
         stream.flush();
         out.write(text.toLocal8Bit());
-        return finishOutput(out, err, QStringLiteral("the parts list"));
+        return finishOutput(out, err, CommandLine::tr("the parts list"));
     }
     return 0;
 }
@@ -78,13 +77,13 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
     const std::vector<AngleCandidate> candidates = Trigonix::findAngle(query);
     if (command.action == Command::Action::List) {
         writeCandidates(out, candidates, command.format);
-        return finishOutput(out, err, QStringLiteral("the candidates"));
+        return finishOutput(out, err, CommandLine::tr("the candidates"));
     }
     if (command.row > int(candidates.size())) {
         return reject(err,
-            QStringLiteral("--draw: there is no candidate %1; the front has %2")
+            CommandLine::tr("--draw: there is no candidate %1; the front has %2")
                 .arg(command.row)
-                .arg(count(candidates.size(), "candidate", "candidates")));
+                .arg(count(candidates.size(), CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
     }
     const AngleCandidate &candidate = candidates[std::size_t(command.row - 1)];
     return draw(command, shownCandidate(candidate), out, err);
@@ -96,13 +95,13 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
     const std::vector<Brace::BraceCandidate> candidates = Brace::findBraces(command.braceQuery);
     if (command.action == Command::Action::List) {
         writeBraces(out, candidates, command.format);
-        return finishOutput(out, err, QStringLiteral("the candidates"));
+        return finishOutput(out, err, CommandLine::tr("the candidates"));
     }
     if (command.row > int(candidates.size())) {
         return reject(err,
-            QStringLiteral("--draw: there is no candidate %1; the front has %2")
+            CommandLine::tr("--draw: there is no candidate %1; the front has %2")
                 .arg(command.row)
-                .arg(count(candidates.size(), "candidate", "candidates")));
+                .arg(count(candidates.size(), CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
     }
     const Brace::BraceBuild build =
         Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
@@ -111,7 +110,7 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
                 Brace::writeBraceFile(command.outputFile, build, command.scale);
             !error.isEmpty()) {
             return reject(
-                err, QStringLiteral("cannot write \"%1\": %2").arg(command.outputFile, error));
+                err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
         }
     }
     if (command.parts) {
@@ -120,7 +119,7 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
         writePartsList(stream, Brace::braceParts(build), command.format);
         stream.flush();
         out.write(text.toLocal8Bit());
-        return finishOutput(out, err, QStringLiteral("the parts list"));
+        return finishOutput(out, err, CommandLine::tr("the parts list"));
     }
     return 0;
 }
@@ -141,12 +140,12 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
     switch (command.action) {
     case Command::Action::ShowHelp:
         out.write(command.helpText.toLocal8Bit());
-        return finishOutput(out, err, QStringLiteral("the help"));
+        return finishOutput(out, err, CommandLine::tr("the help"));
     case Command::Action::ShowVersion:
         // The same version and build as the window's About box.
         out.write(QByteArray("trigonix-cli ") + version + ", build r"
             + QByteArray::number(buildNumber) + '\n');
-        return finishOutput(out, err, QStringLiteral("the version"));
+        return finishOutput(out, err, CommandLine::tr("the version"));
     case Command::Action::List:
     case Command::Action::Draw:
         break;
@@ -157,15 +156,15 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
         return reject(err, refusal);
     if (command.action == Command::Action::List) {
         writeListing(out, findTriangles(command.search), command.format);
-        return finishOutput(out, err, QStringLiteral("the listing"));
+        return finishOutput(out, err, CommandLine::tr("the listing"));
     }
 
     const std::vector<TriangleRow> rows = findTriangles(command.search);
     if (command.row > int(rows.size())) {
         return reject(err,
-            QStringLiteral("--draw: there is no row %1; the listing has %2")
+            CommandLine::tr("--draw: there is no row %1; the listing has %2")
                 .arg(command.row)
-                .arg(count(rows.size(), "row", "rows")));
+                .arg(count(rows.size(), CommandLine::tr("row"), CommandLine::tr("rows"))));
     }
     return draw(command, shownRow(rows[command.row - 1], command.search.studless), out, err);
 }

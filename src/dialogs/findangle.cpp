@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -171,7 +172,7 @@ QString findAngle::kindText(const Trigonix::AngleCandidate &candidate) const
     if (kind.isEmpty())
         kind << tr("whole holes");
     if (options.tolerance)
-        kind << tr("tolerance %1 um").arg(Trigonix::shownNumber(candidate.deviationMicrometres));
+        kind << tr("tolerance %1 um").arg(Trigonix::localNumber(candidate.deviationMicrometres));
     return kind.join(QStringLiteral(", "));
 }
 
@@ -185,16 +186,19 @@ void findAngle::showCandidates()
         const Trigonix::SearchOptions &options = candidate.options;
         const Trigonix::ShownRow shown = Trigonix::shownRow(candidate.row, options.studless);
         const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
-            + Trigonix::shownNumber(candidate.errorDegrees);
-        const QString height =
-            options.studless ? tr("%1 holes").arg(shown.height) : tr("%1 bricks").arg(shown.height);
+            + Trigonix::localNumber(candidate.errorDegrees);
+        auto local = [](const QString &text) {
+            return QString(text).replace(QLatin1Char('.'), QString(QLocale().decimalPoint()));
+        };
+        const QString height = options.studless ? tr("%1 holes").arg(local(shown.height))
+                                                : tr("%1 bricks").arg(local(shown.height));
         if (closest < 0
             || std::abs(candidate.errorDegrees)
                 < std::abs(candidates[std::size_t(closest)].errorDegrees))
             closest = row;
 
-        const QString texts[columnCount] = { Trigonix::shownNumber(candidate.angleDegrees), error,
-            shown.length, height, shown.hypotenuse,
+        const QString texts[columnCount] = { Trigonix::localNumber(candidate.angleDegrees), error,
+            local(shown.length), height, local(shown.hypotenuse),
             candidate.turned ? tr("a quarter") : QString(),
             kinds[std::size_t(row)].join(tr(" or ")) };
         for (int column = 0; column < columnCount; ++column) {

@@ -109,7 +109,7 @@ void findBrace::showCandidates()
         const Trigonix::Brace::BraceTriangle &t = candidate.triangle;
         const Trigonix::Brace::BraceBuild build = Trigonix::Brace::braceBuild(t);
         const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
-            + Trigonix::shownNumber(candidate.errorDegrees) + QChar(0x00b0);
+            + Trigonix::localNumber(candidate.errorDegrees) + QChar(0x00b0);
         auto liftarm = [&](Trigonix::Brace::Member member) {
             const Trigonix::Brace::Liftarm &arm = Trigonix::Brace::liftarmOf(build, member);
             return tr("%1 %2 (%3)")
@@ -126,7 +126,7 @@ void findBrace::showCandidates()
             pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
 
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
-            QString::number(t.c), Trigonix::shownNumber(t.angleDegrees) + QChar(0x00b0), error,
+            QString::number(t.c), Trigonix::localNumber(t.angleDegrees) + QChar(0x00b0), error,
             liftarms, pins };
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);

@@ -16,6 +16,10 @@ help::help(QWidget *parent)
     QFile file(QStringLiteral(":/helpText.txt"));
     file.open(QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);
+    // The translated help is UTF-8, whatever the locale's encoding.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    stream.setCodec("UTF-8");
+#endif
     ui->helpText->setPlainText(stream.readAll());
     file.close();
 }

@@ -609,7 +609,7 @@ void trigonix::addRow(float length, float height, float hypotenuse, float angle)
 void trigonix::showDeviation(float hypotenuse)
 {
     const double deviation = Trigonix::deviationMicrometres(hypotenuse);
-    ui->toleranceError->setText(Trigonix::shownNumber(deviation) + QLatin1String("um"));
+    ui->toleranceError->setText(Trigonix::localNumber(deviation) + QLatin1String("um"));
 }
 
 Trigonix::ShownRow trigonix::selectedRow() const

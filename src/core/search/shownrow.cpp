@@ -1,5 +1,7 @@
 #include "core/search/shownrow.h"
 
+#include <QLocale>
+
 #include "core/search/deviation.h"
 
 #include <QVariant>
@@ -19,6 +21,11 @@ QString shownNumber(double value)
     // through double-conversion.
     char text[maxNumberTextLength];
     return QString::fromLatin1(text, int(writeNumber(text, value) - text));
+}
+
+QString localNumber(double value)
+{
+    return shownNumber(value).replace(QLatin1Char('.'), QString(QLocale().decimalPoint()));
 }
 
 double shownDegrees(float angleRadians)

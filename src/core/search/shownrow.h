@@ -22,6 +22,11 @@ namespace Trigonix {
 // significant digits, no trailing zeros, always a decimal point.
 QString shownNumber(double value);
 
+// The same number as a person reads it in the window or on a sheet: the
+// decimal separator of the user's language (3,33333 in German), never a
+// group separator. Files and listings keep shownNumber().
+QString localNumber(double value);
+
 // The angle cell's value: the found angle in degrees.
 double shownDegrees(float angleRadians);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace Trigonix {
+
+// Installs the translation of the user's language, as the system's locale
+// gives it (LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as usual), for the
+// program's own texts and for Qt's standard dialogs and buttons. In an
+// English or unknown locale nothing is installed and every text stays as it
+// is written. Files and listings never go through a translation. Call once
+// the application object exists.
+void installTranslations(QCoreApplication &application);
+
+} // namespace Trigonix

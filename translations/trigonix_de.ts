@@ -1,0 +1,931 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Trigonix::Cli::CommandLine</name>
+    <message>
+        <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>
+        <translation>--%1: ganze Zahl von 1 bis %2 erwartet, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--angle: expected an angle above 0 and below 90 degrees, not &quot;%1&quot;</source>
+        <translation>--angle: Winkel über 0 und unter 90 Grad erwartet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--brace: expected an angle above 0 and below 180 degrees, not &quot;%1&quot;</source>
+        <translation>--brace: Winkel über 0 und unter 180 Grad erwartet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1: expected a number above 0, not &quot;%2&quot;</source>
+        <translation>--%1: Zahl über 0 erwartet, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
+        <translation>Stattdessen die Dreiecke auflisten, die DEG Grad für ihre Größe am nächsten kommen: Jedes liegt näher daran als jedes kürzere. Die Schalter unten legen fest, welche Bauarten verwendet werden dürfen; ohne Höchstwerte bis %1 Löcher mal %2 Steine.</translation>
+    </message>
+    <message>
+        <source>With --angle: allow half offsets and studless builds at once.</source>
+        <translation>Mit --angle: Halbversatz und noppenlose Bauweise zugleich erlauben.</translation>
+    </message>
+    <message>
+        <source>Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets %3).</source>
+        <translation>Längste waagerechte Seite in Löchern, 1 bis %1 (Standard %2, mit --half-offsets %3).</translation>
+    </message>
+    <message>
+        <source>Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 (default %2, studless %3). With --angle always in bricks: a studless beam may stand as high.</source>
+        <translation>Höchste senkrechte Seite in Steinen, mit --studless in Löchern, 1 bis %1 (Standard %2, noppenlos %3). Mit --angle immer in Steinen: Ein noppenloser Balken darf ebenso hoch stehen.</translation>
+    </message>
+    <message>
+        <source>Let the length and the hypotenuse end on half a hole.</source>
+        <translation>Länge und Hypotenuse dürfen auf einem halben Loch enden.</translation>
+    </message>
+    <message>
+        <source>Also list triangles whose angle is already listed.</source>
+        <translation>Auch Dreiecke auflisten, deren Winkel schon aufgeführt ist.</translation>
+    </message>
+    <message>
+        <source>Build the vertical leg from an upright brick, counted in holes.</source>
+        <translation>Die senkrechte Seite aus einem hochkant stehenden Stein bauen, in Löchern gezählt.</translation>
+    </message>
+    <message>
+        <source>Also accept a hypotenuse that lies less than PERCENT of a hole diameter above a legal hole distance.</source>
+        <translation>Auch eine Hypotenuse zulassen, die um weniger als PERCENT eines Lochdurchmessers über einem zulässigen Lochabstand liegt.</translation>
+    </message>
+    <message>
+        <source>Listing format: text, csv or json (default text).</source>
+        <translation>Format der Liste: text, csv oder json (Standard text).</translation>
+    </message>
+    <message>
+        <source>Draw row ROW of the listing (counted from 1; with --angle or --brace, that candidate) into the file given by -o instead of listing.</source>
+        <translation>Statt aufzulisten, Zeile ROW der Liste (ab 1 gezählt; mit --angle oder --brace diesen Kandidaten) in die mit -o angegebene Datei zeichnen.</translation>
+    </message>
+    <message>
+        <source>With --draw ROW: list the parts of that row&apos;s LDraw model (number, name, colour, count) in the listing format; -o is then optional.</source>
+        <translation>Mit --draw ROW: die Teile des LDraw-Modells dieser Zeile (Nummer, Name, Farbe, Anzahl) im Format der Liste auflisten; -o ist dann optional.</translation>
+    </message>
+    <message>
+        <source>File for the drawing; its suffix chooses the format: %1.</source>
+        <translation>Datei für die Zeichnung; ihre Endung bestimmt das Format: %1.</translation>
+    </message>
+    <message>
+        <source>Pixels per LDU of the drawing (default 1).</source>
+        <translation>Pixel pro LDU der Zeichnung (Standard 1).</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
+        <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere.</translation>
+    </message>
+    <message>
+        <source>With --brace: the longest liftarm in holes, %1 to %2 (default %3).</source>
+        <translation>Mit --brace: der längste Liftarm in Löchern, %1 bis %2 (Standard %3).</translation>
+    </message>
+    <message>
+        <source>%1%2 is given %3 times; give it once</source>
+        <translation>%1%2 ist %3-mal angegeben; nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --brace</source>
+        <translation>--%1 gilt nicht für --brace</translation>
+    </message>
+    <message>
+        <source>--max-liftarm: expected a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--max-liftarm: ganze Zahl von %1 bis %2 erwartet, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--max-liftarm needs --brace DEG</source>
+        <translation>--max-liftarm braucht --brace DEG</translation>
+    </message>
+    <message>
+        <source>--any-kind needs --angle DEG</source>
+        <translation>--any-kind braucht --angle DEG</translation>
+    </message>
+    <message>
+        <source>--format: expected text, csv or json, not &quot;%1&quot;</source>
+        <translation>--format: text, csv oder json erwartet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--parts needs --draw ROW</source>
+        <translation>--parts braucht --draw ROW</translation>
+    </message>
+    <message>
+        <source>-o needs --draw ROW</source>
+        <translation>-o braucht --draw ROW</translation>
+    </message>
+    <message>
+        <source>--scale needs --draw ROW</source>
+        <translation>--scale braucht --draw ROW</translation>
+    </message>
+    <message>
+        <source>--draw: expected a %1 number from 1, not &quot;%2&quot;</source>
+        <translation>--draw: als %1 eine Zahl ab 1 erwartet, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>Kandidat</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>--draw needs -o FILE or --parts</source>
+        <translation>--draw braucht -o FILE oder --parts</translation>
+    </message>
+    <message>
+        <source>--scale needs -o FILE</source>
+        <translation>--scale braucht -o FILE</translation>
+    </message>
+    <message>
+        <source>-o: cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
+        <translation>-o: Format von „%1“ nicht erkennbar; einen Dateinamen mit der Endung %2 verwenden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text in the system&apos;s character encoding; a file name must be, or another file would be written</source>
+        <translation>„%1“ ist kein Text in der Zeichenkodierung des Systems; ein Dateiname muss es sein, sonst würde eine andere Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to standard output: %2</source>
+        <translation>kann %1 nicht auf die Standardausgabe schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>kann „%1“ nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the parts list</source>
+        <translation>die Teileliste</translation>
+    </message>
+    <message>
+        <source>the candidates</source>
+        <translation>die Kandidaten</translation>
+    </message>
+    <message>
+        <source>--draw: there is no candidate %1; the front has %2</source>
+        <translation>--draw: Kandidat %1 gibt es nicht; es gibt nur %2</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>die Hilfe</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>die Version</translation>
+    </message>
+    <message>
+        <source>the listing</source>
+        <translation>die Liste</translation>
+    </message>
+    <message>
+        <source>--draw: there is no row %1; the listing has %2</source>
+        <translation>--draw: Zeile %1 gibt es nicht; die Liste hat %2</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>About</source>
+        <translation>Über Trigonix</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>LEGO Trigonix</source>
+        <translation>LEGO Trigonix</translation>
+    </message>
+    <message>
+        <source>Version %1 (c) 2026 the Trigonix authors</source>
+        <translation>Version %1 (c) 2026 die Trigonix-Autoren</translation>
+    </message>
+    <message>
+        <source>build r%1</source>
+        <translation>Build r%1</translation>
+    </message>
+</context>
+<context>
+    <name>findAngle</name>
+    <message>
+        <source>Find Angle</source>
+        <translation>Winkel suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Angle (degrees)</source>
+        <translation>&amp;Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The angle you need between the base and the hypotenuse, in degrees: above 0 and below 90, such as 30 or 22.5. The list follows as you type; Return picks the closest candidate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der gewünschte Winkel zwischen Grundseite und Hypotenuse, in Grad: über 0 und unter 90, etwa 30 oder 22.5. Die Liste folgt der Eingabe; die Eingabetaste wählt den nächstliegenden Kandidaten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>Largest &amp;length (holes)</source>
+        <translation>Größte &amp;Länge (Löcher)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The longest base the candidates may have, in holes: a whole number, 1 or more. Left empty, up to 60 holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die längste Grundseite, die die Kandidaten haben dürfen, in Löchern: eine ganze Zahl, 1 oder mehr. Leer gelassen bis zu 60 Löcher.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Largest &amp;height (bricks)</source>
+        <translation>Größte &amp;Höhe (Steine)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The tallest height the candidates may have, in bricks: a whole number, 1 or more. Left empty, up to 40 bricks; a studless beam may stand as high.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die größte Höhe, die die Kandidaten haben dürfen, in Steinen: eine ganze Zahl, 1 oder mehr. Leer gelassen bis zu 40 Steine; ein noppenloser Balken darf ebenso hoch stehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>May use</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also use the short technic bricks whose holes sit under the studs, so that the base and the hypotenuse may end on half a hole.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auch die kurzen Technic-Steine verwenden, deren Löcher unter den Noppen sitzen, sodass Grundseite und Hypotenuse auf einem halben Loch enden dürfen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>half offsets</source>
+        <translation>Halbversatz</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also build the height from one technic brick stood upright, counted in holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Höhe auch aus einem hochkant stehenden Technic-Stein bauen, in Löchern gezählt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>studless beams</source>
+        <translation>noppenlose Balken</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also use triangles whose hypotenuse reaches a little past a hole, by less than the percentage beside this. They are not exact.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auch Dreiecke verwenden, deren Hypotenuse etwas über ein Loch hinausreicht, um weniger als den Prozentsatz daneben. Sie sind nicht exakt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far a hypotenuse may reach past a hole, in percent of the hole’s diameter (12 LDU, 4.8 mm): a number above 0 with a decimal point, such as 2.5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wie weit eine Hypotenuse über ein Loch hinausreichen darf, in Prozent des Lochdurchmessers (12 LDU, 4,8 mm): eine Zahl über 0 mit Dezimalpunkt, etwa 2.5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The triangles worth choosing between, by size: each is closer to the angle than any shorter one. The closest is selected; double-click one, or press Show in Main Window, to have the main window list and draw it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Dreiecke, zwischen denen sich die Wahl lohnt, nach Größe: Jedes liegt näher am Winkel als jedes kürzere. Das nächstliegende ist ausgewählt; ein Doppelklick auf eines oder „Im Hauptfenster zeigen“ lässt das Hauptfenster es auflisten und zeichnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Show in Main Window</source>
+        <translation>Im Hauptfenster &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Have the main window list, select and draw the selected candidate (or double-click it)</source>
+        <translation>Den ausgewählten Kandidaten im Hauptfenster auflisten, auswählen und zeichnen lassen (oder ihn doppelklicken)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Error (°)</source>
+        <translation>Fehler (°)</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Hypotenuse</source>
+        <translation>Hypotenuse</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Gedreht</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Bauart</translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above 0 and below 90 degrees.</source>
+        <translation>Geben Sie den gewünschten Winkel ein, über 0 und unter 90 Grad.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above 0 and below 90 degrees.</source>
+        <translation>Der Winkel muss über 0 und unter 90 Grad liegen.</translation>
+    </message>
+    <message>
+        <source>The largest length and height are whole numbers from 1.</source>
+        <translation>Größte Länge und Höhe sind ganze Zahlen ab 1.</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 Kandidat</translation>
+    </message>
+    <message>
+        <source>%1 candidates</source>
+        <translation>%1 Kandidaten</translation>
+    </message>
+    <message>
+        <source> up to %1 holes long and %2 bricks high</source>
+        <translation> bis %1 Löcher lang und %2 Steine hoch</translation>
+    </message>
+    <message>
+        <source> (the range searched when no maximum is given)</source>
+        <translation> (der Suchbereich, wenn kein Höchstwert angegeben ist)</translation>
+    </message>
+    <message>
+        <source>, each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>, jeder näher am Winkel als jeder kürzere. Doppelklicken Sie einen, um ihn gebaut zu sehen.</translation>
+    </message>
+    <message>
+        <source>studless</source>
+        <translation>noppenlos</translation>
+    </message>
+    <message>
+        <source>whole holes</source>
+        <translation>ganze Löcher</translation>
+    </message>
+    <message>
+        <source>tolerance %1 um</source>
+        <translation>Toleranz %1 um</translation>
+    </message>
+    <message>
+        <source>%1 holes</source>
+        <translation>%1 Löcher</translation>
+    </message>
+    <message>
+        <source>%1 bricks</source>
+        <translation>%1 Steine</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>um ein Viertel</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>findBrace</name>
+    <message>
+        <source>Find Brace</source>
+        <translation>Strebe suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Angle between the beams (degrees)</source>
+        <translation>&amp;Winkel zwischen den Balken (Grad)</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>Largest &amp;liftarm (holes)</source>
+        <translation>Größter &amp;Liftarm (Löcher)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Liftarms (holes)</source>
+        <translation>Liftarme (Löcher)</translation>
+    </message>
+    <message>
+        <source>Pins</source>
+        <translation>Pins</translation>
+    </message>
+    <message>
+        <source>Holes from the meeting hole to the brace&apos;s pin on beam A</source>
+        <translation>Löcher vom Gelenkloch bis zum Pin der Strebe auf Balken A</translation>
+    </message>
+    <message>
+        <source>Holes from the meeting hole to the brace&apos;s pin on beam B</source>
+        <translation>Löcher vom Gelenkloch bis zum Pin der Strebe auf Balken B</translation>
+    </message>
+    <message>
+        <source>Holes between the brace&apos;s pins</source>
+        <translation>Löcher zwischen den Pins der Strebe</translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above 0 and below 180 degrees.</source>
+        <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über 0 und unter 180 Grad.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above 0 and below 180 degrees.</source>
+        <translation>Der Winkel muss über 0 und unter 180 Grad liegen.</translation>
+    </message>
+    <message>
+        <source>1 brace</source>
+        <translation>1 Strebe</translation>
+    </message>
+    <message>
+        <source>%1 braces</source>
+        <translation>%1 Streben</translation>
+    </message>
+    <message>
+        <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
+        <translation> mit Liftarmen von bis zu %1 Löchern, jede näher als jede kleinere. Wählen Sie eine aus, um sie gebaut zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>2 x %1, %2</source>
+        <translation>2 x %1, %2</translation>
+    </message>
+    <message>
+        <source> with spacer %1</source>
+        <translation> mit Abstandhalter %1</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Trigonix Help</source>
+        <translation>Trigonix-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>partsList</name>
+    <message>
+        <source>Parts list</source>
+        <translation>Teileliste</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>The parts of the selected triangle&apos;s model. Ctrl+A selects every line, Ctrl+C copies the selected ones with the column titles, tab-separated, to paste into a spreadsheet.</source>
+        <translation>Die Teile des Modells zum ausgewählten Dreieck. Ctrl+A wählt alle Zeilen aus, Ctrl+C kopiert die ausgewählten mit den Spaltentiteln, durch Tabulatoren getrennt, zum Einfügen in eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the parts list as a CSV file for a spreadsheet or a parts shop&apos;s import</source>
+        <translation>Die Teileliste als CSV-Datei für eine Tabellenkalkulation oder den Import in einen Teileshop speichern</translation>
+    </message>
+    <message>
+        <source>Save parts list</source>
+        <translation>Teileliste speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1, height %2, hypotenuse %3: %n part(s)</source>
+        <translation>
+            <numerusform>Länge %1, Höhe %2, Hypotenuse %3: %n Teil</numerusform>
+            <numerusform>Länge %1, Höhe %2, Hypotenuse %3: %n Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
+        <translation>; das Dreieck der Zeile mit %1°, um ein Viertel gedreht, steht bei %2°</translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace %1: %n part(s)</source>
+        <translation>
+            <numerusform>Strebe %1: %n Teil</numerusform>
+            <numerusform>Strebe %1: %n Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select a triangle to see its parts.</source>
+        <translation>Wählen Sie ein Dreieck aus, um seine Teile zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>trigonix</name>
+    <message>
+        <source>LEGO TRIGONIX</source>
+        <translation>LEGO TRIGONIX</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also let the length and the hypotenuse end half a hole (4&#xa0;mm) off the usual grid, on the short technic bricks whose holes sit under the studs: the 1&#xa0;×&#xa0;1&#xa0;brick with one hole and the 1&#xa0;×&#xa0;2&#xa0;brick with two holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Länge und Hypotenuse dürfen auch um ein halbes Loch (4&#xa0;mm) versetzt zum üblichen Raster enden, auf den kurzen Technic-Steinen, deren Löcher unter den Noppen sitzen: dem 1&#xa0;×&#xa0;1&#xa0;Stein mit einem Loch und dem 1&#xa0;×&#xa0;2&#xa0;Stein mit zwei Löchern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with half offsets</source>
+        <translation>mit Halbversatz</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Save the drawing as a PNG image in the current folder, named after its row (Ctrl+S).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Zeichnung als PNG-Bild im aktuellen Ordner speichern, benannt nach ihrer Zeile (Ctrl+S).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Max. height (bricks)</source>
+        <translation>Höhe bis (Steine)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also list triangles whose angle is already listed, such as 6, 6.66667, 10 beside 3, 3.33333, 5: larger copies of a triangle found before (Ctrl+M).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auch Dreiecke auflisten, deren Winkel schon aufgeführt ist, etwa 6, 6.66667, 10 neben 3, 3.33333, 5: größere Kopien eines zuvor gefundenen Dreiecks (Ctrl+M).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with multiples</source>
+        <translation>mit Vielfachen</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;List every triangle up to the maximum length and height, sorted by angle (Enter, or Return in a field).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Alle Dreiecke bis zur maximalen Länge und Höhe auflisten, nach Winkel sortiert (Enter im Ziffernblock oder Eingabetaste in einem Feld).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far a hypotenuse may reach past a hole, in percent of the hole’s diameter (12&#xa0;LDU, 4.8&#xa0;mm): a number above 0 with a decimal point, such as 2.5. Read only with “with tolerance” ticked.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wie weit eine Hypotenuse über ein Loch hinausreichen darf, in Prozent des Lochdurchmessers (12&#xa0;LDU, 4,8&#xa0;mm): eine Zahl über 0 mit Dezimalpunkt, etwa 2.5. Wird nur gelesen, wenn „mit Toleranz“ angehakt ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Longest horizontal leg to list, in holes: a whole number, 1 or more. Left empty, lengths go up to 14&#xa0;holes (14.5 with half offsets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Längste waagerechte Seite, die aufgelistet wird, in Löchern: eine ganze Zahl, 1 oder mehr. Leer gelassen reichen die Längen bis 14&#xa0;Löcher (14,5 mit Halbversatz).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also list triangles whose hypotenuse reaches a little past a hole, by less than the percentage beside this. They are not exact: forcing the bricks in strains the parts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auch Dreiecke auflisten, deren Hypotenuse etwas über ein Loch hinausreicht, um weniger als den Prozentsatz daneben. Sie sind nicht exakt: Wer die Steine hineinzwingt, belastet die Teile.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with tolerance</source>
+        <translation>mit Toleranz</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Tallest vertical leg to list: a whole number of bricks (of holes when studless), 1 or more. Left empty, heights go up to 10&#xa0;bricks (15&#xa0;holes when studless).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Höchste senkrechte Seite, die aufgelistet wird: eine ganze Zahl von Steinen (von Löchern, wenn noppenlos), 1 oder mehr. Leer gelassen reichen die Höhen bis 10&#xa0;Steine (15&#xa0;Löcher, wenn noppenlos).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Max. length (holes)</source>
+        <translation>Länge bis (Löcher)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Build the vertical leg from one technic brick stood upright, counted in holes, instead of a stack of bricks and plates counted in bricks. Switching empties the list.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die senkrechte Seite aus einem hochkant stehenden Technic-Stein bauen, in Löchern gezählt, statt aus einem Stapel von Steinen und Platten, in Steinen gezählt. Umschalten leert die Liste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>studless</source>
+        <translation>noppenlos</translation>
+    </message>
+    <message>
+        <source>Close Trigonix (Ctrl+Q).</source>
+        <translation>Trigonix schließen (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far the selected row’s hypotenuse reaches past the nearest whole or half hole below it, in micrometres (µm, shown as um); 0 when its ends sit exactly in holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wie weit die Hypotenuse der ausgewählten Zeile über das nächste ganze oder halbe Loch unter ihr hinausreicht, in Mikrometern (µm, angezeigt als um); 0, wenn ihre Enden genau in Löchern sitzen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Dreiecke</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One row per triangle: length in holes, height in bricks (in holes when studless), hypotenuse in holes, angle in degrees. Click a row to draw it; Ctrl+C copies it for a spreadsheet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine Zeile je Dreieck: Länge in Löchern, Höhe in Steinen (in Löchern, wenn noppenlos), Hypotenuse in Löchern, Winkel in Grad. Klicken Sie eine Zeile an, um sie zu zeichnen; Ctrl+C kopiert sie für eine Tabellenkalkulation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The selected triangle, built from bricks. The wheel zooms, dragging moves, a double-click or Ctrl+0 fits the whole drawing; right-click to save it as SVG or export an LDraw model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das ausgewählte Dreieck, aus Steinen gebaut. Das Mausrad zoomt, Ziehen verschiebt, ein Doppelklick oder Ctrl+0 zeigt die ganze Zeichnung; per Rechtsklick lässt sie sich als SVG speichern oder als LDraw-Modell exportieren.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Trigonix</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Row</source>
+        <translation>Zeile &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected row with the column titles, tab-separated, to paste into a spreadsheet</source>
+        <translation>Die ausgewählte Zeile mit den Spaltentiteln, durch Tabulatoren getrennt, zum Einfügen in eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Drawing</source>
+        <translation>Zeichnung &amp;einpassen</translation>
+    </message>
+    <message>
+        <source>Show the whole drawing again after zooming or dragging</source>
+        <translation>Nach Zoomen oder Verschieben wieder die ganze Zeichnung zeigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Enlarge the drawing, as one turn of the wheel towards you does</source>
+        <translation>Die Zeichnung vergrößern, wie eine Drehung des Mausrads zu Ihnen hin</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Make the drawing smaller, as one turn of the wheel away from you does</source>
+        <translation>Die Zeichnung verkleinern, wie eine Drehung des Mausrads von Ihnen weg</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Find Angle...</source>
+        <translation>Winkel suchen...</translation>
+    </message>
+    <message>
+        <source>Find the triangles closest to an angle you need, for their size</source>
+        <translation>Die Dreiecke suchen, die einem gewünschten Winkel für ihre Größe am nächsten kommen</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Find Brace...</source>
+        <translation>Strebe suchen...</translation>
+    </message>
+    <message>
+        <source>Find the liftarms, holes and pins that hold two beams at an angle you need</source>
+        <translation>Die Liftarme, Löcher und Pins suchen, die zwei Balken im gewünschten Winkel halten</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Löcher</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Steine</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Type a maximum length in holes and press Return, or press Calculate</source>
+        <translation>Geben Sie eine maximale Länge in Löchern ein und drücken Sie die Eingabetaste oder „Rechnen“</translation>
+    </message>
+    <message>
+        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
+        <translation>Toleranz zu klein, um etwas zu bewirken: Verwenden Sie mindestens %1&#xa0;% oder schalten Sie sie aus</translation>
+    </message>
+    <message>
+        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
+        <translation>Zu viele Dreiecke (etwa %1 Millionen): Verringern Sie die Höchstwerte oder die Toleranz</translation>
+    </message>
+    <message>
+        <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
+        <translation>Zeichnung: das Dreieck der Zeile mit %1°, um ein Viertel gedreht, steht bei %2°</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;VG...</source>
+        <translation>Als S&amp;VG speichern...</translation>
+    </message>
+    <message>
+        <source>Export &amp;LDraw model...</source>
+        <translation>&amp;LDraw-Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Save &amp;build sheet (PDF)...</source>
+        <translation>&amp;Bauanleitung speichern (PDF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Parts list...</source>
+        <translation>&amp;Teileliste...</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export LDraw model</source>
+        <translation>LDraw-Modell exportieren</translation>
+    </message>
+    <message>
+        <source>LDraw models (*.ldr)</source>
+        <translation>LDraw-Modelle (*.ldr)</translation>
+    </message>
+    <message>
+        <source>Save build sheet</source>
+        <translation>Bauanleitung speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the drawing is empty</source>
+        <translation>Nichts zu speichern: Die Zeichnung ist leer</translation>
+    </message>
+    <message>
+        <source>Could not save %1: not enough memory for %2 x %3 pixels</source>
+        <translation>%1 konnte nicht gespeichert werden: nicht genug Speicher für %2 x %3 Pixel</translation>
+    </message>
+    <message>
+        <source>Saved %1, scaled down to %2%</source>
+        <translation>%1 gespeichert, verkleinert auf %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
+        <translation>Toleranz „%1“ ist kein Prozentwert: Geben Sie eine Zahl über 0 mit Dezimalpunkt ein, etwa 2.5, oder schalten Sie sie aus</translation>
+    </message>
+    <message>
+        <source>Max. length &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
+        <translation>Länge „%1“ ergibt nichts zum Auflisten: Geben Sie eine ganze Zahl von Löchern ein, 1 oder mehr, oder lassen Sie das Feld leer</translation>
+    </message>
+    <message>
+        <source>Max. height &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
+        <translation>Höhe „%1“ ergibt nichts zum Auflisten: Geben Sie eine ganze Zahl von Löchern ein, 1 oder mehr, oder lassen Sie das Feld leer</translation>
+    </message>
+    <message>
+        <source>Max. height &quot;%1&quot; leaves nothing to list: enter a whole number of bricks, 1 or more, or leave it empty</source>
+        <translation>Höhe „%1“ ergibt nichts zum Auflisten: Geben Sie eine ganze Zahl von Steinen ein, 1 oder mehr, oder lassen Sie das Feld leer</translation>
+    </message>
+    <message>
+        <source>1 triangle</source>
+        <translation>1 Dreieck</translation>
+    </message>
+    <message>
+        <source>%1 triangles</source>
+        <translation>%1 Dreiecke</translation>
+    </message>
+    <message>
+        <source>The list still shows the former options: press Calculate for the new ones</source>
+        <translation>Die Liste zeigt noch die bisherigen Optionen: Drücken Sie „Rechnen“ für die neuen</translation>
+    </message>
+    <message>
+        <source>Max. height (holes)</source>
+        <translation>Höhe bis (Löcher)</translation>
+    </message>
+    <message>
+        <source>Select a row to copy it</source>
+        <translation>Wählen Sie eine Zeile aus, um sie zu kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the row %1</source>
+        <translation>Zeile %1 kopiert</translation>
+    </message>
+</context>
+</TS>

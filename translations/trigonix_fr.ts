@@ -1,0 +1,931 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Trigonix::Cli::CommandLine</name>
+    <message>
+        <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>
+        <translation>--%1&#xa0;: nombre entier de 1 à %2 attendu, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--angle: expected an angle above 0 and below 90 degrees, not &quot;%1&quot;</source>
+        <translation>--angle&#xa0;: angle supérieur à 0 et inférieur à 90 degrés attendu, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--brace: expected an angle above 0 and below 180 degrees, not &quot;%1&quot;</source>
+        <translation>--brace&#xa0;: angle supérieur à 0 et inférieur à 180 degrés attendu, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1: expected a number above 0, not &quot;%2&quot;</source>
+        <translation>--%1&#xa0;: nombre supérieur à 0 attendu, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
+        <translation>Lister plutôt les triangles les plus proches de DEG degrés pour leur taille&#xa0;: chacun en est plus proche que tout triangle plus court. Les options ci-dessous indiquent quels types de montage sont permis&#xa0;; sans maximums, jusqu’à %1 trous sur %2 briques.</translation>
+    </message>
+    <message>
+        <source>With --angle: allow half offsets and studless builds at once.</source>
+        <translation>Avec --angle&#xa0;: permettre à la fois les demi-trous et les montages sans tenons.</translation>
+    </message>
+    <message>
+        <source>Longest horizontal leg in holes, 1 to %1 (default %2, with --half-offsets %3).</source>
+        <translation>Côté horizontal le plus long, en trous, de 1 à %1 (par défaut %2, avec --half-offsets %3).</translation>
+    </message>
+    <message>
+        <source>Tallest vertical leg in bricks, or in holes with --studless, 1 to %1 (default %2, studless %3). With --angle always in bricks: a studless beam may stand as high.</source>
+        <translation>Côté vertical le plus haut, en briques, ou en trous avec --studless, de 1 à %1 (par défaut %2, sans tenons %3). Avec --angle toujours en briques&#xa0;: une poutre sans tenons peut s’élever aussi haut.</translation>
+    </message>
+    <message>
+        <source>Let the length and the hypotenuse end on half a hole.</source>
+        <translation>Permettre que la longueur et l’hypoténuse se terminent sur un demi-trou.</translation>
+    </message>
+    <message>
+        <source>Also list triangles whose angle is already listed.</source>
+        <translation>Lister aussi les triangles dont l’angle figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>Build the vertical leg from an upright brick, counted in holes.</source>
+        <translation>Construire le côté vertical avec une brique dressée, comptée en trous.</translation>
+    </message>
+    <message>
+        <source>Also accept a hypotenuse that lies less than PERCENT of a hole diameter above a legal hole distance.</source>
+        <translation>Accepter aussi une hypoténuse qui dépasse une distance entre trous valide de moins de PERCENT du diamètre d’un trou.</translation>
+    </message>
+    <message>
+        <source>Listing format: text, csv or json (default text).</source>
+        <translation>Format de la liste&#xa0;: text, csv ou json (par défaut text).</translation>
+    </message>
+    <message>
+        <source>Draw row ROW of the listing (counted from 1; with --angle or --brace, that candidate) into the file given by -o instead of listing.</source>
+        <translation>Dessiner la ligne ROW de la liste (comptée à partir de 1&#xa0;; avec --angle ou --brace, ce candidat) dans le fichier donné par -o au lieu de lister.</translation>
+    </message>
+    <message>
+        <source>With --draw ROW: list the parts of that row&apos;s LDraw model (number, name, colour, count) in the listing format; -o is then optional.</source>
+        <translation>Avec --draw ROW&#xa0;: lister les pièces du modèle LDraw de cette ligne (numéro, nom, couleur, quantité) au format de la liste&#xa0;; -o devient alors facultatif.</translation>
+    </message>
+    <message>
+        <source>File for the drawing; its suffix chooses the format: %1.</source>
+        <translation>Fichier du dessin&#xa0;; son extension détermine le format&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Pixels per LDU of the drawing (default 1).</source>
+        <translation>Pixels par LDU du dessin (par défaut 1).</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
+        <translation>Lister plutôt les entretoises en liftarms les plus proches de DEG degrés entre deux poutres&#xa0;: pour chaque taille, la plus proche de cette taille ou plus petite, si elle est plus proche que toute entretoise plus petite.</translation>
+    </message>
+    <message>
+        <source>With --brace: the longest liftarm in holes, %1 to %2 (default %3).</source>
+        <translation>Avec --brace&#xa0;: le liftarm le plus long, en trous, de %1 à %2 (par défaut %3).</translation>
+    </message>
+    <message>
+        <source>%1%2 is given %3 times; give it once</source>
+        <translation>%1%2 figure %3 fois&#xa0;; indiquez-la une seule fois</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --brace</source>
+        <translation>--%1 ne s’applique pas à --brace</translation>
+    </message>
+    <message>
+        <source>--max-liftarm: expected a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--max-liftarm&#xa0;: nombre entier de %1 à %2 attendu, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--max-liftarm needs --brace DEG</source>
+        <translation>--max-liftarm nécessite --brace DEG</translation>
+    </message>
+    <message>
+        <source>--any-kind needs --angle DEG</source>
+        <translation>--any-kind nécessite --angle DEG</translation>
+    </message>
+    <message>
+        <source>--format: expected text, csv or json, not &quot;%1&quot;</source>
+        <translation>--format&#xa0;: text, csv ou json attendu, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--parts needs --draw ROW</source>
+        <translation>--parts nécessite --draw ROW</translation>
+    </message>
+    <message>
+        <source>-o needs --draw ROW</source>
+        <translation>-o nécessite --draw ROW</translation>
+    </message>
+    <message>
+        <source>--scale needs --draw ROW</source>
+        <translation>--scale nécessite --draw ROW</translation>
+    </message>
+    <message>
+        <source>--draw: expected a %1 number from 1, not &quot;%2&quot;</source>
+        <translation>--draw&#xa0;: numéro de %1 à partir de 1 attendu, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>candidat</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <source>--draw needs -o FILE or --parts</source>
+        <translation>--draw nécessite -o FILE ou --parts</translation>
+    </message>
+    <message>
+        <source>--scale needs -o FILE</source>
+        <translation>--scale nécessite -o FILE</translation>
+    </message>
+    <message>
+        <source>-o: cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
+        <translation>-o&#xa0;: impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text in the system&apos;s character encoding; a file name must be, or another file would be written</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas du texte dans le codage de caractères du système&#xa0;; un nom de fichier doit l’être, sinon un autre fichier serait écrit</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to standard output: %2</source>
+        <translation>impossible d’écrire %1 sur la sortie standard&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the parts list</source>
+        <translation>la liste des pièces</translation>
+    </message>
+    <message>
+        <source>the candidates</source>
+        <translation>les candidats</translation>
+    </message>
+    <message>
+        <source>--draw: there is no candidate %1; the front has %2</source>
+        <translation>--draw&#xa0;: pas de candidat %1&#xa0;; la liste compte %2</translation>
+    </message>
+    <message>
+        <source>candidates</source>
+        <translation>candidats</translation>
+    </message>
+    <message>
+        <source>the help</source>
+        <translation>l’aide</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la version</translation>
+    </message>
+    <message>
+        <source>the listing</source>
+        <translation>la liste</translation>
+    </message>
+    <message>
+        <source>--draw: there is no row %1; the listing has %2</source>
+        <translation>--draw&#xa0;: pas de ligne %1&#xa0;; la liste compte %2</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>About</source>
+        <translation>À propos de Trigonix</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>LEGO Trigonix</source>
+        <translation>LEGO Trigonix</translation>
+    </message>
+    <message>
+        <source>Version %1 (c) 2026 the Trigonix authors</source>
+        <translation>Version %1 (c) 2026 les auteurs de Trigonix</translation>
+    </message>
+    <message>
+        <source>build r%1</source>
+        <translation>build r%1</translation>
+    </message>
+</context>
+<context>
+    <name>findAngle</name>
+    <message>
+        <source>Find Angle</source>
+        <translation>Chercher un angle</translation>
+    </message>
+    <message>
+        <source>&amp;Angle (degrees)</source>
+        <translation>&amp;Angle (degrés)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The angle you need between the base and the hypotenuse, in degrees: above 0 and below 90, such as 30 or 22.5. The list follows as you type; Return picks the closest candidate.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L’angle voulu entre la base et l’hypoténuse, en degrés&#xa0;: supérieur à 0 et inférieur à 90, par exemple 30 ou 22.5. La liste suit la saisie&#xa0;; Entrée choisit le candidat le plus proche.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>Largest &amp;length (holes)</source>
+        <translation>&amp;Longueur max. (trous)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The longest base the candidates may have, in holes: a whole number, 1 or more. Left empty, up to 60 holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La base la plus longue que peuvent avoir les candidats, en trous&#xa0;: un nombre entier, 1 ou plus. Laissé vide, jusqu’à 60 trous.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Largest &amp;height (bricks)</source>
+        <translation>&amp;Hauteur max. (briques)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The tallest height the candidates may have, in bricks: a whole number, 1 or more. Left empty, up to 40 bricks; a studless beam may stand as high.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La plus grande hauteur que peuvent avoir les candidats, en briques&#xa0;: un nombre entier, 1 ou plus. Laissé vide, jusqu’à 40 briques&#xa0;; une poutre sans tenons peut s’élever aussi haut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>May use</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also use the short technic bricks whose holes sit under the studs, so that the base and the hypotenuse may end on half a hole.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Utiliser aussi les briques Technic courtes dont les trous sont sous les tenons, pour que la base et l’hypoténuse puissent se terminer sur un demi-trou.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>half offsets</source>
+        <translation>demi-trous</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also build the height from one technic brick stood upright, counted in holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Construire aussi la hauteur avec une brique Technic dressée, comptée en trous.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>studless beams</source>
+        <translation>poutres sans tenons</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also use triangles whose hypotenuse reaches a little past a hole, by less than the percentage beside this. They are not exact.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Utiliser aussi les triangles dont l’hypoténuse dépasse un peu un trou, de moins que le pourcentage indiqué à côté. Ils ne sont pas exacts.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolérance</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far a hypotenuse may reach past a hole, in percent of the hole’s diameter (12 LDU, 4.8 mm): a number above 0 with a decimal point, such as 2.5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De combien une hypoténuse peut dépasser un trou, en pourcentage du diamètre du trou (12 LDU, 4,8 mm)&#xa0;: un nombre supérieur à 0 avec un point décimal, par exemple 2.5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The triangles worth choosing between, by size: each is closer to the angle than any shorter one. The closest is selected; double-click one, or press Show in Main Window, to have the main window list and draw it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les triangles entre lesquels choisir, par taille&#xa0;: chacun est plus proche de l’angle que tout triangle plus court. Le plus proche est sélectionné&#xa0;; double-cliquez sur l’un d’eux, ou appuyez sur «&#xa0;Afficher dans la fenêtre principale&#xa0;», pour que la fenêtre principale le liste et le dessine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Show in Main Window</source>
+        <translation>Afficher dans la &amp;fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Have the main window list, select and draw the selected candidate (or double-click it)</source>
+        <translation>Faire lister, sélectionner et dessiner le candidat sélectionné par la fenêtre principale (ou double-cliquer dessus)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>Error (°)</source>
+        <translation>Écart (°)</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Hypotenuse</source>
+        <translation>Hypoténuse</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Tourné</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above 0 and below 90 degrees.</source>
+        <translation>Saisissez l’angle voulu, supérieur à 0 et inférieur à 90 degrés.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above 0 and below 90 degrees.</source>
+        <translation>L’angle doit être supérieur à 0 et inférieur à 90 degrés.</translation>
+    </message>
+    <message>
+        <source>The largest length and height are whole numbers from 1.</source>
+        <translation>La longueur et la hauteur maximales sont des nombres entiers à partir de 1.</translation>
+    </message>
+    <message>
+        <source>1 candidate</source>
+        <translation>1 candidat</translation>
+    </message>
+    <message>
+        <source>%1 candidates</source>
+        <translation>%1 candidats</translation>
+    </message>
+    <message>
+        <source> up to %1 holes long and %2 bricks high</source>
+        <translation> jusqu’à %1 trous de long et %2 briques de haut</translation>
+    </message>
+    <message>
+        <source> (the range searched when no maximum is given)</source>
+        <translation> (l’étendue parcourue quand aucun maximum n’est donné)</translation>
+    </message>
+    <message>
+        <source>, each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>, chacun plus proche que tout candidat plus court. Double-cliquez sur l’un d’eux pour le voir construit.</translation>
+    </message>
+    <message>
+        <source>studless</source>
+        <translation>sans tenons</translation>
+    </message>
+    <message>
+        <source>whole holes</source>
+        <translation>trous entiers</translation>
+    </message>
+    <message>
+        <source>tolerance %1 um</source>
+        <translation>tolérance %1 um</translation>
+    </message>
+    <message>
+        <source>%1 holes</source>
+        <translation>%1 trous</translation>
+    </message>
+    <message>
+        <source>%1 bricks</source>
+        <translation>%1 briques</translation>
+    </message>
+    <message>
+        <source>a quarter</source>
+        <translation>d’un quart</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>findBrace</name>
+    <message>
+        <source>Find Brace</source>
+        <translation>Chercher une entretoise</translation>
+    </message>
+    <message>
+        <source>&amp;Angle between the beams (degrees)</source>
+        <translation>&amp;Angle entre les poutres (degrés)</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>Largest &amp;liftarm (holes)</source>
+        <translation>Plus long &amp;liftarm (trous)</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Liftarms (holes)</source>
+        <translation>Liftarms (trous)</translation>
+    </message>
+    <message>
+        <source>Pins</source>
+        <translation>Goupilles</translation>
+    </message>
+    <message>
+        <source>Holes from the meeting hole to the brace&apos;s pin on beam A</source>
+        <translation>Trous du trou de jonction jusqu’à la goupille de l’entretoise sur la poutre A</translation>
+    </message>
+    <message>
+        <source>Holes from the meeting hole to the brace&apos;s pin on beam B</source>
+        <translation>Trous du trou de jonction jusqu’à la goupille de l’entretoise sur la poutre B</translation>
+    </message>
+    <message>
+        <source>Holes between the brace&apos;s pins</source>
+        <translation>Trous entre les goupilles de l’entretoise</translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above 0 and below 180 degrees.</source>
+        <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à 0 et inférieur à 180 degrés.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above 0 and below 180 degrees.</source>
+        <translation>L’angle doit être supérieur à 0 et inférieur à 180 degrés.</translation>
+    </message>
+    <message>
+        <source>1 brace</source>
+        <translation>1 entretoise</translation>
+    </message>
+    <message>
+        <source>%1 braces</source>
+        <translation>%1 entretoises</translation>
+    </message>
+    <message>
+        <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
+        <translation> avec des liftarms jusqu’à %1 trous, chacune plus proche que toute entretoise plus petite. Choisissez-en une pour la voir construite.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>2 x %1, %2</source>
+        <translation>2 x %1, %2</translation>
+    </message>
+    <message>
+        <source> with spacer %1</source>
+        <translation> avec cale %1</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Trigonix Help</source>
+        <translation>Aide de Trigonix</translation>
+    </message>
+</context>
+<context>
+    <name>partsList</name>
+    <message>
+        <source>Parts list</source>
+        <translation>Liste des pièces</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>The parts of the selected triangle&apos;s model. Ctrl+A selects every line, Ctrl+C copies the selected ones with the column titles, tab-separated, to paste into a spreadsheet.</source>
+        <translation>Les pièces du modèle du triangle sélectionné. Ctrl+A sélectionne toutes les lignes, Ctrl+C copie les lignes sélectionnées avec les titres des colonnes, séparées par des tabulations, pour les coller dans un tableur.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Save the parts list as a CSV file for a spreadsheet or a parts shop&apos;s import</source>
+        <translation>Enregistrer la liste des pièces dans un fichier CSV pour un tableur ou l’import dans une boutique de pièces</translation>
+    </message>
+    <message>
+        <source>Save parts list</source>
+        <translation>Enregistrer la liste des pièces</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length %1, height %2, hypotenuse %3: %n part(s)</source>
+        <translation>
+            <numerusform>Longueur %1, hauteur %2, hypoténuse %3&#xa0;: %n pièce</numerusform>
+            <numerusform>Longueur %1, hauteur %2, hypoténuse %3&#xa0;: %n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
+        <translation>&#xa0;; le triangle de %1° de la ligne, tourné d’un quart, se dresse à %2°</translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace %1: %n part(s)</source>
+        <translation>
+            <numerusform>Entretoise %1&#xa0;: %n pièce</numerusform>
+            <numerusform>Entretoise %1&#xa0;: %n pièces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select a triangle to see its parts.</source>
+        <translation>Sélectionnez un triangle pour voir ses pièces.</translation>
+    </message>
+</context>
+<context>
+    <name>trigonix</name>
+    <message>
+        <source>LEGO TRIGONIX</source>
+        <translation>LEGO TRIGONIX</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also let the length and the hypotenuse end half a hole (4&#xa0;mm) off the usual grid, on the short technic bricks whose holes sit under the studs: the 1&#xa0;×&#xa0;1&#xa0;brick with one hole and the 1&#xa0;×&#xa0;2&#xa0;brick with two holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Permettre aussi que la longueur et l’hypoténuse se terminent à un demi-trou (4&#xa0;mm) de la grille habituelle, sur les briques Technic courtes dont les trous sont sous les tenons&#xa0;: la brique&#xa0;1&#xa0;×&#xa0;1 à un trou et la brique&#xa0;1&#xa0;×&#xa0;2 à deux trous.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with half offsets</source>
+        <translation>avec demi-trou</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Save the drawing as a PNG image in the current folder, named after its row (Ctrl+S).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Enregistrer le dessin comme image PNG dans le dossier courant, sous le nom de sa ligne (Ctrl+S).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Max. height (bricks)</source>
+        <translation>Hauteur (briques)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also list triangles whose angle is already listed, such as 6, 6.66667, 10 beside 3, 3.33333, 5: larger copies of a triangle found before (Ctrl+M).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lister aussi les triangles dont l’angle figure déjà dans la liste, comme 6, 6.66667, 10 à côté de 3, 3.33333, 5&#xa0;: des copies agrandies d’un triangle déjà trouvé (Ctrl+M).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with multiples</source>
+        <translation>avec multiples</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;List every triangle up to the maximum length and height, sorted by angle (Enter, or Return in a field).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lister tous les triangles jusqu’à la longueur et la hauteur maximales, triés par angle (Entrée du pavé numérique, ou Entrée dans un champ).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far a hypotenuse may reach past a hole, in percent of the hole’s diameter (12&#xa0;LDU, 4.8&#xa0;mm): a number above 0 with a decimal point, such as 2.5. Read only with “with tolerance” ticked.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De combien une hypoténuse peut dépasser un trou, en pourcentage du diamètre du trou (12&#xa0;LDU, 4,8&#xa0;mm)&#xa0;: un nombre supérieur à 0 avec un point décimal, par exemple 2.5. Lu seulement si «&#xa0;avec tolérance&#xa0;» est coché.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Longest horizontal leg to list, in holes: a whole number, 1 or more. Left empty, lengths go up to 14&#xa0;holes (14.5 with half offsets).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Côté horizontal le plus long à lister, en trous&#xa0;: un nombre entier, 1 ou plus. Laissé vide, les longueurs vont jusqu’à 14&#xa0;trous (14,5 avec demi-trous).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also list triangles whose hypotenuse reaches a little past a hole, by less than the percentage beside this. They are not exact: forcing the bricks in strains the parts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lister aussi les triangles dont l’hypoténuse dépasse un peu un trou, de moins que le pourcentage indiqué à côté. Ils ne sont pas exacts&#xa0;: forcer les briques met les pièces sous contrainte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with tolerance</source>
+        <translation>tolérance</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Tallest vertical leg to list: a whole number of bricks (of holes when studless), 1 or more. Left empty, heights go up to 10&#xa0;bricks (15&#xa0;holes when studless).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Côté vertical le plus haut à lister&#xa0;: un nombre entier de briques (de trous sans tenons), 1 ou plus. Laissé vide, les hauteurs vont jusqu’à 10&#xa0;briques (15&#xa0;trous sans tenons).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Max. length (holes)</source>
+        <translation>Longueur (trous)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Build the vertical leg from one technic brick stood upright, counted in holes, instead of a stack of bricks and plates counted in bricks. Switching empties the list.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Construire le côté vertical avec une brique Technic dressée, comptée en trous, au lieu d’une pile de briques et de plaques comptée en briques. Changer cette option vide la liste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>studless</source>
+        <translation>sans tenons</translation>
+    </message>
+    <message>
+        <source>Close Trigonix (Ctrl+Q).</source>
+        <translation>Fermer Trigonix (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How far the selected row’s hypotenuse reaches past the nearest whole or half hole below it, in micrometres (µm, shown as um); 0 when its ends sit exactly in holes.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;De combien l’hypoténuse de la ligne sélectionnée dépasse le trou entier ou le demi-trou le plus proche en dessous, en micromètres (µm, affiché «&#xa0;um&#xa0;»)&#xa0;; 0 quand ses extrémités tombent exactement dans des trous.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Écart&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles trouvés</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One row per triangle: length in holes, height in bricks (in holes when studless), hypotenuse in holes, angle in degrees. Click a row to draw it; Ctrl+C copies it for a spreadsheet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une ligne par triangle&#xa0;: longueur en trous, hauteur en briques (en trous sans tenons), hypoténuse en trous, angle en degrés. Cliquez sur une ligne pour la dessiner&#xa0;; Ctrl+C la copie pour un tableur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The selected triangle, built from bricks. The wheel zooms, dragging moves, a double-click or Ctrl+0 fits the whole drawing; right-click to save it as SVG or export an LDraw model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le triangle sélectionné, construit en briques. La molette zoome, un glisser déplace, un double-clic ou Ctrl+0 affiche tout le dessin&#xa0;; clic droit pour l’enregistrer en SVG ou exporter un modèle LDraw.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Trigonix</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Row</source>
+        <translation>&amp;Copier la ligne</translation>
+    </message>
+    <message>
+        <source>Copy the selected row with the column titles, tab-separated, to paste into a spreadsheet</source>
+        <translation>Copier la ligne sélectionnée avec les titres des colonnes, séparés par des tabulations, pour la coller dans un tableur</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Drawing</source>
+        <translation>Ajuster le &amp;dessin</translation>
+    </message>
+    <message>
+        <source>Show the whole drawing again after zooming or dragging</source>
+        <translation>Afficher de nouveau tout le dessin après un zoom ou un déplacement</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Enlarge the drawing, as one turn of the wheel towards you does</source>
+        <translation>Agrandir le dessin, comme un cran de molette tourné vers vous</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Make the drawing smaller, as one turn of the wheel away from you does</source>
+        <translation>Réduire le dessin, comme un cran de molette tourné à l’opposé de vous</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Find Angle...</source>
+        <translation>Chercher un angle...</translation>
+    </message>
+    <message>
+        <source>Find the triangles closest to an angle you need, for their size</source>
+        <translation>Chercher les triangles les plus proches d’un angle voulu, pour leur taille</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Find Brace...</source>
+        <translation>Chercher une entretoise...</translation>
+    </message>
+    <message>
+        <source>Find the liftarms, holes and pins that hold two beams at an angle you need</source>
+        <translation>Chercher les liftarms, trous et goupilles qui maintiennent deux poutres à l’angle voulu</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Trous</translation>
+    </message>
+    <message>
+        <source>Bricks</source>
+        <translation>Briques</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Type a maximum length in holes and press Return, or press Calculate</source>
+        <translation>Saisissez une longueur maximale en trous et appuyez sur Entrée, ou sur «&#xa0;Calculer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
+        <translation>Tolérance trop petite pour compter&#xa0;: utilisez au moins %1&#xa0;% ou désactivez-la</translation>
+    </message>
+    <message>
+        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
+        <translation>Trop de triangles (environ %1 millions)&#xa0;: réduisez les maximums ou la tolérance</translation>
+    </message>
+    <message>
+        <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
+        <translation>Dessin&#xa0;: le triangle de %1° de la ligne, tourné d’un quart, se dresse à %2°</translation>
+    </message>
+    <message>
+        <source>Save as S&amp;VG...</source>
+        <translation>Enregistrer en S&amp;VG...</translation>
+    </message>
+    <message>
+        <source>Export &amp;LDraw model...</source>
+        <translation>Exporter le modèle &amp;LDraw...</translation>
+    </message>
+    <message>
+        <source>Save &amp;build sheet (PDF)...</source>
+        <translation>Enregistrer la &amp;fiche de montage (PDF)...</translation>
+    </message>
+    <message>
+        <source>&amp;Parts list...</source>
+        <translation>Liste des &amp;pièces...</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export LDraw model</source>
+        <translation>Exporter le modèle LDraw</translation>
+    </message>
+    <message>
+        <source>LDraw models (*.ldr)</source>
+        <translation>Modèles LDraw (*.ldr)</translation>
+    </message>
+    <message>
+        <source>Save build sheet</source>
+        <translation>Enregistrer la fiche de montage</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the drawing is empty</source>
+        <translation>Rien à enregistrer&#xa0;: le dessin est vide</translation>
+    </message>
+    <message>
+        <source>Could not save %1: not enough memory for %2 x %3 pixels</source>
+        <translation>Impossible d’enregistrer %1&#xa0;: pas assez de mémoire pour %2 x %3 pixels</translation>
+    </message>
+    <message>
+        <source>Saved %1, scaled down to %2%</source>
+        <translation>Enregistré&#xa0;: %1, réduit à %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche en cours...</translation>
+    </message>
+    <message>
+        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
+        <translation>La tolérance «&#xa0;%1&#xa0;» n’est pas un pourcentage&#xa0;: saisissez un nombre supérieur à 0 avec un point décimal, par exemple 2.5, ou désactivez-la</translation>
+    </message>
+    <message>
+        <source>Max. length &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
+        <translation>Longueur «&#xa0;%1&#xa0;» ne donne rien à lister&#xa0;: saisissez un nombre entier de trous, 1 ou plus, ou laissez le champ vide</translation>
+    </message>
+    <message>
+        <source>Max. height &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
+        <translation>Hauteur «&#xa0;%1&#xa0;» ne donne rien à lister&#xa0;: saisissez un nombre entier de trous, 1 ou plus, ou laissez le champ vide</translation>
+    </message>
+    <message>
+        <source>Max. height &quot;%1&quot; leaves nothing to list: enter a whole number of bricks, 1 or more, or leave it empty</source>
+        <translation>Hauteur «&#xa0;%1&#xa0;» ne donne rien à lister&#xa0;: saisissez un nombre entier de briques, 1 ou plus, ou laissez le champ vide</translation>
+    </message>
+    <message>
+        <source>1 triangle</source>
+        <translation>1 triangle</translation>
+    </message>
+    <message>
+        <source>%1 triangles</source>
+        <translation>%1 triangles</translation>
+    </message>
+    <message>
+        <source>The list still shows the former options: press Calculate for the new ones</source>
+        <translation>La liste montre encore les anciennes options&#xa0;: appuyez sur «&#xa0;Calculer&#xa0;» pour les nouvelles</translation>
+    </message>
+    <message>
+        <source>Max. height (holes)</source>
+        <translation>Hauteur (trous)</translation>
+    </message>
+    <message>
+        <source>Select a row to copy it</source>
+        <translation>Sélectionnez une ligne pour la copier</translation>
+    </message>
+    <message>
+        <source>Copied the row %1</source>
+        <translation>Ligne %1 copiée</translation>
+    </message>
+</context>
+</TS>
