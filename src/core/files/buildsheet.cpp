@@ -26,6 +26,7 @@ constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as it
 constexpr double studHeight = Units::studHeight;
 constexpr double marginMm = 15;
 constexpr int drawingsPerPage = 2;
+constexpr double pi = 3.141592653589793;
 
 // A point given in a part's own coordinates, in the drawing's plane.
 QPointF onPart(const ModelPart &part, double x, double y)
@@ -541,7 +542,7 @@ private:
                     for (int ring = 0; ring <= rings && !best; ++ring) {
                         const int directions = ring == 0 ? 1 : 16;
                         for (int k = 0; k < directions && !best; ++k) {
-                            const double angle = 2 * M_PI * k / directions;
+                            const double angle = 2 * pi * k / directions;
                             QRectF candidate = box;
                             candidate.moveCenter(anchor
                                 + QPointF(std::cos(angle) * (ring * step + box.width() / 2 * (ring > 0)),
