@@ -133,26 +133,38 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
 {
     std::vector<FigureItem> items;
     const BraceTriangle &t = build.triangle;
-    const bool whole = steps < 0 || steps >= int(build.steps.size());
-    // What the first `steps` steps have placed: liftarms, and pins by where.
-    std::vector<Member> placed;
-    std::vector<QPointF> pinsPlaced;
-    for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
-        for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
-            placed.push_back(part.member);
-            if (part.pin)
-                pinsPlaced.push_back(QPointF(part.x, part.z));
-        }
-    }
-    auto isPlaced = [&](Member member) {
-        return std::find(placed.begin(), placed.end(), member) != placed.end();
+    const bool whole = steps < 0;
+    // What the first `steps` steps have placed (liftarms, and pins by
+    // where), and which of them the last of those steps adds: those are in
+    // their colours, the earlier ones grey.
+    struct Placed
+    {
+        Member member;
+        QPointF at; // a pin's
+        bool fresh;
     };
-    auto pinPlaced = [&](const QPointF &at) {
-        for (const QPointF &pin : pinsPlaced) {
-            if (std::hypot(pin.x() - at.x(), pin.y() - at.y()) < 0.5)
-                return true;
+    std::vector<Placed> placed;
+    for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
+        for (const PlacedPart &part : build.steps[std::size_t(step)].parts)
+            placed.push_back({ part.member, QPointF(part.x, part.z), whole || step == steps - 1 });
+    }
+    auto find = [&](Member member, const QPointF *at) -> const Placed * {
+        for (const Placed &p : placed) {
+            if (p.member == member
+                && (!at || std::hypot(p.at.x() - at->x(), p.at.y() - at->y()) < 0.5))
+                return &p;
         }
-        return false;
+        return nullptr;
+    };
+    auto isPlaced = [&](Member member) { return find(member, nullptr) != nullptr; };
+    auto isFresh = [&](Member member) {
+        const Placed *p = find(member, nullptr);
+        return p && p->fresh;
+    };
+    auto colourOf = [&](int colour, bool fresh, double alpha) {
+        QColor c = fresh ? braceColourValue(colour) : QColor(200, 200, 200);
+        c.setAlphaF(alpha);
+        return c;
     };
     // The centroid: labels go outward from it.
     // The plane as seen from above: LDraw's z points up the page.
@@ -167,44 +179,39 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     const QPointF holeOnB = toScreen(build.onB);
     const QPointF middle = (meetingHole + holeOnA + holeOnB) / 3;
 
+    // The spacer round the long pin, in the middle layer.
+    auto addSpacer = [&] {
+        if (!build.spacer || !isPlaced(Member::Spacer))
+            return;
+        for (const BraceJoint &joint : build.joints) {
+            if (joint.pin == &longPin()) {
+                items.push_back(pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black,
+                    colourOf(BraceColour::spacer, isFresh(Member::Spacer), 0.45)));
+            }
+        }
+    };
+
     // Bottom layer first; the bodies half see-through, so every hole shows.
     for (int layer = 2; layer >= 0; --layer) {
         const Member member = build.layers[std::size_t(layer)];
         const Liftarm &arm = liftarmOf(build, member);
         if (!isPlaced(member)) {
-            if (layer == 1 && build.spacer && isPlaced(Member::Spacer)) {
-                for (const BraceJoint &joint : build.joints) {
-                    if (joint.pin == &longPin()) {
-                        QColor grey = braceColourValue(BraceColour::spacer);
-                        grey.setAlphaF(0.45);
-                        items.push_back(
-                            pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black, grey));
-                    }
-                }
-            }
+            if (layer == 1)
+                addSpacer();
             continue;
         }
-        QColor fill = braceColourValue(
-            member == Member::BeamA ? BraceColour::beamA
-                : member == Member::BeamB ? BraceColour::beamB
-                                          : BraceColour::brace);
-        fill.setAlphaF(0.45);
+        const QColor fill = colourOf(member == Member::BeamA ? BraceColour::beamA
+                : member == Member::BeamB                    ? BraceColour::beamB
+                                                             : BraceColour::brace,
+            isFresh(member), 0.45);
         const QPointF first = hole(member, 0);
         const QPointF last = hole(member, arm.holes - 1);
         items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
         for (int i = 0; i < arm.holes; ++i)
             items.push_back(pathItem(circle(hole(member, i), holeRadius),
                 QColor(60, 60, 60), QBrush(Qt::white), 0.75));
-        if (build.spacer && layer == 1 && isPlaced(Member::Spacer)) {
-            for (const BraceJoint &joint : build.joints) {
-                if (joint.pin == &longPin()) {
-                    QColor grey = braceColourValue(BraceColour::spacer);
-                    grey.setAlphaF(0.45);
-                    items.push_back(
-                        pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black, grey));
-                }
-            }
-        }
+        if (layer == 1)
+            addSpacer();
     }
 
     const double halfAngle = t.angleDegrees / 2 * pi / 180;
@@ -214,14 +221,16 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     // The pins: filled in their colour, labelled with their part and the
     // holes they pass.
     for (const BraceJoint &joint : build.joints) {
-        if (!pinPlaced(planOf(joint)))
-            continue;
         const bool isLong = joint.pin == &longPin();
+        const QPointF at = planOf(joint);
+        const Placed *pin = find(isLong ? Member::LongPin : Member::ShortPin, &at);
+        if (!pin)
+            continue;
         const QColor colour =
-            braceColourValue(isLong ? BraceColour::longPin : BraceColour::shortPin);
+            colourOf(isLong ? BraceColour::longPin : BraceColour::shortPin, pin->fresh, 1);
         items.push_back(pathItem(circle(screenOf(joint), holeRadius - 1), Qt::black, colour));
         QString label = joint.pin->number();
-        if (isLong && build.spacer)
+        if (isLong && build.spacer && isPlaced(Member::Spacer))
             label += QStringLiteral(" + ") + spacer().number();
         const bool meeting = screenOf(joint) == meetingHole;
         items.push_back(textBeside(label, screenOf(joint),

@@ -43,7 +43,8 @@ struct FigureItem
 };
 
 // The whole brace, or what the first `steps` building steps have placed
-// (without the measures written on it).
+// (without the measures written on it), the last step's parts in their
+// colours and the earlier ones grey.
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps = -1);
 
 // Where a text item lies, at its size (LDU).

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Trigonix::Brace {
 
@@ -199,6 +200,7 @@ private:
                  .arg(stepTitle(build.steps[step])),
             font(12, true));
         y += mm(1);
+        const QStringList places = pinPlaces(build);
         for (const PlacedPart &part : build.steps[step].parts) {
             const QString role = part.pin ? QStringLiteral("pin")
                 : part.member == Member::Spacer ? QStringLiteral("spacer")
@@ -206,6 +208,12 @@ private:
             line(QStringLiteral("%1: %2 %3, %4")
                      .arg(role, part.number(), part.name(), braceColourName(part.colour)),
                 font(9), mm(2));
+            // Where a pin goes.
+            for (int joint = 0; part.pin && joint < 3; ++joint) {
+                const QPointF at = build.joints[std::size_t(joint)].at;
+                if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
+                    line(places[joint], font(9), mm(6));
+            }
         }
         y += mm(2);
         // Every step in the whole brace's frame, so the pages line up.
