@@ -177,6 +177,8 @@ private slots:
     void angleSaysWhatItSearches();
     void anyKindAllowsEveryKind();
     void drawsACandidate();
+    void turnedCandidatesStandInTheBox();
+    void fewerParts();
 
     void rejectsBadInput_data();
     void rejectsBadInput();
@@ -1065,6 +1067,40 @@ void CliTest::drawsACandidate()
     QFile svg(QDir(workDir).filePath("turned.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(svg.readAll()).contains("<desc>" + note + "</desc>"));
+}
+
+// 15 x 6.67 x 17 turned stands 15 holes, 12.5 bricks, high: within 10
+// bricks it is not offered, within 13 it is.
+void CliTest::turnedCandidatesStandInTheBox()
+{
+    const QStringList box { "--angle", "60", "--max-length", "15", "--format", "csv" };
+    const CliRun low = runCli(box + QStringList { "--max-height", "10" }, newWorkDir());
+    QCOMPARE(low.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(low.out),
+        QString("length,height,hypotenuse,angle,angle_error,kind,turned,deviation_um\n"
+                "3,3.33333,5,53.1301,-6.8699,whole-holes,false,0\n"));
+    const CliRun high = runCli(box + QStringList { "--max-height", "13" }, newWorkDir());
+    QCOMPARE(high.exitCode, 0);
+    QVERIFY2(high.out.contains("\n15,6.66667,17,61.9275,1.92752,whole-holes,true,0\n"),
+        high.out.constData());
+}
+
+// 15 x 6.67 x 17: the stack's 1 x 4 bridges the base's joint, with nothing
+// under the base; tall bricks below the stack's top brick. 12 parts.
+void CliTest::fewerParts()
+{
+    const CliRun run = runCli(
+        { "--max-length", "40", "--max-height", "30", "--draw", "3", "--parts", "--format", "csv" },
+        newWorkDir());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    int parts = 0;
+    for (const QString &line : lines.mid(1))
+        parts += line.section(',', -1).toInt();
+    QCOMPARE(parts, 12);
+    QVERIFY(lines.contains("3710,Plate  1 x  4,Red,4,1"));
+    QVERIFY(!lines.contains("3710,Plate  1 x  4,Light Bluish Grey,71,1"));
+    QVERIFY(lines.contains("22886,Brick  1 x  2 x  3 without Understud,Red,4,1"));
 }
 
 void CliTest::fullDiskKeepsTheFile_data()

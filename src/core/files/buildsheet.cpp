@@ -425,12 +425,14 @@ private:
     // The model in the target box, fresh parts in colour and labelled,
     // earlier ones grey: at 1:1 where it fits, else at the stated scale.
     void drawModel(const QString &title, const std::vector<const ModelPart *> &earlier,
-        const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines)
+        const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines,
+        double labelRoom = 0)
     {
         const QRectF frame = modelBounds();
         const double fullSize = mm(millimetresPerLdu);
-        const double fit =
-            std::min(target.width() / frame.width(), target.height() / frame.height());
+        // The labels may also take a strip under the model.
+        const double fit = std::min(
+            target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
         const double reduction = statedReduction(fullSize / fit);
         const double scale = fullSize / reduction;
         const QPointF offset(
@@ -624,7 +626,7 @@ private:
             painter->restore();
         }
         drawings.push_back(drawing);
-        y = target.top() + frame.height() * scale + mm(2);
+        y = target.top() + frame.height() * scale + labelRoom + mm(2);
         line(reduction == 1
                 ? QStringLiteral("Drawn at 1:1: lay the parts on the print.")
                 : QStringLiteral("Drawn at %1: one hole is %2 mm on paper.")
@@ -761,7 +763,7 @@ private:
             const double listRoom = mm(5) * double(lines.size() + pins.size() + 1) + mm(8);
             const QRectF box(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom);
             drawModel(drawing.title, drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step),
-                partsOf(drawing.step, drawing.step + 1), box, false);
+                partsOf(drawing.step, drawing.step + 1), box, false, mm(5));
             for (const PartsListLine &entry : lines) {
                 line(QStringLiteral("%1 x %2 %3, %4")
                          .arg(entry.count)
