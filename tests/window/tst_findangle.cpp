@@ -272,6 +272,13 @@ void FindAngleTest::roundTrip()
         QVERIFY2(title.contains("turned a quarter") && title.contains(shown.angle + "\u00b0")
                 && title.contains(shown.turnedAngle + "\u00b0"),
             qPrintable(title));
+        // The parts list's title says it too.
+        windowChild<QAction>(*window, "actionParts_List")->trigger();
+        const QString heading =
+            windowChild<QLabel>(*window->findChild<QWidget *>("partsList"), "partsHeading")
+                ->text();
+        QVERIFY2(heading.contains("turned a quarter, standing at " + shown.turnedAngle + "\u00b0"),
+            qPrintable(heading));
     } else {
         QCOMPARE(title, QString("Drawing"));
     }
