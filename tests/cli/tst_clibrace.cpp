@@ -4,6 +4,7 @@
 #include "core/brace/bracebuild.h"
 #include "core/brace/braceldraw.h"
 #include "core/brace/bracefront.h"
+#include "core/brace/bracesheet.h"
 #include "core/search/shownrow.h"
 
 #include <QImage>
@@ -171,10 +172,12 @@ void CliBraceTest::drawsEveryFormat()
             qPrintable(width.captured(1)));
     } else {
         QVERIFY(bytes.startsWith("%PDF"));
-        // The overview, then a page per step.
+        // As many pages as the sheet's layout has.
+        const std::vector<Trigonix::SheetDrawing> layout =
+            braceSheetLayout(build, QPageSize(QPageSize::A4));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r")
                 + bytes.count("/Type /Page "),
-            1 + int(build.steps.size()));
+            layout.back().page + 1);
     }
 }
 
@@ -233,5 +236,5 @@ void CliBraceTest::rejectsBadInput()
     QVERIFY(!QFile::exists(dir.filePath("x.png")));
 }
 
-QTEST_GUILESS_MAIN(CliBraceTest)
+QTEST_MAIN(CliBraceTest)
 #include "tst_clibrace.moc"

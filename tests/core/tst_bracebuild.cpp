@@ -3,6 +3,7 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracecheck.h"
+#include "core/brace/bracedrawing.h"
 #include "core/brace/bracesheet.h"
 
 #include <QtTest>
@@ -65,6 +66,8 @@ private slots:
     void layersAndSteps();
     void brokenModelsRejected_data();
     void brokenModelsRejected();
+    void sheetLayout_data();
+    void sheetLayout();
 };
 
 void tst_BraceBuild::everyTriangleHolds()
@@ -144,7 +147,7 @@ void tst_BraceBuild::layersAndSteps()
     const QStringList places = pinPlaces(build);
     QCOMPARE(places.size(), 3);
     QVERIFY(places[0].contains(QStringLiteral("through hole 0 of beam A and hole 0 of beam B")));
-    QVERIFY(places[1].startsWith(QStringLiteral("6558")));
+    QVERIFY(places[1].startsWith(QStringLiteral("Pin 6558 ")));
     QVERIFY(places[1].contains(QStringLiteral("through hole %1 of beam A and hole 0 of the brace C").arg(p)));
     QCOMPARE(places[1].contains(QStringLiteral("spacer 18654")), spacer);
     QVERIFY(places[2].contains(
@@ -193,5 +196,55 @@ void tst_BraceBuild::brokenModelsRejected()
     QVERIFY2(!faults.filter(fault).isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
-QTEST_APPLESS_MAIN(tst_BraceBuild)
+void tst_BraceBuild::sheetLayout_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::newRow("60 degrees, the smallest") << 1 << 1 << 1;
+    QTest::newRow("30 degrees") << 7 << 8 << 4;
+    QTest::newRow("75 degrees") << 9 << 12 << 13;
+    QTest::newRow("narrowest") << 14 << 14 << 1;
+    QTest::newRow("largest, 60 degrees") << 14 << 14 << 14;
+    QTest::newRow("obtuse") << 6 << 7 << 12;
+}
+
+void tst_BraceBuild::sheetLayout()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    const BraceBuild build = braceBuild(triangle(p, q, c));
+    const std::vector<Trigonix::SheetDrawing> drawings =
+        braceSheetLayout(build, QPageSize(QPageSize::A4));
+    // The whole brace, then a drawing per step, two to a page.
+    QCOMPARE(int(drawings.size()), 1 + int(build.steps.size()));
+    const QRectF paper(0, 0, 210, 297);
+    const QRectF landscape(0, 0, 297, 210);
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        const Trigonix::SheetDrawing &d = drawings[i];
+        if (i > 0)
+            QCOMPARE(d.page, 2 + int(i - 1) / 2);
+        // On the paper, inside the margins, and true to the stated scale:
+        // an LDU is 0.4 mm at 1:1.
+        QVERIFY(paper.adjusted(15, 15, -15, -15).contains(d.frame)
+            || landscape.adjusted(15, 15, -15, -15).contains(d.frame));
+        const QRectF figure = figureBounds(braceFigure(build));
+        QVERIFY(std::fabs(d.frame.width() - figure.width() * 0.4 / d.reduction) < 0.01);
+        for (const auto &label : d.labels)
+            QVERIFY2(d.frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(label.box),
+                qPrintable(label.text));
+        QCOMPARE(int(d.joints.size()), 3);
+    }
+    // Every brace fits A4 whole: at 1:1, parts can be laid on it.
+    QCOMPARE(drawings.front().reduction, 1.0);
+    // The whole brace's labels stand clear of each other.
+    const auto &labels = drawings.front().labels;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[i].box.intersects(labels[j].box),
+                qPrintable(labels[i].text + " / " + labels[j].text));
+}
+
+QTEST_MAIN(tst_BraceBuild)
 #include "tst_bracebuild.moc"

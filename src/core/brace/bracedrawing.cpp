@@ -308,7 +308,7 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
             QPointF(), false);
         const QRectF rect = textRect(key);
         key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
-        line += rect.height();
+        line += rect.height() + 1; // apart by a hair
         items.push_back(key);
     }
     return items;

@@ -2,12 +2,12 @@
 
 #include "core/brace/bracedrawing.h"
 #include "core/brace/braceldraw.h"
+#include "core/files/sheetpages.h"
 #include "core/search/shownrow.h"
 
-#include <QFontMetricsF>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@ namespace Trigonix::Brace {
 namespace {
 
 constexpr double millimetresPerLdu = 0.4;
+constexpr int drawingsPerPage = 2;
 
 QString memberWords(Member member)
 {
@@ -32,61 +33,32 @@ QString memberWords(Member member)
     }
 }
 
-// "hole 3 of beam A (counted from the meeting hole, which is hole 0)"
 QString holeWords(Member member, int hole)
 {
-    if (member == Member::Brace)
-        return QStringLiteral("hole %1 of the brace C").arg(hole);
     return QStringLiteral("hole %1 of %2").arg(hole).arg(memberWords(member));
 }
 
-class Sheet
+class BraceSheet : public SheetPages
 {
 public:
-    Sheet(QPdfWriter &writer, QPainter &painter, const BraceBuild &build)
-        : writer(writer)
-        , painter(painter)
+    BraceSheet(QPdfWriter &writer, QPainter *painter, const BraceBuild &build)
+        : SheetPages(writer, painter)
         , build(build)
-        , unitsPerMm(writer.resolution() / 25.4)
-        , page(writer.pageLayout().paintRectPixels(writer.resolution()))
+        , frame(figureBounds(braceFigure(build)))
     {
     }
 
     void write()
     {
         writeFacts();
-        writeOverview();
         writePartsList();
-        for (std::size_t step = 0; step < build.steps.size(); ++step) {
-            writer.newPage();
-            y = 0;
-            writeStep(step);
-        }
+        writeOverview();
+        writeSteps();
     }
+
+    std::vector<SheetDrawing> drawings;
 
 private:
-    double mm(double value) const { return value * unitsPerMm; }
-
-    QFont font(double points, bool bold = false) const
-    {
-        QFont f(QStringLiteral("sans-serif"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        return f;
-    }
-
-    // A paragraph at the current height, wrapped to the page, which then
-    // moves down.
-    void line(const QString &text, const QFont &f, double indent = 0)
-    {
-        painter.setFont(f);
-        painter.setPen(Qt::black);
-        const QRectF room(indent, y, page.width() - indent, page.height());
-        QRectF used;
-        painter.drawText(room, Qt::TextWordWrap, text, &used);
-        y += used.height();
-    }
-
     QString lengthWords(int holes) const
     {
         return QStringLiteral("%1 holes, %2 mm")
@@ -97,83 +69,106 @@ private:
     void writeFacts()
     {
         const BraceTriangle &t = build.triangle;
-        line(QStringLiteral("Trigonix build sheet: brace %1").arg(braceTitle(t)), font(15, true));
+        line(QStringLiteral("Trigonix build sheet: brace %1").arg(braceTitle(t)), font(16, true));
         y += mm(2);
         const QFont text = font(10);
         line(QStringLiteral("Angle between beam A and beam B: %1\u00b0")
                  .arg(shownNumber(t.angleDegrees)),
             text);
-        line(QStringLiteral("p, meeting hole to the brace's pin on A: ") + lengthWords(t.p), text);
-        line(QStringLiteral("q, meeting hole to the brace's pin on B: ") + lengthWords(t.q), text);
+        line(QStringLiteral("p, the meeting hole to the brace's pin on A: ") + lengthWords(t.p),
+            text);
+        line(QStringLiteral("q, the meeting hole to the brace's pin on B: ") + lengthWords(t.q),
+            text);
         line(QStringLiteral("c, between the brace's pins: ") + lengthWords(t.c), text);
-        line(QStringLiteral("Layers from the top: %1, %2, %3")
+        y += mm(2);
+        line(QStringLiteral("Seen from above: %1 on top, %2 in the middle, %3 at the bottom. "
+                            "Holes are counted from the meeting hole (hole 0 of A and B) and "
+                            "from the brace's end on A.")
                  .arg(memberWords(build.layers[0]), memberWords(build.layers[1]),
                      memberWords(build.layers[2])),
             text);
-        y += mm(1);
-        line(QStringLiteral("Pins, holes counted from the meeting hole (hole 0 of A and B) and "
-                            "from the brace's end on A:"),
-            font(10, true));
         for (const QString &place : pinPlaces(build))
-            line(place, text, mm(3));
-        y += mm(3);
-    }
-
-    // The figure into the box: at true size where it fits, else as large as
-    // fits; returns the scale, device units per LDU.
-    double drawFigure(const std::vector<FigureItem> &items, const QRectF &frame, const QRectF &box)
-    {
-        const double trueSize = mm(millimetresPerLdu);
-        const double scale = std::min(
-            { trueSize, box.width() / frame.width(), box.height() / frame.height() });
-        const QRectF target(box.left() + (box.width() - frame.width() * scale) / 2, box.top(),
-            frame.width() * scale, frame.height() * scale);
-        paintFigure(painter, items, frame, target);
-        y = target.bottom() + mm(2);
-        return scale;
-    }
-
-    void writeOverview()
-    {
-        const std::vector<FigureItem> items = braceFigure(build);
-        const QRectF frame = figureBounds(items);
-        const double scale =
-            drawFigure(items, frame, QRectF(0, y, page.width(), page.bottom() - y - mm(60)));
-        const double ratio = scale / mm(millimetresPerLdu);
-        line(ratio > 0.999 ? QStringLiteral("Drawn at true size (1:1): lay the parts on it.")
-                           : QStringLiteral("Drawn at 1:%1: one hole is %2 mm on paper.")
-                                 .arg(QString::number(1 / ratio, 'f', 2),
-                                     QString::number(pitch * scale / unitsPerMm, 'f', 1)),
-            font(8));
+            line(place, text);
         y += mm(3);
     }
 
     void writePartsList()
     {
-        line(QStringLiteral("Parts"), font(12, true));
-        const QFont text = font(9);
-        const QFontMetricsF metrics(text, &writer);
-        const double columns[] = { 0, mm(14), mm(32), mm(110) };
-        int total = 0;
+        std::vector<SheetPartsRow> rows;
         for (const BracePartsLine &entry : braceParts(build)) {
-            const double base = y + metrics.ascent();
-            painter.setFont(text);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(columns[0], base), QString::number(entry.count));
-            painter.drawText(QPointF(columns[1], base), entry.number);
-            painter.drawText(QPointF(columns[2], base), entry.name);
-            const double swatch = metrics.ascent() * 0.8;
-            painter.setBrush(braceColourValue(entry.colour));
-            painter.setPen(QPen(Qt::black, mm(0.1)));
-            painter.drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(columns[3] + swatch + mm(1.5), base),
-                QStringLiteral("%1 (%2)").arg(braceColourName(entry.colour)).arg(entry.colour));
-            y += metrics.lineSpacing();
-            total += entry.count;
+            rows.push_back({ entry.count, entry.number, entry.name,
+                braceColourValue(entry.colour),
+                QStringLiteral("%1 (%2)").arg(braceColourName(entry.colour)).arg(entry.colour) });
         }
-        y += mm(1);
-        line(QStringLiteral("%1 parts in all").arg(total), font(9));
+        partsTable(rows);
+    }
+
+    // The brace as far as `steps` (all of it with its measures when -1) in
+    // the target box, in the whole brace's frame: at 1:1 where it fits,
+    // else at the stated scale.
+    void drawBrace(const QString &title, int steps, const QRectF &target)
+    {
+        const std::vector<FigureItem> items = braceFigure(build, steps);
+        const double fullSize = mm(millimetresPerLdu);
+        const double fit =
+            std::min(target.width() / frame.width(), target.height() / frame.height());
+        const double reduction = statedReduction(fullSize / fit);
+        const double scale = fullSize / reduction;
+        const QRectF placed(target.left() + (target.width() - frame.width() * scale) / 2,
+            target.top(), frame.width() * scale, frame.height() * scale);
+        if (painter)
+            paintFigure(*painter, items, frame, placed);
+
+        auto toPage = [&](const QPointF &p) { return placed.topLeft() + (p - frame.topLeft()) * scale; };
+        SheetDrawing drawing;
+        drawing.page = pageIndex;
+        drawing.title = title;
+        drawing.reduction = reduction;
+        drawing.frame = toMm(placed);
+        for (const FigureItem &item : items) {
+            if (item.kind != FigureItem::Kind::Text)
+                continue;
+            const QRectF box = figureTextRect(item);
+            drawing.labels.push_back(
+                { item.text, toMm(QRectF(toPage(box.topLeft()), toPage(box.bottomRight()))) });
+        }
+        for (const BraceJoint &joint : build.joints)
+            drawing.joints.push_back(toMm(toPage(QPointF(joint.at.x(), -joint.at.y()))));
+        drawing.jointRadius = pinDiameter / 2 * scale / unitsPerMm;
+        drawings.push_back(drawing);
+        y = placed.bottom() + mm(2);
+    }
+
+    // The whole brace on a page of its own, turned landscape when that
+    // draws it larger.
+    void writeOverview()
+    {
+        const QRectF portrait = writer.pageLayout().paintRectPixels(writer.resolution());
+        const double textRoom = mm(22);
+        auto fit = [&](double width, double height) {
+            return std::min(width / frame.width(), (height - textRoom) / frame.height());
+        };
+        const double fullSize = mm(millimetresPerLdu);
+        const double upright = std::min(fullSize, fit(portrait.width(), portrait.height()));
+        const bool landscape =
+            std::min(fullSize, fit(portrait.height(), portrait.width())) > upright * 1.0001;
+        if (landscape)
+            writer.setPageOrientation(QPageLayout::Landscape);
+        startPage(true);
+        const QString title = QStringLiteral("The whole brace, seen from above");
+        line(title, font(12, true));
+        drawBrace(title, -1, QRectF(0, y, page.width(), page.height() - y - mm(12)));
+        const SheetDrawing &drawn = drawings.back();
+        line(drawn.reduction == 1
+                ? QStringLiteral("Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long "
+                                 "black, the 3-long blue.")
+                : QStringLiteral("Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
+                                 "2-long black, the 3-long blue.")
+                      .arg(ratioText(drawn.reduction),
+                          QString::number(pitch * millimetresPerLdu / drawn.reduction, 'f', 1)),
+            font(8));
+        if (landscape)
+            writer.setPageOrientation(QPageLayout::Portrait);
     }
 
     QString stepTitle(const BraceStep &step) const
@@ -192,43 +187,51 @@ private:
         return {};
     }
 
-    void writeStep(std::size_t step)
+    void writeSteps()
     {
-        line(QStringLiteral("Step %1 of %2: %3")
-                 .arg(step + 1)
-                 .arg(build.steps.size())
-                 .arg(stepTitle(build.steps[step])),
-            font(12, true));
-        y += mm(1);
         const QStringList places = pinPlaces(build);
-        for (const PlacedPart &part : build.steps[step].parts) {
-            const QString role = part.pin ? QStringLiteral("pin")
-                : part.member == Member::Spacer ? QStringLiteral("spacer")
-                                                : memberWords(part.member);
-            line(QStringLiteral("%1: %2 %3, %4")
-                     .arg(role, part.number(), part.name(), braceColourName(part.colour)),
-                font(9), mm(2));
-            // Where a pin goes.
-            for (int joint = 0; part.pin && joint < 3; ++joint) {
-                const QPointF at = build.joints[std::size_t(joint)].at;
-                if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
-                    line(places[joint], font(9), mm(6));
+        const int count = int(build.steps.size());
+        for (int step = 0; step < count; ++step) {
+            if (step % drawingsPerPage == 0)
+                startPage(true);
+            const double slotTop = double(step % drawingsPerPage) * page.height() / drawingsPerPage;
+            y = slotTop;
+            const BraceStep &current = build.steps[std::size_t(step)];
+            const QString title = QStringLiteral("Step %1 of %2: %3")
+                                      .arg(step + 1)
+                                      .arg(count)
+                                      .arg(stepTitle(current));
+            line(title, font(12, true));
+            y += mm(1);
+            QStringList texts;
+            for (const PlacedPart &part : current.parts) {
+                texts << QStringLiteral("1 x %1 %2, %3")
+                             .arg(part.number(), part.name(), braceColourName(part.colour));
+                for (int joint = 0; part.pin && joint < 3; ++joint) {
+                    const QPointF at = build.joints[std::size_t(joint)].at;
+                    if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
+                        texts << places[joint];
+                }
             }
+            const double listRoom = mm(5) * double(texts.size() + 2) + mm(8);
+            drawBrace(title, step + 1,
+                QRectF(0, y, page.width(),
+                    slotTop + page.height() / drawingsPerPage - y - listRoom));
+            if (drawings.back().reduction != 1)
+                texts << QStringLiteral("Drawn at %1.").arg(ratioText(drawings.back().reduction));
+            for (const QString &text : texts)
+                line(text, font(9), mm(2));
         }
-        y += mm(2);
-        // Every step in the whole brace's frame, so the pages line up.
-        const QRectF frame = figureBounds(braceFigure(build));
-        drawFigure(braceFigure(build, int(step) + 1), frame,
-            QRectF(0, y, page.width(), page.bottom() - y));
     }
 
-    QPdfWriter &writer;
-    QPainter &painter;
     const BraceBuild &build;
-    const double unitsPerMm;
-    const QRectF page;
-    double y = 0;
+    const QRectF frame; // the whole brace's, LDU
 };
+
+QString sheetTitle(const BraceBuild &build)
+{
+    return QStringLiteral("Trigonix build sheet, brace ") + braceTitle(build.triangle);
+}
 
 } // namespace
 
@@ -236,34 +239,40 @@ QStringList pinPlaces(const BraceBuild &build)
 {
     QStringList places;
     for (const BraceJoint &joint : build.joints) {
-        QString text = QStringLiteral("%1 (%2) through %3 and %4")
-                           .arg(joint.pin->number(), QString::fromLatin1(joint.pin->name),
-                               holeWords(joint.first, joint.firstHole),
+        QString text = QStringLiteral("Pin %1 through %2 and %3")
+                           .arg(joint.pin->number(), holeWords(joint.first, joint.firstHole),
                                holeWords(joint.second, joint.secondHole));
         if (joint.pin == &longPin()) {
             text += build.spacer
-                ? QStringLiteral(", with a spacer %1 round it in the middle layer")
+                ? QStringLiteral(", with the spacer %1 round it in the middle layer")
                       .arg(spacer().number())
                 : QStringLiteral(", passing %1 in the middle layer")
                       .arg(memberWords(build.layers[1]));
         }
-        places << text;
+        places << text + QLatin1Char('.');
     }
     return places;
+}
+
+std::vector<SheetDrawing> braceSheetLayout(const BraceBuild &build, const QPageSize &pageSize)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    setUpSheet(writer, pageSize, sheetTitle(build));
+    BraceSheet sheet(writer, nullptr, build);
+    sheet.write();
+    return sheet.drawings;
 }
 
 QString writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize)
 {
     QPdfWriter writer(&device);
-    writer.setPageSize(pageSize);
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Trigonix"));
-    writer.setTitle(QStringLiteral("Trigonix build sheet, brace ") + braceTitle(build.triangle));
+    setUpSheet(writer, pageSize, sheetTitle(build));
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start the PDF");
-    Sheet(writer, painter, build).write();
+    BraceSheet(writer, &painter, build).write();
     if (!painter.end())
         return QStringLiteral("cannot finish the PDF");
     return {};

@@ -1,23 +1,34 @@
 #pragma once
 
-// A printable build sheet of one brace: the distances and the angle, the
-// brace drawn from above at true size where it fits, every part labelled,
-// which hole each pin goes through counted from the meeting hole, the parts
-// list, then one page per building step.
+// A printable build sheet of one brace, laid out as a triangle's sheet is
+// (core/files/buildsheet.h) on the same pages: the facts (the distances in
+// holes and millimetres, the angle, the layers, which holes each pin goes
+// through counted from the meeting hole), the parts list, the whole brace
+// seen from above at 1:1 where it fits the page (else at a scale the sheet
+// states), then one drawing per building step, its new parts in their
+// colours and the earlier ones grey.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/buildsheet.h"
 
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QIODevice;
 
 namespace Trigonix::Brace {
 
+// The sheet's lines on where each pin goes, one per joint.
+QStringList pinPlaces(const BraceBuild &build);
+
+// The drawings of the brace's sheet on this paper, as writeBraceSheet()
+// prints them.
+std::vector<SheetDrawing> braceSheetLayout(const BraceBuild &build, const QPageSize &pageSize);
+
 // Writes the sheet as PDF; returns why it could not, or an empty text.
 QString writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize);
-
-// The sheet's lines on where each pin goes, as the sheet prints them.
-QStringList pinPlaces(const BraceBuild &build);
 
 } // namespace Trigonix::Brace

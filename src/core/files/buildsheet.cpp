@@ -1,5 +1,7 @@
 #include "core/files/buildsheet.h"
 
+#include "core/files/sheetpages.h"
+
 #include "core/geometry/units.h"
 #include "core/search/shownrow.h"
 
@@ -24,7 +26,6 @@ constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
 constexpr double lduPerHole = Units::pitch;
 constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as its hole
 constexpr double studHeight = Units::studHeight;
-constexpr double marginMm = 15;
 constexpr int drawingsPerPage = 2;
 constexpr double pi = 3.141592653589793;
 
@@ -83,21 +84,6 @@ QString partLabel(const LDrawPart &part, int count)
     return count > 1 ? QStringLiteral("%1 x %2").arg(count).arg(one) : one;
 }
 
-// A stated scale that is the scale drawn at: the reduction rounded up to
-// hundredths.
-double statedReduction(double reduction)
-{
-    if (reduction <= 1)
-        return 1;
-    return std::ceil(reduction * 100 - 1e-9) / 100;
-}
-
-QString ratioText(double reduction)
-{
-    return reduction == 1 ? QStringLiteral("1:1")
-                          : QStringLiteral("1:") + QString::number(reduction, 'g', 6);
-}
-
 // Equal parts one after the other in a step, touching: one label.
 std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPart *> &parts)
 {
@@ -117,17 +103,14 @@ std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPa
     return result;
 }
 
-class Sheet
+class Sheet : public SheetPages
 {
 public:
     Sheet(QPdfWriter &writer, QPainter *painter, const ShownRow &row)
-        : writer(writer)
-        , painter(painter)
+        : SheetPages(writer, painter)
         , row(row)
         , model(triangleModel(row.triangle()))
-        , unitsPerMm(writer.resolution() / 25.4)
     {
-        startPage(false);
     }
 
     void write()
@@ -141,41 +124,6 @@ public:
     std::vector<SheetDrawing> drawings;
 
 private:
-    double mm(double value) const { return value * unitsPerMm; }
-
-    void startPage(bool fresh)
-    {
-        if (fresh) {
-            writer.newPage();
-            ++pageIndex;
-        }
-        page = writer.pageLayout().paintRectPixels(writer.resolution());
-        y = 0;
-    }
-
-    QFont font(double points, bool bold = false) const
-    {
-        QFont f(QStringLiteral("sans-serif"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        return f;
-    }
-
-    // One line of text at the current height, which then moves down; a long
-    // one wraps at the page's width.
-    void line(const QString &text, const QFont &f, double indent = 0)
-    {
-        const QFontMetricsF metrics(f, &writer);
-        const QRectF area(indent, y, page.width() - indent, page.height());
-        const QRectF used = metrics.boundingRect(area, Qt::TextWordWrap, text);
-        if (painter) {
-            painter->setFont(f);
-            painter->setPen(Qt::black);
-            painter->drawText(area, Qt::TextWordWrap, text);
-        }
-        y += std::max(used.height(), metrics.lineSpacing());
-    }
-
     // Which member lies in front of which: a side view cannot show it.
     QString layersText() const
     {
@@ -321,47 +269,13 @@ private:
 
     void writePartsList()
     {
-        const std::vector<PartsListLine> lines = partsList(model);
-        line(QStringLiteral("Parts"), font(12, true));
-        const QFont text = font(9);
-        const QFontMetricsF metrics(text, &writer);
-        const double columns[] = { 0, mm(14), mm(32), mm(110) };
-        const QFont bold = font(9, true);
-        const QFontMetricsF boldMetrics(bold, &writer);
-        const double headerBase = y + boldMetrics.ascent();
-        if (painter) {
-            painter->setFont(bold);
-            painter->setPen(Qt::black);
-            painter->drawText(QPointF(columns[0], headerBase), QStringLiteral("Count"));
-            painter->drawText(QPointF(columns[1], headerBase), QStringLiteral("Part"));
-            painter->drawText(QPointF(columns[2], headerBase), QStringLiteral("Name"));
-            painter->drawText(QPointF(columns[3], headerBase), QStringLiteral("Colour"));
+        std::vector<SheetPartsRow> rows;
+        for (const PartsListLine &entry : partsList(model)) {
+            rows.push_back({ entry.count, entry.part->shopNumber(), entry.part->name,
+                ldrawColourValue(entry.colour),
+                QStringLiteral("%1 (%2)").arg(ldrawColourName(entry.colour)).arg(entry.colour) });
         }
-        y += boldMetrics.lineSpacing() + mm(0.5);
-        int total = 0;
-        for (const PartsListLine &entry : lines) {
-            const double base = y + metrics.ascent();
-            if (painter) {
-                painter->setFont(text);
-                painter->setPen(Qt::black);
-                painter->drawText(QPointF(columns[0], base), QString::number(entry.count));
-                painter->drawText(QPointF(columns[1], base), entry.part->shopNumber());
-                painter->drawText(QPointF(columns[2], base), entry.part->name);
-                const double swatch = metrics.ascent() * 0.8;
-                painter->setBrush(ldrawColourValue(entry.colour));
-                painter->setPen(QPen(Qt::black, mm(0.1)));
-                painter->drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
-                painter->setPen(Qt::black);
-                painter->drawText(QPointF(columns[3] + swatch + mm(1.5), base),
-                    QStringLiteral("%1 (%2)")
-                        .arg(ldrawColourName(entry.colour))
-                        .arg(entry.colour));
-            }
-            y += metrics.lineSpacing();
-            total += entry.count;
-        }
-        y += mm(1);
-        line(QStringLiteral("%1 parts in all").arg(total), font(9));
+        partsTable(rows);
     }
 
     // The whole model's extent: every drawing of the model shares its frame.
@@ -408,18 +322,6 @@ private:
             }
         }
         return joints;
-    }
-
-    QRectF toMm(const QRectF &device) const
-    {
-        return QRectF(QPointF(device.left() / unitsPerMm + marginMm,
-                          device.top() / unitsPerMm + marginMm),
-            device.size() / unitsPerMm);
-    }
-
-    QPointF toMm(QPointF device) const
-    {
-        return device / unitsPerMm + QPointF(marginMm, marginMm);
     }
 
     // The model in the target box, fresh parts in colour and labelled,
@@ -776,25 +678,16 @@ private:
         }
     }
 
-    QPdfWriter &writer;
-    QPainter *painter;
     const ShownRow &row;
     const TriangleModel model;
-    const double unitsPerMm;
-    QRectF page;
-    int pageIndex = 0;
-    double y = 0;
 };
 
 void setUp(QPdfWriter &writer, const ShownRow &row, const QPageSize &pageSize)
 {
-    writer.setPageSize(pageSize);
-    writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Trigonix"));
-    writer.setTitle(QStringLiteral("Trigonix build sheet %1 x %2 x %3%4")
-                        .arg(row.length, row.height, row.hypotenuse,
-                            row.turned ? QStringLiteral(", turned a quarter") : QString()));
+    setUpSheet(writer, pageSize,
+        QStringLiteral("Trigonix build sheet %1 x %2 x %3%4")
+            .arg(row.length, row.height, row.hypotenuse,
+                row.turned ? QStringLiteral(", turned a quarter") : QString()));
 }
 
 } // namespace
