@@ -153,6 +153,8 @@ private slots:
     void sameRowsAsWindow_data();
     void sameRowsAsWindow();
     void listingIgnoresLocale();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
     void textListing();
     void csvListing();
     void jsonListing();
@@ -311,6 +313,39 @@ void CliTest::sameRowsAsWindow()
 }
 
 // A decimal-comma locale changes nothing: csv stays parseable.
+void CliTest::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("helpWord");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "--max-length: ganze Zahl von 1 bis 9999 erwartet, nicht „ten“"
+                            << "Löcher";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "--max-length\u00a0: nombre entier de 1 à 9999 attendu, et non "
+                               "«\u00a0ten\u00a0»"
+                            << "trous";
+    QTest::newRow("unknown language: as written") << "tlh_XX.UTF-8"
+                                                   << "--max-length: expected a whole number from "
+                                                      "1 to 9999, not \"ten\""
+                                                   << "holes";
+}
+
+// Messages and help in the user's language; the listing never changes.
+void CliTest::speaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    QFETCH(QString, helpWord);
+    const CliRun refused = runCli({ "--max-length", "ten" }, newWorkDir(), locale);
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(refused.err), "trigonix-cli: " + message + '\n');
+    const CliRun help = runCli({ "--help" }, newWorkDir(), locale);
+    QVERIFY(QString::fromUtf8(help.out).contains(helpWord));
+    QCOMPARE(runCli({ "--format", "csv" }, newWorkDir(), locale).out,
+        runCli({ "--format", "csv" }, newWorkDir()).out);
+}
+
 void CliTest::listingIgnoresLocale()
 {
     const QStringList arguments { "--format", "csv", "--tolerance", "10" };

@@ -18,21 +18,29 @@ QString qtTranslationsPath()
 #endif
 }
 
-void install(QCoreApplication &application, const QString &name, const QString &folder)
+// The language of the translation installed, or an empty text.
+QString install(QCoreApplication &application, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
+    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return translator->language();
+    }
+    delete translator;
+    return {};
 }
 
 } // namespace
 
 void installTranslations(QCoreApplication &application)
 {
-    install(application, QStringLiteral("trigonix"), QStringLiteral(":/i18n"));
+    const QString language =
+        install(application, QStringLiteral("trigonix"), QStringLiteral(":/i18n"));
     install(application, QStringLiteral("qtbase"), qtTranslationsPath());
+    // LANGUAGE may ask for another language than the locale's (LANGUAGE=de
+    // with LANG=C.UTF-8): the help and the numbers then follow the words.
+    if (!language.isEmpty() && QLocale(language).language() != QLocale().language())
+        QLocale::setDefault(QLocale(language));
 }
 
 } // namespace Trigonix
