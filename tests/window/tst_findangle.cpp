@@ -272,11 +272,16 @@ void FindAngleTest::roundTrip()
         QVERIFY2(title.contains("turned a quarter") && title.contains(shown.angle + "\u00b0")
                 && title.contains(shown.turnedAngle + "\u00b0"),
             qPrintable(title));
-        // The parts list's title says it too.
-        windowChild<QAction>(*window, "actionParts_List")->trigger();
-        const QString heading =
-            windowChild<QLabel>(*window->findChild<QWidget *>("partsList"), "partsHeading")
-                ->text();
+        // The parts list's title says it too. The File menu, about to show,
+        // enables its entries as a click on it would.
+        QVERIFY(QMetaObject::invokeMethod(
+            windowChild<QMenu>(*window, "menuFile"), "aboutToShow", Qt::DirectConnection));
+        auto *partsAction = windowChild<QAction>(*window, "actionParts_List");
+        QVERIFY(partsAction->isEnabled());
+        partsAction->trigger();
+        auto *partsWindow = window->findChild<QWidget *>("partsList");
+        QVERIFY(partsWindow);
+        const QString heading = windowChild<QLabel>(*partsWindow, "partsHeading")->text();
         QVERIFY2(heading.contains("turned a quarter, standing at " + shown.turnedAngle + "\u00b0"),
             qPrintable(heading));
     } else {
