@@ -68,7 +68,10 @@ QDialog *FindBraceTest::openFinder()
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;
-    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+    // From the length field, where the window starts: a line edit would
+    // take Ctrl+B as a cursor move.
+    widgets->lengthField->setFocus();
+    QTest::keyClick(widgets->lengthField, Qt::Key_B, Qt::ControlModifier);
     auto *dialog = window->findChild<QDialog *>(QStringLiteral("findBrace"));
     if (dialog && !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
