@@ -2,6 +2,345 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BuildSheet</name>
+    <message>
+        <source>beam A</source>
+        <translation>Balken A</translation>
+    </message>
+    <message>
+        <source>beam B</source>
+        <translation>Balken B</translation>
+    </message>
+    <message>
+        <source>the brace C</source>
+        <translation>Strebe C</translation>
+    </message>
+    <message>
+        <source>hole %1 of %2</source>
+        <translation>Loch %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 holes, %2 mm</source>
+        <translation>%1 Löcher, %2 mm</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace %1</source>
+        <translation>Trigonix-Bauanleitung: Strebe %1</translation>
+    </message>
+    <message>
+        <source>Angle between beam A and beam B: %1°</source>
+        <translation>Winkel zwischen Balken A und Balken B: %1°</translation>
+    </message>
+    <message>
+        <source>p, the meeting hole to the brace&apos;s pin on A: </source>
+        <translation>p, vom Gelenkloch bis zum Pin der Strebe auf A: </translation>
+    </message>
+    <message>
+        <source>q, the meeting hole to the brace&apos;s pin on B: </source>
+        <translation>q, vom Gelenkloch bis zum Pin der Strebe auf B: </translation>
+    </message>
+    <message>
+        <source>c, between the brace&apos;s pins: </source>
+        <translation>c, zwischen den Pins der Strebe: </translation>
+    </message>
+    <message>
+        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted from the meeting hole (hole 0 of A and B) and from the brace&apos;s end on A.</source>
+        <translation>Von oben gesehen: %1 oben, %2 in der Mitte, %3 unten. Die Löcher werden vom Gelenkloch aus gezählt (Loch 0 von A und B) und vom Ende der Strebe auf A aus.</translation>
+    </message>
+    <message>
+        <source>The whole brace, seen from above</source>
+        <translation>Die ganze Strebe, von oben gesehen</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long black, the 3-long blue.</source>
+        <translation>Gezeichnet im Maßstab 1:1: Legen Sie die Teile darauf. Pins sind ausgefüllt, die der Länge 2 schwarz, die der Länge 3 blau.</translation>
+    </message>
+    <message>
+        <source>Drawn at %1: one hole is %2 mm on paper. Pins are filled, the 2-long black, the 3-long blue.</source>
+        <translation>Gezeichnet im Maßstab %1: Ein Loch entspricht %2 mm auf dem Papier. Pins sind ausgefüllt, die der Länge 2 schwarz, die der Länge 3 blau.</translation>
+    </message>
+    <message>
+        <source>Lay beam A</source>
+        <translation>Legen Sie Balken A hin</translation>
+    </message>
+    <message>
+        <source>Pin beam B to it at the meeting hole</source>
+        <translation>Befestigen Sie Balken B am Gelenkloch mit einem Pin daran</translation>
+    </message>
+    <message>
+        <source>Put in the long pin and the spacer round it</source>
+        <translation>Setzen Sie den langen Pin ein und den Abstandhalter darum</translation>
+    </message>
+    <message>
+        <source>Put in the long pin</source>
+        <translation>Setzen Sie den langen Pin ein</translation>
+    </message>
+    <message>
+        <source>Put the brace onto its pins</source>
+        <translation>Setzen Sie die Strebe auf ihre Pins</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1.</source>
+        <translation>Gezeichnet im Maßstab %1.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet, brace </source>
+        <translation>Trigonix-Bauanleitung, Strebe </translation>
+    </message>
+    <message>
+        <source>Pin %1 through %2 and %3</source>
+        <translation>Pin %1 durch %2 und %3</translation>
+    </message>
+    <message>
+        <source>, with the spacer %1 round it in the middle layer</source>
+        <translation>, mit dem Abstandhalter %1 darum in der mittleren Lage</translation>
+    </message>
+    <message>
+        <source>, passing %1 in the middle layer</source>
+        <translation>, an %1 in der mittleren Lage vorbei</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Grundseite</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>Ständer</translation>
+    </message>
+    <message>
+        <source>stack</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>Hypotenuse</translation>
+    </message>
+    <message>
+        <source>pins</source>
+        <translation>Pins</translation>
+    </message>
+    <message>
+        <source> and the </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>in front</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>at the back</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>behind it</source>
+        <translation>dahinter</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: %1. The drawings cannot show this; build in that order.</source>
+        <translation>Von vorn gesehen, wie gezeichnet: %1. Die Zeichnungen können das nicht zeigen; bauen Sie in dieser Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>At the first hole</source>
+        <translation>Am ersten Loch</translation>
+    </message>
+    <message>
+        <source>At the right angle</source>
+        <translation>Am rechten Winkel</translation>
+    </message>
+    <message>
+        <source>At the top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into the %3&apos;s %4 face; the %5 goes on %6 it</source>
+        <translation>%1: Stecken Sie Pin %2 in die %4 Seite von %3; %5 kommt %6</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>vordere</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>hintere</translation>
+    </message>
+    <message>
+        <source>in front of</source>
+        <translation>davor</translation>
+    </message>
+    <message>
+        <source>behind</source>
+        <translation>dahinter</translation>
+    </message>
+    <message>
+        <source>, a layer apart</source>
+        <translation>, mit einer Lage Abstand</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3%4</source>
+        <translation>Trigonix-Bauanleitung: %1 x %2 x %3%4</translation>
+    </message>
+    <message>
+        <source>, turned a quarter</source>
+        <translation>, um eine Vierteldrehung gedreht</translation>
+    </message>
+    <message>
+        <source>%1 bricks = %2 holes, %3 mm</source>
+        <translation>%1 Steine = %2 Löcher, %3 mm</translation>
+    </message>
+    <message>
+        <source>Length: %1 holes, %2 mm</source>
+        <translation>Länge: %1 Löcher, %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: </source>
+        <translation>Höhe: </translation>
+    </message>
+    <message>
+        <source>Hypotenuse: %1 holes, %2 mm</source>
+        <translation>Hypotenuse: %1 Löcher, %2 mm</translation>
+    </message>
+    <message>
+        <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
+        <translation>Winkel: %1° gegen die Waagerechte, wie hier gebaut; die Zeile nennt %2°</translation>
+    </message>
+    <message>
+        <source> The height leg lies level, the base stands up from the right angle.</source>
+        <translation> Die Seite der Höhe liegt waagerecht, die Grundseite ragt vom rechten Winkel aus nach oben.</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Winkel: %1°</translation>
+    </message>
+    <message>
+        <source>Deviation: %1 µm above the nearest whole or half hole; the top pin sits in the hypotenuse&apos;s hole</source>
+        <translation>Abweichung: %1 µm über dem nächsten ganzen oder halben Loch; der obere Pin sitzt im Loch der Hypotenuse</translation>
+    </message>
+    <message>
+        <source>Studless: the vertical leg is an upright brick.</source>
+        <translation>Noppenlos: Die senkrechte Seite ist ein aufrecht stehender Stein.</translation>
+    </message>
+    <message>
+        <source>The vertical leg is a stack of bricks and plates.</source>
+        <translation>Die senkrechte Seite ist ein Stapel aus Steinen und Platten.</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the parts on the print.</source>
+        <translation>Gezeichnet im Maßstab 1:1: Legen Sie die Teile auf den Ausdruck.</translation>
+    </message>
+    <message>
+        <source>Drawn at %1: one hole is %2 mm on paper.</source>
+        <translation>Gezeichnet im Maßstab %1: Ein Loch entspricht %2 mm auf dem Papier.</translation>
+    </message>
+    <message>
+        <source>The whole triangle</source>
+        <translation>Das ganze Dreieck</translation>
+    </message>
+    <message>
+        <source>Pins are the dark rings; the dashed line joins the holes the triangle is measured between.</source>
+        <translation>Pins sind die dunklen Ringe; die gestrichelte Linie verbindet die Löcher, zwischen denen das Dreieck gemessen wird.</translation>
+    </message>
+    <message>
+        <source>Lay the base</source>
+        <translation>Legen Sie die Grundseite hin</translation>
+    </message>
+    <message>
+        <source>Put the upright onto the corner pin</source>
+        <translation>Setzen Sie den Ständer auf den Eck-Pin</translation>
+    </message>
+    <message>
+        <source>Stack the vertical leg on the base</source>
+        <translation>Stapeln Sie die senkrechte Seite auf die Grundseite</translation>
+    </message>
+    <message>
+        <source>Put in the pins</source>
+        <translation>Stecken Sie die Pins ein</translation>
+    </message>
+    <message>
+        <source>Put the hypotenuse onto its pins</source>
+        <translation>Setzen Sie die Hypotenuse auf ihre Pins</translation>
+    </message>
+    <message>
+        <source>Join the %1&apos;s %2 bricks end to end, %3 across %4 %5</source>
+        <translation>Legen Sie die %2 Steine (%1) Stoß an Stoß aneinander; legen Sie %3 %5 quer über %4</translation>
+    </message>
+    <message>
+        <source>the plate</source>
+        <translation>die Platte</translation>
+    </message>
+    <message>
+        <source>a plate</source>
+        <translation>eine Platte</translation>
+    </message>
+    <message>
+        <source>the joint</source>
+        <translation>die Fuge</translation>
+    </message>
+    <message>
+        <source>each joint</source>
+        <translation>jede Fuge</translation>
+    </message>
+    <message>
+        <source>under them</source>
+        <translation>darunter</translation>
+    </message>
+    <message>
+        <source>on their studs</source>
+        <translation>auf ihre Noppen</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3: %4</source>
+        <translation>Schritt %1 von %2: %3: %4</translation>
+    </message>
+    <message>
+        <source>Step %1a of %2: %3</source>
+        <translation>Schritt %1a von %2: %3</translation>
+    </message>
+    <message>
+        <source>Step %1b of %2: %3</source>
+        <translation>Schritt %1b von %2: %3</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3%4</source>
+        <translation>Trigonix-Bauanleitung %1 x %2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>%1 parts in all</source>
+        <translation>%1 Teile insgesamt</translation>
+    </message>
+    <message>
+        <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
+        <translation>Um eine Vierteldrehung gedreht: das Dreieck der Zeile %1 x %2 x %3 (%4 Grad), aufgestellt bei %5 Grad.</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>

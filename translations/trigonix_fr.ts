@@ -2,6 +2,345 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BuildSheet</name>
+    <message>
+        <source>beam A</source>
+        <translation>la poutre A</translation>
+    </message>
+    <message>
+        <source>beam B</source>
+        <translation>la poutre B</translation>
+    </message>
+    <message>
+        <source>the brace C</source>
+        <translation>l’entretoise C</translation>
+    </message>
+    <message>
+        <source>hole %1 of %2</source>
+        <translation>le trou %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 holes, %2 mm</source>
+        <translation>%1 trous, %2 mm</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace %1</source>
+        <translation>Fiche de montage Trigonix&#xa0;: entretoise %1</translation>
+    </message>
+    <message>
+        <source>Angle between beam A and beam B: %1°</source>
+        <translation>Angle entre la poutre A et la poutre B&#xa0;: %1°</translation>
+    </message>
+    <message>
+        <source>p, the meeting hole to the brace&apos;s pin on A: </source>
+        <translation>p, du trou de jonction à la goupille de l’entretoise sur A&#xa0;: </translation>
+    </message>
+    <message>
+        <source>q, the meeting hole to the brace&apos;s pin on B: </source>
+        <translation>q, du trou de jonction à la goupille de l’entretoise sur B&#xa0;: </translation>
+    </message>
+    <message>
+        <source>c, between the brace&apos;s pins: </source>
+        <translation>c, entre les goupilles de l’entretoise&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted from the meeting hole (hole 0 of A and B) and from the brace&apos;s end on A.</source>
+        <translation>Vu de dessus&#xa0;: %1 au-dessus, %2 au milieu, %3 en dessous. Les trous sont comptés à partir du trou de jonction (trou 0 de A et de B) et à partir de l’extrémité de l’entretoise sur A.</translation>
+    </message>
+    <message>
+        <source>The whole brace, seen from above</source>
+        <translation>L’entretoise entière, vue de dessus</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long black, the 3-long blue.</source>
+        <translation>Dessiné à l’échelle 1:1&#xa0;: poser les pièces dessus. Les goupilles sont pleines, celles de longueur 2 en noir, celles de longueur 3 en bleu.</translation>
+    </message>
+    <message>
+        <source>Drawn at %1: one hole is %2 mm on paper. Pins are filled, the 2-long black, the 3-long blue.</source>
+        <translation>Dessiné à l’échelle %1&#xa0;: un trou mesure %2 mm sur le papier. Les goupilles sont pleines, celles de longueur 2 en noir, celles de longueur 3 en bleu.</translation>
+    </message>
+    <message>
+        <source>Lay beam A</source>
+        <translation>Poser la poutre A</translation>
+    </message>
+    <message>
+        <source>Pin beam B to it at the meeting hole</source>
+        <translation>Fixer la poutre B dessus par une goupille, au trou de jonction</translation>
+    </message>
+    <message>
+        <source>Put in the long pin and the spacer round it</source>
+        <translation>Mettre en place la goupille longue et la cale autour</translation>
+    </message>
+    <message>
+        <source>Put in the long pin</source>
+        <translation>Mettre en place la goupille longue</translation>
+    </message>
+    <message>
+        <source>Put the brace onto its pins</source>
+        <translation>Poser l’entretoise sur ses goupilles</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Drawn at %1.</source>
+        <translation>Dessiné à l’échelle %1.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet, brace </source>
+        <translation>Fiche de montage Trigonix, entretoise </translation>
+    </message>
+    <message>
+        <source>Pin %1 through %2 and %3</source>
+        <translation>Goupille %1 à travers %2 et %3</translation>
+    </message>
+    <message>
+        <source>, with the spacer %1 round it in the middle layer</source>
+        <translation>, avec la cale %1 autour, dans la couche du milieu</translation>
+    </message>
+    <message>
+        <source>, passing %1 in the middle layer</source>
+        <translation>, en passant à côté de %1 dans la couche du milieu</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>montant</translation>
+    </message>
+    <message>
+        <source>stack</source>
+        <translation>pile</translation>
+    </message>
+    <message>
+        <source>hypotenuse</source>
+        <translation>hypoténuse</translation>
+    </message>
+    <message>
+        <source>pins</source>
+        <translation>goupilles</translation>
+    </message>
+    <message>
+        <source> and the </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>in front</source>
+        <translation>devant</translation>
+    </message>
+    <message>
+        <source>at the back</source>
+        <translation>à l’arrière</translation>
+    </message>
+    <message>
+        <source>behind it</source>
+        <translation>derrière</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: %1. The drawings cannot show this; build in that order.</source>
+        <translation>Vu tel que dessiné, de face&#xa0;: %1. Les dessins ne peuvent pas le montrer&#xa0;; monter dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>At the first hole</source>
+        <translation>Au premier trou</translation>
+    </message>
+    <message>
+        <source>At the right angle</source>
+        <translation>À l’angle droit</translation>
+    </message>
+    <message>
+        <source>At the top</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into the %3&apos;s %4 face; the %5 goes on %6 it</source>
+        <translation>%1&#xa0;: enfoncer la goupille %2 dans la face %4 de l’élément %3&#xa0;; l’élément %5 se place %6</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>in front of</source>
+        <translation>devant</translation>
+    </message>
+    <message>
+        <source>behind</source>
+        <translation>derrière</translation>
+    </message>
+    <message>
+        <source>, a layer apart</source>
+        <translation>, à une couche d’écart</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3%4</source>
+        <translation>Fiche de montage Trigonix&#xa0;: %1 x %2 x %3%4</translation>
+    </message>
+    <message>
+        <source>, turned a quarter</source>
+        <translation>, tourné d’un quart de tour</translation>
+    </message>
+    <message>
+        <source>%1 bricks = %2 holes, %3 mm</source>
+        <translation>%1 briques = %2 trous, %3 mm</translation>
+    </message>
+    <message>
+        <source>Length: %1 holes, %2 mm</source>
+        <translation>Longueur&#xa0;: %1 trous, %2 mm</translation>
+    </message>
+    <message>
+        <source>Height: </source>
+        <translation>Hauteur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Hypotenuse: %1 holes, %2 mm</source>
+        <translation>Hypoténuse&#xa0;: %1 trous, %2 mm</translation>
+    </message>
+    <message>
+        <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
+        <translation>Angle&#xa0;: %1° par rapport à l’horizontale, tel que monté ici&#xa0;; la ligne indique %2°</translation>
+    </message>
+    <message>
+        <source> The height leg lies level, the base stands up from the right angle.</source>
+        <translation> Le côté de la hauteur est couché à l’horizontale, la base se dresse depuis l’angle droit.</translation>
+    </message>
+    <message>
+        <source>Angle: %1°</source>
+        <translation>Angle&#xa0;: %1°</translation>
+    </message>
+    <message>
+        <source>Deviation: %1 µm above the nearest whole or half hole; the top pin sits in the hypotenuse&apos;s hole</source>
+        <translation>Écart&#xa0;: %1 µm au-dessus du trou ou demi-trou le plus proche&#xa0;; la goupille du haut se loge dans le trou de l’hypoténuse</translation>
+    </message>
+    <message>
+        <source>Studless: the vertical leg is an upright brick.</source>
+        <translation>Sans tenons&#xa0;: le côté vertical est une brique dressée.</translation>
+    </message>
+    <message>
+        <source>The vertical leg is a stack of bricks and plates.</source>
+        <translation>Le côté vertical est une pile de briques et de plaques.</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the parts on the print.</source>
+        <translation>Dessiné à l’échelle 1:1&#xa0;: poser les pièces sur l’impression.</translation>
+    </message>
+    <message>
+        <source>Drawn at %1: one hole is %2 mm on paper.</source>
+        <translation>Dessiné à l’échelle %1&#xa0;: un trou mesure %2 mm sur le papier.</translation>
+    </message>
+    <message>
+        <source>The whole triangle</source>
+        <translation>Le triangle entier</translation>
+    </message>
+    <message>
+        <source>Pins are the dark rings; the dashed line joins the holes the triangle is measured between.</source>
+        <translation>Les goupilles sont les anneaux sombres&#xa0;; la ligne pointillée relie les trous entre lesquels le triangle est mesuré.</translation>
+    </message>
+    <message>
+        <source>Lay the base</source>
+        <translation>Poser la base</translation>
+    </message>
+    <message>
+        <source>Put the upright onto the corner pin</source>
+        <translation>Placer le montant sur la goupille d’angle</translation>
+    </message>
+    <message>
+        <source>Stack the vertical leg on the base</source>
+        <translation>Empiler le côté vertical sur la base</translation>
+    </message>
+    <message>
+        <source>Put in the pins</source>
+        <translation>Mettre les goupilles en place</translation>
+    </message>
+    <message>
+        <source>Put the hypotenuse onto its pins</source>
+        <translation>Poser l’hypoténuse sur ses goupilles</translation>
+    </message>
+    <message>
+        <source>Join the %1&apos;s %2 bricks end to end, %3 across %4 %5</source>
+        <translation>Assembler bout à bout les %2 briques (%1)&#xa0;; poser %3 %5, en travers de %4</translation>
+    </message>
+    <message>
+        <source>the plate</source>
+        <translation>la plaque</translation>
+    </message>
+    <message>
+        <source>a plate</source>
+        <translation>une plaque</translation>
+    </message>
+    <message>
+        <source>the joint</source>
+        <translation>la jonction</translation>
+    </message>
+    <message>
+        <source>each joint</source>
+        <translation>chaque jonction</translation>
+    </message>
+    <message>
+        <source>under them</source>
+        <translation>dessous</translation>
+    </message>
+    <message>
+        <source>on their studs</source>
+        <translation>sur leurs tenons</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3: %4</source>
+        <translation>Étape %1 sur %2&#xa0;: %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Step %1a of %2: %3</source>
+        <translation>Étape %1a sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Step %1b of %2: %3</source>
+        <translation>Étape %1b sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3%4</source>
+        <translation>Fiche de montage Trigonix %1 x %2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>%1 parts in all</source>
+        <translation>%1 pièces en tout</translation>
+    </message>
+    <message>
+        <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
+        <translation>Tourné d’un quart de tour&#xa0;: le triangle de la ligne %1 x %2 x %3 (%4 degrés), dressé à %5 degrés.</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>

@@ -6,6 +6,7 @@
 #include "core/search/shownrow.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -23,11 +24,11 @@ QString memberWords(Member member)
 {
     switch (member) {
     case Member::BeamA:
-        return QStringLiteral("beam A");
+        return QCoreApplication::translate("BuildSheet", "beam A");
     case Member::BeamB:
-        return QStringLiteral("beam B");
+        return QCoreApplication::translate("BuildSheet", "beam B");
     case Member::Brace:
-        return QStringLiteral("the brace C");
+        return QCoreApplication::translate("BuildSheet", "the brace C");
     default:
         return {};
     }
@@ -35,7 +36,9 @@ QString memberWords(Member member)
 
 QString holeWords(Member member, int hole)
 {
-    return QStringLiteral("hole %1 of %2").arg(hole).arg(memberWords(member));
+    return QCoreApplication::translate("BuildSheet", "hole %1 of %2")
+        .arg(hole)
+        .arg(memberWords(member));
 }
 
 class BraceSheet : public SheetPages
@@ -61,7 +64,7 @@ public:
 private:
     QString lengthWords(int holes) const
     {
-        return QStringLiteral("%1 holes, %2 mm")
+        return QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
             .arg(holes)
             .arg(shownNumber(holes * pitch * millimetresPerLdu));
     }
@@ -69,21 +72,30 @@ private:
     void writeFacts()
     {
         const BraceTriangle &t = build.triangle;
-        line(QStringLiteral("Trigonix build sheet: brace %1").arg(braceTitle(t)), font(16, true));
+        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: brace %1")
+                 .arg(braceTitle(t)),
+            font(16, true));
         y += mm(2);
         const QFont text = font(10);
-        line(QStringLiteral("Angle between beam A and beam B: %1\u00b0")
+        line(QCoreApplication::translate("BuildSheet", "Angle between beam A and beam B: %1\u00b0")
                  .arg(shownNumber(t.angleDegrees)),
             text);
-        line(QStringLiteral("p, the meeting hole to the brace's pin on A: ") + lengthWords(t.p),
+        line(QCoreApplication::translate(
+                 "BuildSheet", "p, the meeting hole to the brace's pin on A: ")
+                + lengthWords(t.p),
             text);
-        line(QStringLiteral("q, the meeting hole to the brace's pin on B: ") + lengthWords(t.q),
+        line(QCoreApplication::translate(
+                 "BuildSheet", "q, the meeting hole to the brace's pin on B: ")
+                + lengthWords(t.q),
             text);
-        line(QStringLiteral("c, between the brace's pins: ") + lengthWords(t.c), text);
+        line(QCoreApplication::translate("BuildSheet", "c, between the brace's pins: ")
+                + lengthWords(t.c),
+            text);
         y += mm(2);
-        line(QStringLiteral("Seen from above: %1 on top, %2 in the middle, %3 at the bottom. "
-                            "Holes are counted from the meeting hole (hole 0 of A and B) and "
-                            "from the brace's end on A.")
+        line(QCoreApplication::translate("BuildSheet",
+                 "Seen from above: %1 on top, %2 in the middle, %3 at the bottom. "
+                 "Holes are counted from the meeting hole (hole 0 of A and B) and "
+                 "from the brace's end on A.")
                  .arg(memberWords(build.layers[0]), memberWords(build.layers[1]),
                      memberWords(build.layers[2])),
             text);
@@ -155,15 +167,18 @@ private:
         if (landscape)
             writer.setPageOrientation(QPageLayout::Landscape);
         startPage(true);
-        const QString title = QStringLiteral("The whole brace, seen from above");
+        const QString title =
+            QCoreApplication::translate("BuildSheet", "The whole brace, seen from above");
         line(title, font(12, true));
         drawBrace(title, -1, QRectF(0, y, page.width(), page.height() - y - mm(12)));
         const SheetDrawing &drawn = drawings.back();
         line(drawn.reduction == 1
-                ? QStringLiteral("Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long "
-                                 "black, the 3-long blue.")
-                : QStringLiteral("Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
-                                 "2-long black, the 3-long blue.")
+                ? QCoreApplication::translate("BuildSheet",
+                    "Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long "
+                    "black, the 3-long blue.")
+                : QCoreApplication::translate("BuildSheet",
+                    "Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
+                    "2-long black, the 3-long blue.")
                       .arg(ratioText(drawn.reduction),
                           QString::number(pitch * millimetresPerLdu / drawn.reduction, 'f', 1)),
             font(8));
@@ -175,14 +190,16 @@ private:
     {
         switch (step.adds) {
         case BraceStep::Adds::BeamA:
-            return QStringLiteral("Lay beam A");
+            return QCoreApplication::translate("BuildSheet", "Lay beam A");
         case BraceStep::Adds::BeamB:
-            return QStringLiteral("Pin beam B to it at the meeting hole");
+            return QCoreApplication::translate(
+                "BuildSheet", "Pin beam B to it at the meeting hole");
         case BraceStep::Adds::LongPin:
-            return build.spacer ? QStringLiteral("Put in the long pin and the spacer round it")
-                                : QStringLiteral("Put in the long pin");
+            return build.spacer ? QCoreApplication::translate(
+                       "BuildSheet", "Put in the long pin and the spacer round it")
+                                : QCoreApplication::translate("BuildSheet", "Put in the long pin");
         case BraceStep::Adds::Brace:
-            return QStringLiteral("Put the brace onto its pins");
+            return QCoreApplication::translate("BuildSheet", "Put the brace onto its pins");
         }
         return {};
     }
@@ -197,7 +214,7 @@ private:
             const double slotTop = double(step % drawingsPerPage) * page.height() / drawingsPerPage;
             y = slotTop;
             const BraceStep &current = build.steps[std::size_t(step)];
-            const QString title = QStringLiteral("Step %1 of %2: %3")
+            const QString title = QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3")
                                       .arg(step + 1)
                                       .arg(count)
                                       .arg(stepTitle(current));
@@ -218,7 +235,8 @@ private:
                 QRectF(0, y, page.width(),
                     slotTop + page.height() / drawingsPerPage - y - listRoom));
             if (drawings.back().reduction != 1)
-                texts << QStringLiteral("Drawn at %1.").arg(ratioText(drawings.back().reduction));
+                texts << QCoreApplication::translate("BuildSheet", "Drawn at %1.")
+                             .arg(ratioText(drawings.back().reduction));
             for (const QString &text : texts)
                 line(text, font(9), mm(2));
         }
@@ -230,7 +248,8 @@ private:
 
 QString sheetTitle(const BraceBuild &build)
 {
-    return QStringLiteral("Trigonix build sheet, brace ") + braceTitle(build.triangle);
+    return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, brace ")
+        + braceTitle(build.triangle);
 }
 
 } // namespace
@@ -239,14 +258,15 @@ QStringList pinPlaces(const BraceBuild &build)
 {
     QStringList places;
     for (const BraceJoint &joint : build.joints) {
-        QString text = QStringLiteral("Pin %1 through %2 and %3")
+        QString text = QCoreApplication::translate("BuildSheet", "Pin %1 through %2 and %3")
                            .arg(joint.pin->number(), holeWords(joint.first, joint.firstHole),
                                holeWords(joint.second, joint.secondHole));
         if (joint.pin == &longPin()) {
             text += build.spacer
-                ? QStringLiteral(", with the spacer %1 round it in the middle layer")
+                ? QCoreApplication::translate(
+                    "BuildSheet", ", with the spacer %1 round it in the middle layer")
                       .arg(spacer().number())
-                : QStringLiteral(", passing %1 in the middle layer")
+                : QCoreApplication::translate("BuildSheet", ", passing %1 in the middle layer")
                       .arg(memberWords(build.layers[1]));
         }
         places << text + QLatin1Char('.');

@@ -6,6 +6,7 @@
 #include "core/search/shownrow.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -67,13 +68,14 @@ QString sideName(int colour, bool studless)
 {
     switch (colour) {
     case LDrawColour::base:
-        return QStringLiteral("base");
+        return QCoreApplication::translate("BuildSheet", "base");
     case LDrawColour::height:
-        return studless ? QStringLiteral("upright") : QStringLiteral("stack");
+        return studless ? QCoreApplication::translate("BuildSheet", "upright")
+                        : QCoreApplication::translate("BuildSheet", "stack");
     case LDrawColour::hypotenuse:
-        return QStringLiteral("hypotenuse");
+        return QCoreApplication::translate("BuildSheet", "hypotenuse");
     }
-    return QStringLiteral("pins");
+    return QCoreApplication::translate("BuildSheet", "pins");
 }
 
 // "3700 1 x 2", or for a run of equal parts "23 x 3700 1 x 2": the number a
@@ -138,20 +140,22 @@ private:
                 if (same == layers.end())
                     layers.push_back({ part.z, name });
                 else if (!same->second.contains(name))
-                    same->second += QStringLiteral(" and the ") + name;
+                    same->second += QCoreApplication::translate("BuildSheet", " and the ") + name;
             }
         }
         // LDraw's front view looks along +z: the smallest z is nearest.
         std::sort(layers.begin(), layers.end());
         QStringList words;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            const QString where = i == 0 ? QStringLiteral("in front")
-                : i + 1 == layers.size()  ? QStringLiteral("at the back")
-                                          : QStringLiteral("behind it");
-            words << QStringLiteral("the %1 %2").arg(layers[i].second, where);
+            const QString where = i == 0 ? QCoreApplication::translate("BuildSheet", "in front")
+                : i + 1 == layers.size() ? QCoreApplication::translate("BuildSheet", "at the back")
+                                         : QCoreApplication::translate("BuildSheet", "behind it");
+            words << QCoreApplication::translate("BuildSheet", "the %1 %2")
+                         .arg(layers[i].second, where);
         }
-        return QStringLiteral("Seen as drawn, from the front: %1. The drawings cannot show "
-                              "this; build in that order.")
+        return QCoreApplication::translate("BuildSheet",
+            "Seen as drawn, from the front: %1. The drawings cannot show "
+            "this; build in that order.")
             .arg(words.join(QStringLiteral(", ")));
     }
 
@@ -197,19 +201,22 @@ private:
                 const bool inFront = last.z < first.z;
                 const QPointF at(pin.x, pin.y);
                 const QString where = QLineF(at, model.firstHole).length() < 1
-                    ? QStringLiteral("At the first hole")
-                    : QLineF(at, model.corner).length() < 1 ? QStringLiteral("At the right angle")
-                                                            : QStringLiteral("At the top");
-                QString text = QStringLiteral("%1: pin %2 into the %3's %4 face; the %5 goes on "
-                                              "%6 it")
-                                   .arg(where, pin.part->shopNumber(),
-                                       sideName(first.colour, row.studless),
-                                       inFront ? QStringLiteral("front") : QStringLiteral("back"),
-                                       sideName(last.colour, row.studless),
-                                       inFront ? QStringLiteral("in front of")
-                                               : QStringLiteral("behind"));
+                    ? QCoreApplication::translate("BuildSheet", "At the first hole")
+                    : QLineF(at, model.corner).length() < 1
+                    ? QCoreApplication::translate("BuildSheet", "At the right angle")
+                    : QCoreApplication::translate("BuildSheet", "At the top");
+                QString text =
+                    QCoreApplication::translate("BuildSheet",
+                        "%1: pin %2 into the %3's %4 face; the %5 goes on "
+                        "%6 it")
+                        .arg(where, pin.part->shopNumber(), sideName(first.colour, row.studless),
+                            inFront ? QCoreApplication::translate("BuildSheet", "front")
+                                    : QCoreApplication::translate("BuildSheet", "back"),
+                            sideName(last.colour, row.studless),
+                            inFront ? QCoreApplication::translate("BuildSheet", "in front of")
+                                    : QCoreApplication::translate("BuildSheet", "behind"));
                 if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
-                    text += QStringLiteral(", a layer apart");
+                    text += QCoreApplication::translate("BuildSheet", ", a layer apart");
                 texts << text + QLatin1Char('.');
             }
         }
@@ -219,46 +226,52 @@ private:
     void writeFacts()
     {
         const TriangleValues v = row.triangle();
-        line(QStringLiteral("Trigonix build sheet: %1 x %2 x %3%4")
+        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: %1 x %2 x %3%4")
                  .arg(row.length, row.height, row.hypotenuse,
-                     row.turned ? QStringLiteral(", turned a quarter") : QString()),
+                     row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
+                                : QString()),
             font(16, true));
         y += mm(2);
         const double heightLdu = QLineF(model.corner, model.legTop).length();
         const QString heightText = v.studless
-            ? QStringLiteral("%1 holes, %2 mm")
+            ? QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
                   .arg(row.height, shownNumber(heightLdu * millimetresPerLdu))
-            : QStringLiteral("%1 bricks = %2 holes, %3 mm")
+            : QCoreApplication::translate("BuildSheet", "%1 bricks = %2 holes, %3 mm")
                   .arg(row.height, shownNumber(heightLdu / lduPerHole),
                       shownNumber(heightLdu * millimetresPerLdu));
         const QFont text = font(10);
-        line(QStringLiteral("Length: %1 holes, %2 mm")
+        line(QCoreApplication::translate("BuildSheet", "Length: %1 holes, %2 mm")
                  .arg(row.length, shownNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
             text);
-        line(QStringLiteral("Height: ") + heightText, text);
-        line(QStringLiteral("Hypotenuse: %1 holes, %2 mm")
+        line(QCoreApplication::translate("BuildSheet", "Height: ") + heightText, text);
+        line(QCoreApplication::translate("BuildSheet", "Hypotenuse: %1 holes, %2 mm")
                  .arg(row.hypotenuse,
                      shownNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
         if (row.turned) {
-            line(QStringLiteral("Angle: %1\u00b0 against the horizontal, as built here; the row "
-                                "lists %2\u00b0")
+            line(QCoreApplication::translate("BuildSheet",
+                     "Angle: %1\u00b0 against the horizontal, as built here; the row "
+                     "lists %2\u00b0")
                      .arg(row.turnedAngle, row.angle),
                 text);
-            line(turnedNote(row)
-                    + QStringLiteral(" The height leg lies level, the base stands up from the "
-                                     "right angle."),
+            line(turnedNote(row, NoteWords::Translated)
+                    + QCoreApplication::translate("BuildSheet",
+                        " The height leg lies level, the base stands up from the "
+                        "right angle."),
                 text);
         } else {
-            line(QStringLiteral("Angle: %1\u00b0").arg(row.angle), text);
+            line(QCoreApplication::translate("BuildSheet", "Angle: %1\u00b0").arg(row.angle), text);
         }
         if (row.deviationMicrometres != 0)
-            line(QStringLiteral("Deviation: %1 \u00b5m above the nearest whole or half hole; the "
-                                "top pin sits in the hypotenuse's hole")
+            line(QCoreApplication::translate("BuildSheet",
+                     "Deviation: %1 \u00b5m above the nearest whole or half hole; the "
+                     "top pin sits in the hypotenuse's hole")
                      .arg(row.deviation),
                 text);
-        line(v.studless ? QStringLiteral("Studless: the vertical leg is an upright brick.")
-                        : QStringLiteral("The vertical leg is a stack of bricks and plates."),
+        line(v.studless ? QCoreApplication::translate(
+                 "BuildSheet", "Studless: the vertical leg is an upright brick.")
+                        : QCoreApplication::translate(
+                            "BuildSheet", "The vertical leg is a stack of bricks and plates."),
             text);
         y += mm(2);
         line(layersText(), text);
@@ -530,8 +543,10 @@ private:
         drawings.push_back(drawing);
         y = target.top() + frame.height() * scale + labelRoom + mm(2);
         line(reduction == 1
-                ? QStringLiteral("Drawn at 1:1: lay the parts on the print.")
-                : QStringLiteral("Drawn at %1: one hole is %2 mm on paper.")
+                ? QCoreApplication::translate(
+                    "BuildSheet", "Drawn at 1:1: lay the parts on the print.")
+                : QCoreApplication::translate(
+                    "BuildSheet", "Drawn at %1: one hole is %2 mm on paper.")
                       .arg(ratioText(reduction),
                           QString::number(lduPerHole * millimetresPerLdu / reduction, 'g', 3)),
             font(8));
@@ -564,12 +579,13 @@ private:
         if (landscape)
             writer.setPageOrientation(QPageLayout::Landscape);
         startPage(true);
-        line(QStringLiteral("The whole triangle"), font(12, true));
+        line(QCoreApplication::translate("BuildSheet", "The whole triangle"), font(12, true));
         const QRectF target(0, y, page.width(), page.height() - y - mm(12));
-        drawModel(QStringLiteral("The whole triangle"), {}, partsOf(0, model.steps.size()),
-            target, true);
-        line(QStringLiteral("Pins are the dark rings; the dashed line joins the holes the "
-                            "triangle is measured between."),
+        drawModel(QCoreApplication::translate("BuildSheet", "The whole triangle"), {},
+            partsOf(0, model.steps.size()), target, true);
+        line(QCoreApplication::translate("BuildSheet",
+                 "Pins are the dark rings; the dashed line joins the holes the "
+                 "triangle is measured between."),
             font(8));
         if (landscape)
             writer.setPageOrientation(QPageLayout::Portrait);
@@ -579,14 +595,15 @@ private:
     {
         switch (step.adds) {
         case BuildStep::Adds::Base:
-            return QStringLiteral("Lay the base");
+            return QCoreApplication::translate("BuildSheet", "Lay the base");
         case BuildStep::Adds::Height:
-            return row.studless ? QStringLiteral("Put the upright onto the corner pin")
-                                : QStringLiteral("Stack the vertical leg on the base");
+            return row.studless
+                ? QCoreApplication::translate("BuildSheet", "Put the upright onto the corner pin")
+                : QCoreApplication::translate("BuildSheet", "Stack the vertical leg on the base");
         case BuildStep::Adds::Pins:
-            return QStringLiteral("Put in the pins");
+            return QCoreApplication::translate("BuildSheet", "Put in the pins");
         case BuildStep::Adds::Hypotenuse:
-            return QStringLiteral("Put the hypotenuse onto its pins");
+            return QCoreApplication::translate("BuildSheet", "Put the hypotenuse onto its pins");
         }
         return {};
     }
@@ -608,13 +625,17 @@ private:
         if (bricks < 2 || plates < 1)
             return {};
         const QString side = sideName(step.parts.front().colour, row.studless);
-        return QStringLiteral("Join the %1's %2 bricks end to end, %3 across %4 %5")
+        return QCoreApplication::translate(
+            "BuildSheet", "Join the %1's %2 bricks end to end, %3 across %4 %5")
             .arg(side)
             .arg(bricks)
-            .arg(plates == 1 ? QStringLiteral("the plate") : QStringLiteral("a plate"),
-                bricks == 2 ? QStringLiteral("the joint") : QStringLiteral("each joint"),
-                step.adds == BuildStep::Adds::Base ? QStringLiteral("under them")
-                                                   : QStringLiteral("on their studs"));
+            .arg(plates == 1 ? QCoreApplication::translate("BuildSheet", "the plate")
+                             : QCoreApplication::translate("BuildSheet", "a plate"),
+                bricks == 2 ? QCoreApplication::translate("BuildSheet", "the joint")
+                            : QCoreApplication::translate("BuildSheet", "each joint"),
+                step.adds == BuildStep::Adds::Base
+                    ? QCoreApplication::translate("BuildSheet", "under them")
+                    : QCoreApplication::translate("BuildSheet", "on their studs"));
     }
 
     void writeSteps()
@@ -633,18 +654,27 @@ private:
             const QString joining = joiningText(model.steps[step]);
             const QString title = stepTitle(model.steps[step]);
             if (joining.isEmpty()) {
-                plan.push_back({ QStringLiteral("Step %1 of %2: %3").arg(number).arg(count).arg(title),
+                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3")
+                                     .arg(number)
+                                     .arg(count)
+                                     .arg(title),
                     step, false });
             } else if (step == 0) {
-                plan.push_back({ QStringLiteral("Step %1 of %2: %3: %4")
+                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3: %4")
                                      .arg(number)
                                      .arg(count)
                                      .arg(title, joining),
                     step, false });
             } else {
-                plan.push_back({ QStringLiteral("Step %1a of %2: %3").arg(number).arg(count).arg(joining),
+                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1a of %2: %3")
+                                     .arg(number)
+                                     .arg(count)
+                                     .arg(joining),
                     step, true });
-                plan.push_back({ QStringLiteral("Step %1b of %2: %3").arg(number).arg(count).arg(title),
+                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1b of %2: %3")
+                                     .arg(number)
+                                     .arg(count)
+                                     .arg(title),
                     step, false });
             }
         }
@@ -685,9 +715,10 @@ private:
 void setUp(QPdfWriter &writer, const ShownRow &row, const QPageSize &pageSize)
 {
     setUpSheet(writer, pageSize,
-        QStringLiteral("Trigonix build sheet %1 x %2 x %3%4")
+        QCoreApplication::translate("BuildSheet", "Trigonix build sheet %1 x %2 x %3%4")
             .arg(row.length, row.height, row.hypotenuse,
-                row.turned ? QStringLiteral(", turned a quarter") : QString()));
+                row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
+                           : QString()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/files/sheetpages.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -73,7 +74,7 @@ void SheetPages::line(const QString &text, const QFont &f, double indent)
 
 void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
 {
-    line(QStringLiteral("Parts"), font(12, true));
+    line(QCoreApplication::translate("BuildSheet", "Parts"), font(12, true));
     const QFont text = font(9);
     const QFontMetricsF metrics(text, &writer);
     const double columns[] = { 0, mm(14), mm(32), mm(110) };
@@ -83,10 +84,14 @@ void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
     if (painter) {
         painter->setFont(bold);
         painter->setPen(Qt::black);
-        painter->drawText(QPointF(columns[0], headerBase), QStringLiteral("Count"));
-        painter->drawText(QPointF(columns[1], headerBase), QStringLiteral("Part"));
-        painter->drawText(QPointF(columns[2], headerBase), QStringLiteral("Name"));
-        painter->drawText(QPointF(columns[3], headerBase), QStringLiteral("Colour"));
+        painter->drawText(
+            QPointF(columns[0], headerBase), QCoreApplication::translate("BuildSheet", "Count"));
+        painter->drawText(
+            QPointF(columns[1], headerBase), QCoreApplication::translate("BuildSheet", "Part"));
+        painter->drawText(
+            QPointF(columns[2], headerBase), QCoreApplication::translate("BuildSheet", "Name"));
+        painter->drawText(
+            QPointF(columns[3], headerBase), QCoreApplication::translate("BuildSheet", "Colour"));
     }
     y += boldMetrics.lineSpacing() + mm(0.5);
     int total = 0;
@@ -109,7 +114,7 @@ void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
         total += row.count;
     }
     y += mm(1);
-    line(QStringLiteral("%1 parts in all").arg(total), font(9));
+    line(QCoreApplication::translate("BuildSheet", "%1 parts in all").arg(total), font(9));
 }
 
 QRectF SheetPages::toMm(const QRectF &device) const

@@ -1,5 +1,6 @@
 #include "core/search/shownrow.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "core/search/deviation.h"
@@ -63,13 +64,17 @@ ShownRow turnedRow(ShownRow row, double turnedDegrees)
     return row;
 }
 
-QString turnedNote(const ShownRow &row)
+QString turnedNote(const ShownRow &row, NoteWords words)
 {
     if (!row.turned)
         return {};
-    return QStringLiteral("Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), "
-                          "standing at %5 degrees.")
-        .arg(row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
+    static const char text[] =
+        QT_TRANSLATE_NOOP("BuildSheet", "Turned a quarter: the triangle of the row %1 x %2 x %3 "
+                                        "(%4 degrees), standing at %5 degrees.");
+    const QString note = words == NoteWords::Translated
+        ? QCoreApplication::translate("BuildSheet", text)
+        : QString::fromLatin1(text);
+    return note.arg(row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
 }
 
 double shownDeviation(float hypotenuseHoles)

@@ -66,7 +66,10 @@ ShownRow turnedRow(ShownRow row, double turnedDegrees);
 // What a turned row says about itself in the files: "Turned a quarter: the
 // triangle of the row 3 x 3.33333 x 5 (53.1301 degrees), standing at
 // 36.8699 degrees." Empty for a row that is not turned.
-QString turnedNote(const ShownRow &row);
+// Files (LDraw, PNG, SVG) keep the words as written; a sheet a person reads
+// takes them in the user's language.
+enum class NoteWords { AsWritten, Translated };
+QString turnedNote(const ShownRow &row, NoteWords words = NoteWords::AsWritten);
 
 // The readout's value for a hypotenuse as its cell shows it.
 double shownDeviation(float hypotenuseHoles);
