@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BraceDrawing</name>
+    <message>
+        <source>%1: %2 %3, %4 holes</source>
+        <translation>%1: %2 %3, %4 Löcher</translation>
+    </message>
+</context>
+<context>
     <name>BuildSheet</name>
     <message>
         <source>beam A</source>

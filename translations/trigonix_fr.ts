@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BraceDrawing</name>
+    <message>
+        <source>%1: %2 %3, %4 holes</source>
+        <translation>%1&#xa0;: %2 %3, %4 trous</translation>
+    </message>
+</context>
+<context>
     <name>BuildSheet</name>
     <message>
         <source>beam A</source>

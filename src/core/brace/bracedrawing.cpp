@@ -7,6 +7,7 @@
 #include "core/files/savefile.h"
 #include "core/search/shownrow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -301,10 +302,10 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     double line = drawn.bottom() + labelSize;
     for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
         const Liftarm &arm = liftarmOf(build, member);
-        FigureItem key = textItem(QStringLiteral("%1: %2 %3, %4 holes")
-                                      .arg(memberLabel(member), arm.number(),
-                                          QString::fromLatin1(arm.name).simplified())
-                                      .arg(arm.holes),
+        FigureItem key = textItem(
+            QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
+                .arg(memberLabel(member), arm.number(), QString::fromLatin1(arm.name).simplified())
+                .arg(arm.holes),
             QPointF(), false);
         const QRectF rect = textRect(key);
         key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
