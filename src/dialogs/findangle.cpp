@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -187,18 +186,16 @@ void findAngle::showCandidates()
         const Trigonix::ShownRow shown = Trigonix::shownRow(candidate.row, options.studless);
         const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
             + Trigonix::localNumber(candidate.errorDegrees);
-        auto local = [](const QString &text) {
-            return QString(text).replace(QLatin1Char('.'), QString(QLocale().decimalPoint()));
-        };
-        const QString height = options.studless ? tr("%1 holes").arg(local(shown.height))
-                                                : tr("%1 bricks").arg(local(shown.height));
+        const QString height = options.studless
+            ? tr("%1 holes").arg(Trigonix::localText(shown.height))
+            : tr("%1 bricks").arg(Trigonix::localText(shown.height));
         if (closest < 0
             || std::abs(candidate.errorDegrees)
                 < std::abs(candidates[std::size_t(closest)].errorDegrees))
             closest = row;
 
         const QString texts[columnCount] = { Trigonix::localNumber(candidate.angleDegrees), error,
-            local(shown.length), height, local(shown.hypotenuse),
+            Trigonix::localText(shown.length), height, Trigonix::localText(shown.hypotenuse),
             candidate.turned ? tr("a quarter") : QString(),
             kinds[std::size_t(row)].join(tr(" or ")) };
         for (int column = 0; column < columnCount; ++column) {

@@ -3,6 +3,8 @@
 // which brackets every translated text, shows what never went through tr().
 
 #include "app/trigonix.h"
+#include "core/files/buildsheet.h"
+#include "core/search/shownrow.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"
 
@@ -18,12 +20,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPageSize>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -300,6 +305,24 @@ void LanguagesTest::numbersFollowTheLanguage()
 
     widgets->calculate();
     QCOMPARE(widgets->itemList->item(1, 1)->text(), QStringLiteral("3.33333"));
+
+    // The build sheet, in words and numbers.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the sheet back");
+    QTemporaryDir dir;
+    QFile sheet(dir.filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    const Trigonix::ShownRow row =
+        Trigonix::shownRow({ 3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)) }, false);
+    QCOMPARE(Trigonix::writeBuildSheet(sheet, row, QPageSize(QPageSize::A4)), QString());
+    sheet.close();
+    QProcess reader;
+    reader.start(pdftotext, { sheet.fileName(), QStringLiteral("-") });
+    QVERIFY(reader.waitForFinished(60'000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("3,33333 Steine")), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(QStringLiteral("Winkel: 53,1301")), qPrintable(text.left(400)));
 }
 
 QTEST_MAIN(LanguagesTest)

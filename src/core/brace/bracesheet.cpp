@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -66,7 +67,7 @@ private:
     {
         return QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
             .arg(holes)
-            .arg(shownNumber(holes * pitch * millimetresPerLdu));
+            .arg(localNumber(holes * pitch * millimetresPerLdu));
     }
 
     void writeFacts()
@@ -78,7 +79,7 @@ private:
         y += mm(2);
         const QFont text = font(10);
         line(QCoreApplication::translate("BuildSheet", "Angle between beam A and beam B: %1\u00b0")
-                 .arg(shownNumber(t.angleDegrees)),
+                 .arg(localNumber(t.angleDegrees)),
             text);
         line(QCoreApplication::translate(
                  "BuildSheet", "p, the meeting hole to the brace's pin on A: ")
@@ -180,7 +181,7 @@ private:
                     "Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
                     "2-long black, the 3-long blue.")
                       .arg(ratioText(drawn.reduction),
-                          QString::number(pitch * millimetresPerLdu / drawn.reduction, 'f', 1)),
+                          QLocale().toString(pitch * millimetresPerLdu / drawn.reduction, 'f', 1)),
             font(8));
         if (landscape)
             writer.setPageOrientation(QPageLayout::Portrait);

@@ -227,7 +227,7 @@ private:
     {
         const TriangleValues v = row.triangle();
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: %1 x %2 x %3%4")
-                 .arg(row.length, row.height, row.hypotenuse,
+                 .arg(localText(row.length), localText(row.height), localText(row.hypotenuse),
                      row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
                                 : QString()),
             font(16, true));
@@ -235,24 +235,25 @@ private:
         const double heightLdu = QLineF(model.corner, model.legTop).length();
         const QString heightText = v.studless
             ? QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
-                  .arg(row.height, shownNumber(heightLdu * millimetresPerLdu))
+                  .arg(localText(row.height), localNumber(heightLdu * millimetresPerLdu))
             : QCoreApplication::translate("BuildSheet", "%1 bricks = %2 holes, %3 mm")
-                  .arg(row.height, shownNumber(heightLdu / lduPerHole),
-                      shownNumber(heightLdu * millimetresPerLdu));
+                  .arg(localText(row.height), localNumber(heightLdu / lduPerHole),
+                      localNumber(heightLdu * millimetresPerLdu));
         const QFont text = font(10);
         line(QCoreApplication::translate("BuildSheet", "Length: %1 holes, %2 mm")
-                 .arg(row.length, shownNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
+                 .arg(localText(row.length),
+                     localNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
             text);
         line(QCoreApplication::translate("BuildSheet", "Height: ") + heightText, text);
         line(QCoreApplication::translate("BuildSheet", "Hypotenuse: %1 holes, %2 mm")
-                 .arg(row.hypotenuse,
-                     shownNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
+                 .arg(localText(row.hypotenuse),
+                     localNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
         if (row.turned) {
             line(QCoreApplication::translate("BuildSheet",
                      "Angle: %1\u00b0 against the horizontal, as built here; the row "
                      "lists %2\u00b0")
-                     .arg(row.turnedAngle, row.angle),
+                     .arg(localText(row.turnedAngle), localText(row.angle)),
                 text);
             line(turnedNote(row, NoteWords::Translated)
                     + QCoreApplication::translate("BuildSheet",
@@ -260,13 +261,15 @@ private:
                         "right angle."),
                 text);
         } else {
-            line(QCoreApplication::translate("BuildSheet", "Angle: %1\u00b0").arg(row.angle), text);
+            line(QCoreApplication::translate("BuildSheet", "Angle: %1\u00b0")
+                     .arg(localText(row.angle)),
+                text);
         }
         if (row.deviationMicrometres != 0)
             line(QCoreApplication::translate("BuildSheet",
                      "Deviation: %1 \u00b5m above the nearest whole or half hole; the "
                      "top pin sits in the hypotenuse's hole")
-                     .arg(row.deviation),
+                     .arg(localText(row.deviation)),
                 text);
         line(v.studless ? QCoreApplication::translate(
                  "BuildSheet", "Studless: the vertical leg is an upright brick.")
@@ -548,7 +551,7 @@ private:
                 : QCoreApplication::translate(
                     "BuildSheet", "Drawn at %1: one hole is %2 mm on paper.")
                       .arg(ratioText(reduction),
-                          QString::number(lduPerHole * millimetresPerLdu / reduction, 'g', 3)),
+                          QLocale().toString(lduPerHole * millimetresPerLdu / reduction, 'g', 3)),
             font(8));
     }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -30,7 +31,7 @@ double statedReduction(double reduction)
 QString ratioText(double reduction)
 {
     return reduction == 1 ? QStringLiteral("1:1")
-                          : QStringLiteral("1:") + QString::number(reduction, 'g', 6);
+                          : QStringLiteral("1:") + QLocale().toString(reduction, 'g', 6);
 }
 
 SheetPages::SheetPages(QPdfWriter &writer, QPainter *painter)

@@ -26,7 +26,12 @@ QString shownNumber(double value)
 
 QString localNumber(double value)
 {
-    return shownNumber(value).replace(QLatin1Char('.'), QString(QLocale().decimalPoint()));
+    return localText(shownNumber(value));
+}
+
+QString localText(const QString &number)
+{
+    return QString(number).replace(QLatin1Char('.'), QString(QLocale().decimalPoint()));
 }
 
 double shownDegrees(float angleRadians)
@@ -71,10 +76,13 @@ QString turnedNote(const ShownRow &row, NoteWords words)
     static const char text[] =
         QT_TRANSLATE_NOOP("BuildSheet", "Turned a quarter: the triangle of the row %1 x %2 x %3 "
                                         "(%4 degrees), standing at %5 degrees.");
-    const QString note = words == NoteWords::Translated
-        ? QCoreApplication::translate("BuildSheet", text)
-        : QString::fromLatin1(text);
-    return note.arg(row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
+    if (words == NoteWords::AsWritten) {
+        return QString::fromLatin1(text).arg(
+            row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
+    }
+    return QCoreApplication::translate("BuildSheet", text)
+        .arg(localText(row.length), localText(row.height), localText(row.hypotenuse),
+            localText(row.angle), localText(row.turnedAngle));
 }
 
 double shownDeviation(float hypotenuseHoles)

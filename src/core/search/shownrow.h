@@ -26,6 +26,8 @@ QString shownNumber(double value);
 // decimal separator of the user's language (3,33333 in German), never a
 // group separator. Files and listings keep shownNumber().
 QString localNumber(double value);
+// A text of shownNumber() in that form.
+QString localText(const QString &number);
 
 // The angle cell's value: the found angle in degrees.
 double shownDegrees(float angleRadians);
