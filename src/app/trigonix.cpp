@@ -43,11 +43,12 @@ trigonix::trigonix(QWidget *parent)
     setUpDrawingView();
 
     // Return in a field calculates, as keypad Enter does everywhere.
-    for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField })
+    // A changed field leaves the list as it was until the next Calculate.
+    for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField }) {
         connect(field, &QLineEdit::returnPressed, ui->calculateButton, &QAbstractButton::click);
-    connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
-    for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField })
         connect(field, &QLineEdit::textEdited, this, &trigonix::noteChangedOptions);
+    }
+    connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
     for (QAbstractButton *option : { ui->halfSelector, ui->multipleSelector, ui->toleranceSelector })
         connect(option, &QAbstractButton::toggled, this, &trigonix::noteChangedOptions);
     // Typing a number first fills the length.
@@ -98,6 +99,16 @@ QRect availableArea(const QWidget &widget)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// rect moved as little as it takes to lie inside area (as far as it fits).
+QRect keptInside(QRect rect, const QRect &area)
+{
+    rect.moveRight(std::min(rect.right(), area.right()));
+    rect.moveBottom(std::min(rect.bottom(), area.bottom()));
+    rect.moveLeft(std::max(rect.left(), area.left()));
+    rect.moveTop(std::max(rect.top(), area.top()));
+    return rect;
+}
+
 // Least sizes the shrinking leaves: the drawing stays a drawing, the table
 // shows some rows.
 constexpr int smallestDrawingWidth = 200;
@@ -142,12 +153,7 @@ void trigonix::fitScreen()
         resize(size().boundedTo(room).expandedTo(minimumSize()));
     }
     // Wholly on the screen, title bar included.
-    QRect frame(pos(), size() + frameOf(*this));
-    frame.moveRight(std::min(frame.right(), available.right()));
-    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    move(frame.topLeft());
+    move(keptInside(QRect(pos(), size() + frameOf(*this)), available).topLeft());
 }
 
 void trigonix::placeDialog(QWidget *dialog) const
@@ -156,7 +162,7 @@ void trigonix::placeDialog(QWidget *dialog) const
     if (available.isEmpty())
         return;
     const QSize frame = frameOf(*dialog);
-    QSize size = (dialog->size() + frame).boundedTo(available.size());
+    const QSize size = (dialog->size() + frame).boundedTo(available.size());
     const QRect window = frameGeometry();
     // Right of the window, else left of it, else over the controls and the
     // table, narrowed to stop where the drawing begins.
@@ -170,10 +176,7 @@ void trigonix::placeDialog(QWidget *dialog) const
             QSize(std::max(leastWidth, std::min(size.width(), drawingLeft - window.left())),
                 size.height()));
     }
-    placed.moveRight(std::min(placed.right(), available.right()));
-    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
+    placed = keptInside(placed, available);
     dialog->resize(placed.size() - frame);
     dialog->move(placed.topLeft());
 }

@@ -250,7 +250,7 @@ void LanguagesTest::nothingCutOff_data()
 }
 
 // Every label, button, check box and group title of the main window shows
-// its whole text, and the window still fits its specified size. The test
+// its whole text, and the window still fits its own 1210 x 643. The test
 // screen's fonts are larger than a desktop's, and there the English texts
 // need a little more than the form gives them: a translation may need as
 // much, not more.
