@@ -61,6 +61,15 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
     return 0;
 }
 
+// --draw N beyond the end of a front.
+int noSuchCandidate(QTextStream &err, int row, std::size_t candidates)
+{
+    return reject(err,
+        CommandLine::tr("--draw: there is no candidate %1; the front has %2")
+            .arg(row)
+            .arg(count(candidates, CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
+}
+
 int findAngle(const Command &command, Output &out, QTextStream &err)
 {
     const AngleQuery &query = command.angleQuery;
@@ -79,12 +88,8 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
         writeCandidates(out, candidates, command.format);
         return finishOutput(out, err, CommandLine::tr("the candidates"));
     }
-    if (command.row > int(candidates.size())) {
-        return reject(err,
-            CommandLine::tr("--draw: there is no candidate %1; the front has %2")
-                .arg(command.row)
-                .arg(count(candidates.size(), CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
-    }
+    if (command.row > int(candidates.size()))
+        return noSuchCandidate(err, command.row, candidates.size());
     const AngleCandidate &candidate = candidates[std::size_t(command.row - 1)];
     return draw(command, shownCandidate(candidate), out, err);
 }
@@ -97,12 +102,8 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
         writeBraces(out, candidates, command.format);
         return finishOutput(out, err, CommandLine::tr("the candidates"));
     }
-    if (command.row > int(candidates.size())) {
-        return reject(err,
-            CommandLine::tr("--draw: there is no candidate %1; the front has %2")
-                .arg(command.row)
-                .arg(count(candidates.size(), CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
-    }
+    if (command.row > int(candidates.size()))
+        return noSuchCandidate(err, command.row, candidates.size());
     const Brace::BraceBuild build =
         Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
     if (!command.outputFile.isEmpty()) {

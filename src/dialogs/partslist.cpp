@@ -11,16 +11,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QTextStream>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,14 +70,6 @@ partsList::partsList(QWidget *parent)
     saveStatus = new QLabel(this);
     saveStatus->setObjectName(QStringLiteral("saveStatus"));
 
-    chooseSaveFileName = [this](const QString &caption, const QString &suggested,
-                             const QString &filter) {
-        QFileDialog dialog(this, caption, suggested, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(table);
@@ -121,7 +112,7 @@ void partsList::copySelection()
 
 void partsList::saveCsv()
 {
-    if (lines.empty() && braceLines.empty())
+    if ((lines.empty() && braceLines.empty()) || !chooseSaveFileName)
         return;
     const QString chosen = chooseSaveFileName(tr("Save parts list"),
         fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));

@@ -36,6 +36,7 @@ public:
     void saveCsv();
 
     // Asks where to save (caption, proposed name, filter); empty cancels.
+    // The main window's file dialog, which gives the name its suffix.
     std::function<QString(const QString &, const QString &, const QString &)> chooseSaveFileName;
 
 protected:

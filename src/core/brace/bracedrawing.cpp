@@ -385,11 +385,7 @@ QString preparePicture(const BraceBuild &build, double scale, Picture &picture)
     picture.bounds = figureBounds(picture.items);
     const std::optional<QSize> size = pictureSize(picture.bounds, scale * braceImageScale);
     if (!size || qint64(size->width()) * size->height() > largestImagePixels) {
-        return QStringLiteral("at scale %1 the drawing of %2 x %3 LDU would be %4")
-            .arg(scale)
-            .arg(picture.bounds.width())
-            .arg(picture.bounds.height())
-            .arg(scale < 1 ? QStringLiteral("smaller than a pixel") : QStringLiteral("too large"));
+        return pictureSizeError(picture.bounds, scale);
     }
     picture.size = *size;
     return {};

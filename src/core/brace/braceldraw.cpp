@@ -12,29 +12,9 @@ namespace Trigonix::Brace {
 
 namespace {
 
-// Fixed decimals without trailing zeros: the same text on every system.
-QString number(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
-}
-
 QString partLine(const PlacedPart &part)
 {
-    QStringList fields { QStringLiteral("1"), QString::number(part.colour), number(part.x, 4),
-        number(part.y, 4), number(part.z, 4) };
-    for (double entry : part.matrix)
-        fields << number(entry, 6);
-    fields << part.fileName();
-    return fields.join(QLatin1Char(' '));
+    return ldrawPartLine(part.colour, part.x, part.y, part.z, part.matrix, part.fileName());
 }
 
 QString holesText(int holes)

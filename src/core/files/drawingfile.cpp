@@ -90,11 +90,7 @@ QString preparePicture(const TriangleValues &values, double scale, Picture &pict
     picture.bounds = shapesBoundingRect(picture.shapes);
     const std::optional<QSize> size = pictureSize(picture.bounds, scale);
     if (!size) {
-        return QStringLiteral("at scale %1 the drawing of %2 x %3 LDU would be %4")
-            .arg(scale)
-            .arg(picture.bounds.width())
-            .arg(picture.bounds.height())
-            .arg(scale < 1 ? QStringLiteral("smaller than a pixel") : QStringLiteral("too large"));
+        return pictureSizeError(picture.bounds, scale);
     }
     picture.size = *size;
     return {};
@@ -199,6 +195,15 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale)
     if (!(width >= 1 && height >= 1 && width <= largestSide && height <= largestSide))
         return std::nullopt;
     return QSize(int(width), int(height));
+}
+
+QString pictureSizeError(const QRectF &bounds, double scale)
+{
+    return QStringLiteral("at scale %1 the drawing of %2 x %3 LDU would be %4")
+        .arg(scale)
+        .arg(bounds.width())
+        .arg(bounds.height())
+        .arg(scale < 1 ? QStringLiteral("smaller than a pixel") : QStringLiteral("too large"));
 }
 
 namespace {

@@ -37,6 +37,8 @@ QRectF shapesBoundingRect(const std::vector<Shape> &shapes);
 // window's export sizes its image, times scale. Empty when a side would be
 // under one pixel or beyond what a picture can hold.
 std::optional<QSize> pictureSize(const QRectF &bounds, double scale);
+// Why no picture of these bounds can be made at scale, in words.
+QString pictureSizeError(const QRectF &bounds, double scale);
 
 // Paints the shapes as the window's scene renders them: a white background,
 // then every shape in order with a black pen 1 LDU wide, white inside where

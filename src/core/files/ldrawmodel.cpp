@@ -243,29 +243,9 @@ double hypotenuseHoles(float hypotenuse)
     return std::trunc(double(hypotenuse) + 0.5);
 }
 
-// Fixed decimals without trailing zeros, and never "-0".
-QString number(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
-}
-
 QString partLine(const ModelPart &part)
 {
-    QStringList fields { QStringLiteral("1"), QString::number(part.colour), number(part.x, 4),
-        number(part.y, 4), number(part.z, 4) };
-    for (double entry : part.matrix)
-        fields << number(entry, 6);
-    fields << part.part->fileName();
-    return fields.join(QLatin1Char(' '));
+    return ldrawPartLine(part.colour, part.x, part.y, part.z, part.matrix, part.part->fileName());
 }
 
 // The whole model turned as the drawing turns a turned triangle, about the

@@ -1,5 +1,7 @@
 #include "core/files/ldrawtext.h"
 
+#include <QStringList>
+
 namespace Trigonix {
 
 QString ldrawLineText(const QString &text)
@@ -12,6 +14,35 @@ QString ldrawLineText(const QString &text)
             c = QLatin1Char('_');
     }
     return line;
+}
+
+namespace {
+
+QString ldrawNumber(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+} // namespace
+
+QString ldrawPartLine(int colour, double x, double y, double z, const std::array<double, 9> &matrix,
+    const QString &fileName)
+{
+    QStringList fields { QStringLiteral("1"), QString::number(colour), ldrawNumber(x, 4),
+        ldrawNumber(y, 4), ldrawNumber(z, 4) };
+    for (double entry : matrix)
+        fields << ldrawNumber(entry, 6);
+    fields << fileName;
+    return fields.join(QLatin1Char(' '));
 }
 
 } // namespace Trigonix
