@@ -1,5 +1,6 @@
 #include "core/files/ldrawmodel.h"
 #include "core/geometry/brickgeometry.h"
+#include "core/geometry/units.h"
 #include "exactrows.h"
 
 #include <QFile>
@@ -748,6 +749,8 @@ private slots:
     void sidesTakeFewestParts();
     void partsListCountsEveryPart();
     void partNamesAreTheLibrarys();
+    void partsBySize_data();
+    void partsBySize();
     void turnedModelStandsAtTheOtherAngle_data();
     void turnedModelStandsAtTheOtherAngle();
 };
@@ -991,6 +994,47 @@ void LDrawTest::partNamesAreTheLibrarys()
             QCOMPARE(QString::fromUtf8(stub.readLine()).trimmed(), "0 ~Moved To " + part.number);
         }
     }
+}
+
+// Every brick length a row may use has its part; a size with no part is
+// refused, not answered with another part.
+void LDrawTest::partsBySize_data()
+{
+    QTest::addColumn<bool>("isPlate");
+    QTest::addColumn<int>("studs");
+    QTest::addColumn<QString>("number"); // empty: no such part; "*": any
+
+    for (int studs : Units::technicBrickLengths)
+        QTest::addRow("listed brick 1 x %d", studs) << false << studs << "*";
+    QTest::newRow("brick 1 x 2") << false << 2 << "3700";
+    QTest::newRow("brick 1 x 16") << false << 16 << "3703";
+    QTest::newRow("no brick 1 x 3") << false << 3 << "";
+    QTest::newRow("no brick 1 x 1") << false << 1 << "";
+    QTest::newRow("no brick 1 x 18") << false << 18 << "";
+    QTest::newRow("no brick 1 x 0") << false << 0 << "";
+    QTest::newRow("plate 1 x 2") << true << 2 << "3023b";
+    QTest::newRow("plate 1 x 4") << true << 4 << "3710";
+    QTest::newRow("plate 1 x 6") << true << 6 << "3666";
+    QTest::newRow("no plate 1 x 8") << true << 8 << "";
+    QTest::newRow("no plate 1 x 3") << true << 3 << "";
+}
+
+void LDrawTest::partsBySize()
+{
+    QFETCH(bool, isPlate);
+    QFETCH(int, studs);
+    QFETCH(QString, number);
+
+    const LDrawPart *part = isPlate ? plate(studs) : technicBrick(studs);
+    if (number.isEmpty()) {
+        QVERIFY2(!part, qPrintable(part ? part->number : QString()));
+        return;
+    }
+    QVERIFY(part);
+    if (number != "*")
+        QCOMPARE(part->number, number);
+    QCOMPARE(part->size, studs);
+    QCOMPARE(part->kind, isPlate ? LDrawPart::Kind::Plate : LDrawPart::Kind::TechnicBrick);
 }
 
 void LDrawTest::turnedModelStandsAtTheOtherAngle_data()

@@ -1,5 +1,7 @@
 #include "brickicon.h"
 
+#include "core/geometry/units.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <QTransform>
@@ -9,16 +11,17 @@
 
 namespace {
 
-// Dimensions in LDU: a 1 x 1 brick is 20 wide and deep and 24 high; the stud
-// is 12 across and 4 high; the hole is 12 across with a shallow counterbore,
-// its axis 14 above the bottom, running from the front face to the back.
-constexpr double brickSide = 20;
-constexpr double brickHeight = 24;
-constexpr double studRadius = 6;
-constexpr double studHeight = 4;
-constexpr double holeRadius = 6;
-constexpr double counterboreRadius = 7.4;
-constexpr double holeCentreY = 14;
+// Dimensions in LDU: a 1 x 1 brick, one pitch wide and deep, with its stud;
+// the hole with a shallow counterbore, its axis running from the front face
+// to the back.
+using Trigonix::Units::pi;
+constexpr double brickSide = Trigonix::Units::pitch;
+constexpr double brickHeight = Trigonix::Units::brickHeight;
+constexpr double studRadius = Trigonix::Units::studWidth / 2.0;
+constexpr double studHeight = Trigonix::Units::studHeight;
+constexpr double holeRadius = Trigonix::Units::holeDiameter / 2.0;
+constexpr double counterboreRadius = 7.4; // the icon's own, a little inside the rim
+constexpr double holeCentreY = Trigonix::Units::holeCentreHeight;
 
 constexpr int circleSegments = 72;
 
@@ -51,7 +54,7 @@ class Camera
 public:
     Camera()
     {
-        const double yaw = 33 * M_PI / 180;
+        const double yaw = 33 * pi / 180;
         const double distance = 200;
         const Vec3 target { brickSide / 2, 0, brickSide / 2 };
         forward = { -std::sin(yaw), 0, -std::cos(yaw) };
@@ -139,7 +142,7 @@ public:
         return result;
     }
 
-    static double segmentAngle(double i) { return 2 * M_PI * i / circleSegments; }
+    static double segmentAngle(double i) { return 2 * pi * i / circleSegments; }
 
     void fill(const QPainterPath &path, const QColor &colour)
     {

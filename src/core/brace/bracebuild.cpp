@@ -1,12 +1,14 @@
 #include "core/brace/bracebuild.h"
 
+#include "core/geometry/units.h"
+
 #include <cmath>
 
 namespace Trigonix::Brace {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Units::pi;
 
 using Matrix = std::array<double, 9>;
 

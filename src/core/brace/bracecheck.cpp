@@ -1,5 +1,7 @@
 #include "core/brace/bracecheck.h"
 
+#include "core/geometry/units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,7 +11,7 @@ namespace Trigonix::Brace {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Units::pi;
 constexpr double eps = 1e-6; // LDU: what counts as touching, not overlapping
 
 struct Vec3

@@ -5,6 +5,7 @@
 #include "core/files/buildsheet.h"
 #include "core/files/drawingfile.h"
 #include "core/files/savefile.h"
+#include "core/geometry/units.h"
 #include "core/search/shownrow.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ namespace Trigonix::Brace {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Units::pi;
 constexpr double holeRadius = pinDiameter / 2;
 constexpr double labelSize = 9; // LDU, about 3.6 mm on the model's scale
 constexpr double lineWidth = 1;

@@ -1,6 +1,7 @@
 #include "core/brace/bracefront.h"
 
 #include "core/brace/liftarms.h"
+#include "core/geometry/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace Trigonix::Brace {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using Units::pi;
 
 // The table split by size: sizes[i] holds the triangles of the i-th liftarm
 // length, sorted by angle, then as preferred on a tie.

@@ -10,16 +10,18 @@
 // wide across x and one layer (20 LDU) thick, y from -10 to 10. A pin's
 // frame: its axis along x, its origin the middle of its length.
 
+#include "core/geometry/units.h"
+
 #include <QString>
 
 #include <array>
 
 namespace Trigonix::Brace {
 
-constexpr int pitch = 20; // hole to hole, LDU
-constexpr int layerThickness = 20; // a thick liftarm, along its holes
+constexpr int pitch = Units::pitch; // hole to hole, LDU, as on a brick
+constexpr int layerThickness = Units::pitch; // a thick liftarm, along its holes
 constexpr double bodyWidth = 18; // a thick liftarm's body, LDU across
-constexpr double pinDiameter = 12; // a pin's shaft
+constexpr double pinDiameter = Units::holeDiameter; // a pin's shaft
 // The room a pin needs from a body it passes: their half widths.
 constexpr double pinClearance = bodyWidth / 2 + pinDiameter / 2;
 

@@ -28,7 +28,7 @@ constexpr double lduPerHole = Units::pitch;
 constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as its hole
 constexpr double studHeight = Units::studHeight;
 constexpr int drawingsPerPage = 2;
-constexpr double pi = 3.141592653589793;
+using Units::pi;
 
 // A point given in a part's own coordinates, in the drawing's plane.
 QPointF onPart(const ModelPart &part, double x, double y)

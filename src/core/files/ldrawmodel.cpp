@@ -80,24 +80,50 @@ struct RowPiece
 {
     bool offset;
     int studs;
+    const LDrawPart *part;
 };
 
 // Longest first, so that among equally good rows the long bricks lead. The
 // 1 x 1 brick with a hole is left out: one stud cannot hold a bridging plate.
-constexpr RowPiece rowPieceKinds[] = { { false, 16 }, { false, 14 }, { false, 12 }, { false, 10 },
-    { false, 8 }, { false, 6 }, { false, 4 }, { false, 2 }, { true, 2 } };
+const std::vector<RowPiece> &rowPieceKinds()
+{
+    static const std::vector<RowPiece> kinds = [] {
+        std::vector<RowPiece> pieces;
+        for (auto length = std::rbegin(Units::technicBrickLengths);
+             length != std::rend(Units::technicBrickLengths); ++length) {
+            if (const LDrawPart *brick = technicBrick(*length))
+                pieces.push_back({ false, *length, brick });
+        }
+        pieces.push_back({ true, offsetBrick().size, &offsetBrick() });
+        return pieces;
+    }();
+    return kinds;
+}
 
 bool hasHoleAt(const RowPiece &piece, int offset)
 {
     if (offset <= 0 || offset >= pitch * piece.studs)
         return false;
-    return offset % pitch == (piece.offset ? pitch / 2 : 0);
+    return offset % pitch == (piece.offset ? Units::halfPitch : 0);
+}
+
+// The plate across a joint, two studs on either brick, grows over a 2-stud
+// brick between two joints to the next joint's: the studs the plate spans
+// when the joints from `joint` on are made as `choice` says, up to the row's
+// end at `studs`.
+int bridgeStuds(const std::vector<int> &choice, int joint, int studs)
+{
+    int last = joint;
+    while (last + 2 < studs && choice[last] >= 0 && rowPieceKinds()[choice[last]].studs == 2)
+        last += 2;
+    return last - joint + 4;
 }
 
 // Bricks laid end to end from stud 0 with a hole at every pin (LDU from the
 // row's start), none on a joint, reaching at least minStuds: the fewest
-// bricks (each joint costs a plate too), then the shortest row. A
-// shortest path over the joints, from the far end back.
+// bricks (each joint costs a plate too), then the shortest row, among those
+// whose joints a plate can bridge. A shortest path over the joints, from the
+// far end back.
 std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
 {
     int studs = minStuds;
@@ -109,7 +135,8 @@ std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
         int bricks;
         int end;
     };
-    const int longest = rowPieceKinds[0].studs;
+    const std::vector<RowPiece> &kinds = rowPieceKinds();
+    const int longest = kinds[0].studs;
     const int limit = studs + longest;
     std::vector<std::optional<Cost>> best(limit + 1);
     std::vector<int> choice(limit + 1, -1);
@@ -117,8 +144,8 @@ std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
         best[joint] = Cost { 0, joint };
 
     for (int joint = studs - 1; joint >= 0; --joint) {
-        for (int i = 0; i < int(std::size(rowPieceKinds)); ++i) {
-            const RowPiece &piece = rowPieceKinds[i];
+        for (int i = 0; i < int(kinds.size()); ++i) {
+            const RowPiece &piece = kinds[i];
             const int next = joint + piece.studs;
             if (next > limit || !best[next])
                 continue;
@@ -127,6 +154,10 @@ std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
                 return offset < 0 || offset > pitch * piece.studs || hasHoleAt(piece, offset);
             });
             if (!holdsPins)
+                continue;
+            // A 2-stud brick between joints lengthens the plate across them.
+            if (joint > 0 && piece.studs == 2 && next < studs
+                && !plate(bridgeStuds(choice, next, studs) + 2))
                 continue;
             const Cost cost { best[next]->bricks + 1, best[next]->end };
             if (!best[joint] || cost.bricks < best[joint]->bricks
@@ -139,7 +170,7 @@ std::vector<RowPiece> rowPieces(const std::vector<int> &pins, int minStuds)
 
     std::vector<RowPiece> row;
     for (int joint = 0; joint < studs && choice[joint] >= 0; joint += row.back().studs)
-        row.push_back(rowPieceKinds[choice[joint]]);
+        row.push_back(kinds[choice[joint]]);
     return row;
 }
 
@@ -179,13 +210,15 @@ std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<RowPiece> 
             else
                 bridges.push_back({ at - 2, at + 2 });
         }
-        const LDrawPart &brick = piece.offset ? offsetBrick() : technicBrick(piece.studs);
-        parts.push_back(placeIn(frame, brick, pitch * at, 0, colour, z));
+        parts.push_back(placeIn(frame, *piece.part, pitch * at, 0, colour, z));
         at += piece.studs;
     }
     const double bottom = plateSide == PlateSide::Below ? plateHeight : -brickHeight;
-    for (const auto &[from, to] : bridges)
-        parts.push_back(placeIn(frame, plate(to - from), pitch * from, bottom, colour, z));
+    for (const auto &[from, to] : bridges) {
+        // rowPieces() lays no row whose joints a plate cannot bridge.
+        if (const LDrawPart *bridge = plate(to - from))
+            parts.push_back(placeIn(frame, *bridge, pitch * from, bottom, colour, z));
+    }
     return parts;
 }
 
@@ -379,10 +412,12 @@ TriangleModel triangleModel(const TriangleValues &values)
                 placeIn(flat, part, pitch * stud, bottom, LDrawColour::height, baseLayer));
             bottom -= part.bodyHeight();
         };
+        // The 1 x 2 and 1 x 4 plates and the 1 x 2 technic brick are listed
+        // parts (tst_ldraw checks).
         for (int k = 0; k < plates; ++k)
-            put(k == 0 && !bridgedByStack.empty() ? plate(4) : plate(2),
+            put(k == 0 && !bridgedByStack.empty() ? *plate(4) : *plate(2),
                 k == 0 ? bottomPlateStud : stackStud);
-        const LDrawPart &holed = offsetStack ? offsetBrick() : technicBrick(2);
+        const LDrawPart &holed = offsetStack ? offsetBrick() : *technicBrick(2);
         for (int high : plainStack(bricks - 1))
             put(high == 1 ? holed : *tallBrick(high), stackStud);
         if (bricks > 0)

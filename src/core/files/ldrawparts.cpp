@@ -1,12 +1,12 @@
 #include "core/files/ldrawparts.h"
 
+#include "core/geometry/units.h"
+
 #include <algorithm>
 
 namespace Trigonix {
 
 namespace {
-
-constexpr double pitch = 20;
 
 // The names keep the library's own spacing ("1 x  2"), so that a parts list
 // matches what a CAD program shows.
@@ -48,11 +48,19 @@ const LDrawPart &byNumber(const char *number)
     return *ldrawPart(QLatin1String(number));
 }
 
+// The part of this kind and size, nullptr when the library has none.
+const LDrawPart *bySize(LDrawPart::Kind kind, int size)
+{
+    const auto found = std::find_if(parts.begin(), parts.end(),
+        [&](const LDrawPart &p) { return p.kind == kind && p.size == size; });
+    return found == parts.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 double LDrawPart::width() const
 {
-    return isPin() ? size : pitch * size;
+    return isPin() ? size : Units::pitch * size;
 }
 
 double LDrawPart::bodyHeight() const
@@ -60,13 +68,13 @@ double LDrawPart::bodyHeight() const
     switch (kind) {
     case Kind::TechnicBrick:
     case Kind::OffsetBrick:
-        return 24;
+        return Units::brickHeight;
     case Kind::Brick:
-        return 24 * bricksHigh;
+        return Units::brickHeight * bricksHigh;
     case Kind::Plate:
-        return 8;
+        return Units::plateHeight;
     case Kind::Pin:
-        return 12;
+        return Units::holeDiameter;
     }
     return 0;
 }
@@ -74,7 +82,7 @@ double LDrawPart::bodyHeight() const
 QString LDrawPart::sizeText() const
 {
     if (isPin())
-        return QStringLiteral("%1L").arg(size / 20);
+        return QStringLiteral("%1L").arg(size / Units::pitch);
     if (kind == Kind::Brick)
         return QStringLiteral("1 x %1 x %2").arg(size).arg(bricksHigh);
     return QStringLiteral("1 x %1").arg(size);
@@ -85,10 +93,10 @@ std::vector<double> LDrawPart::holes() const
     std::vector<double> centres;
     if (kind == Kind::TechnicBrick) {
         for (int k = 1; k < size; ++k)
-            centres.push_back(pitch * k - width() / 2);
+            centres.push_back(Units::brickHoleX(k) - width() / 2);
     } else if (kind == Kind::OffsetBrick) {
         for (int k = 0; k < size; ++k)
-            centres.push_back(pitch * k + pitch / 2 - width() / 2);
+            centres.push_back(Units::offsetBrickHoleX(k) - width() / 2);
     }
     return centres;
 }
@@ -105,26 +113,9 @@ const LDrawPart *ldrawPart(const QString &number)
     return found == parts.end() ? nullptr : &*found;
 }
 
-const LDrawPart &technicBrick(int studs)
+const LDrawPart *technicBrick(int studs)
 {
-    switch (studs) {
-    case 2:
-        return byNumber("3700");
-    case 4:
-        return byNumber("3701");
-    case 6:
-        return byNumber("3894");
-    case 8:
-        return byNumber("3702");
-    case 10:
-        return byNumber("2730");
-    case 12:
-        return byNumber("3895");
-    case 14:
-        return byNumber("32018");
-    default:
-        return byNumber("3703");
-    }
+    return bySize(LDrawPart::Kind::TechnicBrick, studs);
 }
 
 const LDrawPart &offsetBrick()
@@ -143,16 +134,9 @@ const LDrawPart *tallBrick(int bricksHigh)
     return nullptr;
 }
 
-const LDrawPart &plate(int studs)
+const LDrawPart *plate(int studs)
 {
-    switch (studs) {
-    case 2:
-        return byNumber("3023b");
-    case 4:
-        return byNumber("3710");
-    default:
-        return byNumber("3666");
-    }
+    return bySize(LDrawPart::Kind::Plate, studs);
 }
 
 const LDrawPart &pin(int lengthInLayers)

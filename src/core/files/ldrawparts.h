@@ -48,14 +48,14 @@ struct LDrawPart
 const std::vector<LDrawPart> &ldrawParts();
 const LDrawPart *ldrawPart(const QString &number);
 
-// The technic brick with holes of this many studs (2, 4, ... 16), the one
-// with its holes under two studs, the plain 1 x 2 bricks 2 and 3 bricks high
-// (nullptr for another height), the 1 x 2, 1 x 4 and 1 x 6 plates, the 2- and
-// 3-long pins.
-const LDrawPart &technicBrick(int studs);
+// The technic brick with holes of this many studs (each length of
+// Units::technicBrickLengths), the one with its holes under two studs, the
+// plain 1 x 2 bricks 2 and 3 bricks high, the 1 x 2, 1 x 4 and 1 x 6 plates,
+// the 2- and 3-long pins. A size the library has no part for gives nullptr.
+const LDrawPart *technicBrick(int studs);
 const LDrawPart &offsetBrick();
 const LDrawPart *tallBrick(int bricksHigh);
-const LDrawPart &plate(int studs);
+const LDrawPart *plate(int studs);
 const LDrawPart &pin(int lengthInLayers);
 
 // Standard LDraw colour codes: one per side of the triangle, and the pins in

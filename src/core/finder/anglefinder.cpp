@@ -30,7 +30,7 @@ namespace Trigonix {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using Units::pi;
 constexpr int largestField = 9999; // the window's fields take four digits
 
 // Scans stop a little outside the window the errors allow: the window is
@@ -420,7 +420,8 @@ std::vector<Found> front(std::vector<Found> found)
 // window's five-character field holds; never more than the query allowed.
 double neededTolerance(double excessLdu, double allowed)
 {
-    const double needed = excessLdu / 12 * 100;
+    // toleranceLdu() the other way round: percent of a hole's diameter.
+    const double needed = excessLdu / Units::holeDiameter * 100;
     if (!(needed > 0))
         return allowed;
     for (int digits = 1; digits <= 3; ++digits) {
@@ -444,8 +445,9 @@ std::vector<SearchOptions> allowedSearches(const AngleQuery &query)
 {
     const int length = query.maxLength.value_or(defaultFinderLength);
     const int bricks = query.maxHeight.value_or(defaultFinderHeight);
-    // 6 holes of beam to 5 bricks: 20 LDU against 24.
-    const int holes = int(std::min<long long>(largestField, (long long)bricks * 6 / 5));
+    // As many holes of beam as stand as high as the bricks.
+    const int holes = int(std::min<long long>(
+        largestField, (long long)bricks * Units::brickHeight / Units::pitch));
 
     std::vector<SearchOptions> searches;
     for (const bool tolerance : { false, true }) {

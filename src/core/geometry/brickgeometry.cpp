@@ -10,6 +10,7 @@ namespace {
 
 using Units::brickHeight;
 using Units::pitch;
+constexpr int longestBrick = Units::longestTechnicBrick;
 using Units::plateHeight;
 using Units::studHeight;
 using Units::studInset;
@@ -273,10 +274,11 @@ std::vector<FigureCall> triangleFigures(const TriangleValues &values)
             add(Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle,
                 Leg::Height);
     } else {
-        // Whole 16-stud bricks, however much of the last one the triangle uses.
-        const int baseBricks = li / 15 + 1;
+        // Whole longest bricks, however much of the last one the triangle
+        // uses; each has one hole fewer than studs.
+        const int baseBricks = li / (longestBrick - 1) + 1;
         for (int k = 0; k < baseBricks; ++k)
-            add(Figure::Brick, 16 * pitch * k, 0, 16, 0, Leg::Base);
+            add(Figure::Brick, longestBrick * pitch * k, 0, longestBrick, 0, Leg::Base);
 
         // Plates first, then bricks with a hole above the corner: the middle
         // hole of a 2-stud brick, or the first of an offset brick for a
@@ -305,29 +307,33 @@ std::vector<FigureCall> triangleFigures(const TriangleValues &values)
     // top, as for every other half-hole row.
     const int studCount = halfHole ? hypotenuseWhole + 1 : pr + 3;
 
-    const int sixteens = studCount / 16;
-    const int remainder = studCount % 16;
-    const int rest = remainder - remainder % 2; // the largest even brick that fits
+    const int longest = studCount / longestBrick;
+    const int remainder = studCount % longestBrick;
+    const int rest = Units::longestTechnicBrickUpTo(remainder);
     const int odd = studCount % 2;
 
     if (!halfHole) {
-        // A 2-stud brick goes at the corner, ahead of the 16s; any other
-        // short brick ends the row.
+        // A 2-stud brick goes at the corner, ahead of the longest ones; any
+        // other short brick ends the row.
         int x = 0;
         if (rest == 2) {
             add(Figure::RotatedBrick, 0, 0, 2, angle, Leg::Hypotenuse);
             x = 2 * pitch;
         }
-        for (int k = 0; k < sixteens; ++k)
-            add(Figure::RotatedBrick, x + 16 * pitch * k, 0, 16, angle, Leg::Hypotenuse);
+        for (int k = 0; k < longest; ++k)
+            add(Figure::RotatedBrick, x + longestBrick * pitch * k, 0, longestBrick, angle,
+                Leg::Hypotenuse);
         if (rest >= 4)
-            add(Figure::RotatedBrick, 16 * pitch * sixteens, 0, rest, angle, Leg::Hypotenuse);
+            add(Figure::RotatedBrick, longestBrick * pitch * longest, 0, rest, angle,
+                Leg::Hypotenuse);
     } else {
-        for (int k = 0; k < sixteens; ++k)
-            add(Figure::RotatedBrick, 16 * pitch * k, 0, 16, angle, Leg::Hypotenuse);
+        for (int k = 0; k < longest; ++k)
+            add(Figure::RotatedBrick, longestBrick * pitch * k, 0, longestBrick, angle,
+                Leg::Hypotenuse);
         if (rest >= 2)
-            add(Figure::RotatedBrick, 16 * pitch * sixteens, 0, rest, angle, Leg::Hypotenuse);
-        add(Figure::RotatedOffsetBrick, pitch * (16 * sixteens + rest), 0, 1 + odd, angle,
+            add(Figure::RotatedBrick, longestBrick * pitch * longest, 0, rest, angle,
+                Leg::Hypotenuse);
+        add(Figure::RotatedOffsetBrick, pitch * (longestBrick * longest + rest), 0, 1 + odd, angle,
             Leg::Hypotenuse);
     }
     return calls;

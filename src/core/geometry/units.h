@@ -4,7 +4,11 @@
 // for everything that measures: the search, the readout, the drawing and the
 // model files. Plain constants, no Qt.
 
+#include <iterator>
+
 namespace Trigonix::Units {
+
+constexpr double pi = 3.141592653589793;
 
 // Hole to hole along a brick: one stud cell.
 constexpr int pitch = 20;
@@ -13,6 +17,22 @@ constexpr int brickHeight = 24;
 constexpr int plateHeight = 8; // a third of a brick
 constexpr int holeDiameter = 12;
 constexpr int micrometresPerLdu = 400;
+
+// The technic bricks with holes between their studs, by length in studs,
+// shortest first: every length a row may use, in the drawing and the model.
+constexpr int technicBrickLengths[] = { 2, 4, 6, 8, 10, 12, 14, 16 };
+
+// The longest technic brick no longer than studs, or 0 when none fits.
+constexpr int longestTechnicBrickUpTo(int studs)
+{
+    int longest = 0;
+    for (int length : technicBrickLengths) {
+        if (length <= studs)
+            longest = length;
+    }
+    return longest;
+}
+constexpr int longestTechnicBrick = technicBrickLengths[std::size(technicBrickLengths) - 1];
 
 // Finer measures of the side views.
 constexpr int holeCentreHeight = 14; // above the body's bottom edge

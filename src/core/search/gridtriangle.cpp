@@ -15,7 +15,7 @@ TriangleGrid::TriangleGrid(const SearchOptions &options)
     e = grid.lengthStep;
     h0 = grid.firstHeight;
     heightStep = grid.heightStep;
-    modulus = int(10 * e);
+    modulus = int(Units::halfPitch * e);
     lengths = grid.lengths;
     heights = grid.heights;
 }

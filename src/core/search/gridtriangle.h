@@ -5,6 +5,7 @@
 // finder). It rounds exactly where the search rounds: a triangle it passes
 // is the row the search lists for that length and height.
 
+#include "core/geometry/units.h"
 #include "core/search/trianglesearch.h"
 
 #include <optional>
@@ -23,11 +24,14 @@ public:
     long long heightCount() const { return heights; }
 
     // The legs in LDU, as the search works them out.
-    double lengthLdu(long long i) const { return 10.0 * double(2 + i * e); }
+    double lengthLdu(long long i) const
+    {
+        return double(Units::halfPitch) * double(lengthHalfHoles(i));
+    }
     double heightLdu(long long k) const;
     // LDU from one height (length) index to the next.
     double heightPitchLdu() const { return double(heightStep) * unit / h0; }
-    double lengthPitchLdu() const { return 10.0 * double(e); }
+    double lengthPitchLdu() const { return double(Units::halfPitch) * double(e); }
 
     // The row the search lists for this point, if its hypotenuse passes.
     std::optional<TriangleRow> triangle(long long i, long long k) const;
@@ -49,8 +53,8 @@ private:
     long long e = 2;
     long long h0 = 3;
     long long heightStep = 1;
-    int unit = 24;
-    int modulus = 20;
+    int unit = Units::brickHeight;
+    int modulus = Units::pitch;
     bool tolerance = false;
     double tolLDU = 0;
     long long lengths = 0;

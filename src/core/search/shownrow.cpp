@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "core/geometry/units.h"
 #include "core/search/deviation.h"
 
 #include <QVariant>
@@ -12,7 +13,7 @@ namespace Trigonix {
 namespace {
 
 // The same double in both directions of the round trip.
-constexpr double pi = 3.141592653589793;
+using Units::pi;
 
 } // namespace
 
