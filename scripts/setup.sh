@@ -19,6 +19,9 @@ case "$mode" in
     *) usage ;;
 esac
 fuzz_seconds=${2:-60}
+# CI builds with warnings as errors; a build by hand only shows them.
+warnings=()
+[ "${CI:-}" = true ] && warnings=(-DTRIGONIX_WARNINGS_AS_ERRORS=ON)
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -59,7 +62,7 @@ fuzz() {
     local build="$top/build-fuzz"
     CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTRIGONIX_BUILD_FUZZERS=ON -DTRIGONIX_SANITIZE=ON \
-        -DTRIGONIX_BUILD_TESTS=OFF -DTRIGONIX_BUILD_BENCHMARKS=OFF
+        -DTRIGONIX_BUILD_TESTS=OFF -DTRIGONIX_BUILD_BENCHMARKS=OFF "${warnings[@]}"
     cmake --build "$build" --parallel "$jobs" --target fuzz_search
     # New inputs go to the build's own corpus; the repository's stays as it is.
     mkdir -p "$build/corpus" "$build/artifacts"
@@ -78,7 +81,7 @@ test)
     for qt in 5 6; do
         build="$top/build"
         [ "$qt" = 5 ] || build="$top/build-qt$qt"
-        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRIGONIX_QT_MAJOR=$qt
+        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRIGONIX_QT_MAJOR=$qt "${warnings[@]}"
         cmake --build "$build" --parallel "$jobs"
         ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
     done
@@ -86,7 +89,7 @@ test)
 sanitize)
     build="$top/build-sanitize"
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIGONIX_SANITIZE=ON -DTRIGONIX_QT_MAJOR=5 \
-        -DTRIGONIX_BUILD_BENCHMARKS=OFF
+        -DTRIGONIX_BUILD_BENCHMARKS=OFF "${warnings[@]}"
     cmake --build "$build" --parallel "$jobs"
     # Tests that only validate files or package the build run none of our
     # code; the normal pass has run them.

@@ -1,6 +1,7 @@
 #include "app/trigonix.h"
 
 #include "core/brace/bracebuild.h"
+#include "core/files/drawingfile.h"
 #include "core/version.h"
 #include "dialogs/about.h"
 #include "dialogs/findangle.h"
@@ -20,6 +21,7 @@ trigonix::trigonix(QWidget *parent)
     , ui(new Ui::trigonix)
 {
     ui->setupUi(this);
+    largestSavedPixels = Trigonix::largestImagePixels;
     connect(&scene, &myScene::zoom_Scene, this, &trigonix::zoom_View);
 
     ui->itemList->setRowCount(0);

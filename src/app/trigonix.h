@@ -2,13 +2,15 @@
 
 // The main window. Data flows one way through it:
 //
-//   fields and switches --calculate()--> TriangleSearch --> itemList rows
+//   fields and switches --calculate()--> findTriangles() --> itemList rows
 //   selected row --> selectedValues --> showDeviation() (readout)
 //                                   --> drawTriangle() --> scene --> graphicsView
+//   Find Angle --> a candidate's row drawn as the selected row would be
+//   Find Brace --> showBrace() --> drawnBrace --> scene
 //   scene --saveImage()--> PNG file in the working directory
 //   drawing's context menu and File menu --saveSvg()--> SVG file,
 //       --exportLDraw()--> .ldr model, --saveBuildSheet()--> PDF,
-//       --showPartsList()--> partsList
+//       --showPartsList()--> partsList (of the row or of drawnBrace)
 //   selected row --copyRow()--> clipboard, tab-separated with the column titles
 //
 // The search and the brick geometry are plain code in their own libraries;
@@ -87,6 +89,9 @@ public:
 
     // Export
     void saveImage();
+    // Save Image scales a larger picture down to this many pixels; a test may
+    // lower it to try the scaling without writing a hundred megapixels.
+    qint64 largestSavedPixels;
     void saveSvg();
     void exportLDraw();
     void saveBuildSheet();

@@ -60,7 +60,7 @@ void trigonix::saveImage()
     const QRectF sceneRect = scene.sceneRect();
     int width = int(sceneRect.width());
     int height = int(sceneRect.height());
-    const double scale = std::min(1.0, Trigonix::fittingScale(sceneRect));
+    const double scale = std::min(1.0, Trigonix::fittingScale(sceneRect, largestSavedPixels));
     if (scale < 1) {
         width = int(width * scale);
         height = int(height * scale);

@@ -69,6 +69,68 @@ int inChild(const std::function<int()> &body)
     return status;
 }
 
+// Like inChild(), and what body returns comes back through a pipe: an empty
+// text when all went well.
+int inChildTelling(QString *told, const std::function<QString()> &body)
+{
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        *told = QStringLiteral("no pipe to the child");
+        return -1;
+    }
+    const int status = inChild([&] {
+        ::close(ends[0]);
+        const QByteArray text = body().toUtf8();
+        const bool sent = ::write(ends[1], text.constData(), std::size_t(text.size())) == text.size();
+        return sent ? 0 : 1;
+    });
+    ::close(ends[1]);
+    QByteArray text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(ends[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, int(n));
+    ::close(ends[0]);
+    *told = QString::fromUtf8(text);
+    return status;
+}
+
+// A child's text that starts so is the reason its test cannot run here.
+const QString skipped = QStringLiteral("skip: ");
+
+// What fullDiskKeepsTheOldFile() checks, in words: empty when the file with
+// freeKb left on the disk was written whole, or refused with the old one kept.
+QString fullDiskFailure(FullFolder &full, const QString &suffix, int freeKb, const QString &reference)
+{
+    const QString target = full.filePath("t." + suffix);
+    if (!writeFile(target, oldContent) || !full.fill(freeKb * 1024))
+        return QStringLiteral("cannot prepare the full disk");
+
+    // The 16-hole hypotenuse row at scale 2: some 20 KB in each format.
+    const ShownRow row = shownRow({ 15, 25 / 3.0f, 17, float(std::atan(200 / 300.0)) }, false);
+    const QString error = writeDrawingFile(target, row, 2);
+    if (error.isEmpty()) {
+        if (readAll(target) == oldContent)
+            return QStringLiteral("reported written, but the old file is still there");
+        const QString written = writeDrawingFile(reference, row, 2);
+        if (!written.isEmpty())
+            return QStringLiteral("the reference is not written: ") + written;
+        if (readAll(target) != readAll(reference))
+            return QStringLiteral("written, but not as on a disk with room");
+    } else {
+        if (error != QString::fromLocal8Bit(std::strerror(ENOSPC)))
+            return QStringLiteral("refused in other words: ") + error;
+        if (readAll(target) != oldContent)
+            return QStringLiteral("refused, and the old file is lost");
+    }
+    if (full.entries() != QStringList("t." + suffix))
+        return QStringLiteral("left beside it: ") + full.entries().join(", ");
+    // The small cases must fail, or the test shows nothing.
+    if (freeKb == 0 && error.isEmpty())
+        return QStringLiteral("a disk with no room took the file");
+    return QString();
+}
+
 // Root may write any file; an ordinary user may not write a read-only one.
 // As root, the child becomes nobody for good before it saves.
 bool becomeOrdinaryUser()
@@ -173,8 +235,6 @@ void SaveFileTest::refusesWhatIsNotARegularFile()
     } else if (kind == "link to missing txt") {
         QVERIFY(QFile::link("missing.txt", target));
     } else if (kind == "foreign link") {
-        if (::geteuid() != 0)
-            QSKIP("giving a link to another user needs root");
         kept = path("victim.png");
         QVERIFY(writeFile(kept, oldContent));
         shared = path("shared");
@@ -182,7 +242,11 @@ void SaveFileTest::refusesWhatIsNotARegularFile()
         QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
         const QString link = shared + "/t.png";
         QVERIFY(QFile::link(kept, link));
-        QCOMPARE(::lchown(QFile::encodeName(link).constData(), nobody(), -1), 0);
+        const uid_t someoneElse = ::geteuid() == nobody() ? 0 : nobody();
+        if (::lchown(QFile::encodeName(link).constData(), someoneElse, -1) != 0) {
+            QSKIP(qPrintable(QStringLiteral("cannot give a link to another user here (%1)")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        }
         const QString error = saveWhole(link, bytes(100));
         QVERIFY2(error.contains(message), qPrintable(error));
         QCOMPARE(readAll(kept), oldContent);
@@ -327,35 +391,32 @@ void SaveFileTest::fullDiskKeepsTheOldFile_data()
 }
 
 // The drawing either is written whole or fails with the system's words,
-// and the earlier file stays byte for byte, with nothing beside it.
+// and the earlier file stays byte for byte, with nothing beside it. An
+// ordinary user gets a file system of their own in a user and mount
+// namespace, which only a process with one thread may enter: so each row
+// runs in a child, as root too, and the child tells what went wrong.
 void SaveFileTest::fullDiskKeepsTheOldFile()
 {
     QFETCH(QString, suffix);
     QFETCH(int, freeKb);
 
-    FullFolder full;
-    if (!full.isMounted())
-        QSKIP(qPrintable(full.reason()));
-    const QString target = full.filePath("t." + suffix);
-    QVERIFY(writeFile(target, oldContent));
-    QVERIFY(full.fill(freeKb * 1024));
-
-    // The 16-hole hypotenuse row at scale 2: some 20 KB in each format.
-    const ShownRow row = shownRow({ 15, 25 / 3.0f, 17, float(std::atan(200 / 300.0)) }, false);
-    const QString error = writeDrawingFile(target, row, 2);
-    if (error.isEmpty()) {
-        QVERIFY(readAll(target) != oldContent);
-        const QString reference = dir->filePath("t." + suffix);
-        QCOMPARE(writeDrawingFile(reference, row, 2), QString());
-        QCOMPARE(readAll(target), readAll(reference));
-    } else {
-        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
-        QCOMPARE(readAll(target), oldContent);
-    }
-    QCOMPARE(full.entries(), QStringList("t." + suffix));
-    // The small cases must fail, or the test shows nothing.
-    if (freeKb == 0)
-        QVERIFY(!error.isEmpty());
+    const QString reference = dir->filePath("t." + suffix);
+    QString failure;
+    const int status = inChildTelling(&failure, [&]() -> QString {
+        if (::geteuid() != 0) {
+            const QString why = FullFolder::enterOwnNamespace();
+            if (!why.isEmpty())
+                return skipped + why;
+        }
+        FullFolder full;
+        if (!full.isMounted())
+            return skipped + full.reason();
+        return fullDiskFailure(full, suffix, freeKb, reference);
+    });
+    QVERIFY2(WIFEXITED(status), "the saving process did not end by itself");
+    if (failure.startsWith(skipped))
+        QSKIP(qPrintable(failure.mid(skipped.size())));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void SaveFileTest::readOnlyFileIsKept_data()

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -315,21 +316,45 @@ void SearchTest::readsTolerance()
     QCOMPARE(options.tolerancePercent, percent);
 }
 
+// Each switch, turned on alone over the same fields, shows in the rows as a
+// builder would see it, so no switch can end up doing another's job.
 void SearchTest::fieldsKeepTheirSwitches()
 {
-    const SearchOptions first =
-        Trigonix::searchOptionsFromFields("", "", "", true, false, true, false);
-    QVERIFY(first.halfOffsets);
-    QVERIFY(!first.multiples);
-    QVERIFY(first.studless);
-    QVERIFY(!first.tolerance);
+    auto rowsWith = [](bool half, bool multiples, bool studless, bool tolerance) {
+        return Trigonix::findTriangles(Trigonix::searchOptionsFromFields(
+            "12", "8", "50", half, multiples, studless, tolerance));
+    };
+    auto anyRow = [](const std::vector<TriangleRow> &rows, auto test) {
+        return std::any_of(rows.begin(), rows.end(), test);
+    };
+    auto fractional = [](float value) { return value != std::floor(value); };
+    const std::vector<TriangleRow> plain = rowsWith(false, false, false, false);
+    QVERIFY(!plain.empty());
+    QVERIFY(!anyRow(plain, [&](const TriangleRow &row) { return fractional(row.length); }));
 
-    const SearchOptions second =
-        Trigonix::searchOptionsFromFields("", "", "", false, true, false, true);
-    QVERIFY(!second.halfOffsets);
-    QVERIFY(second.multiples);
-    QVERIFY(!second.studless);
-    QVERIFY(second.tolerance);
+    // Half offsets: a length that ends on half a hole.
+    QVERIFY(anyRow(rowsWith(true, false, false, false),
+        [&](const TriangleRow &row) { return fractional(row.length); }));
+
+    // Multiples: 3-4-5 and 6-8-10 side by side, one angle twice.
+    auto twice = [](const std::vector<TriangleRow> &rows) {
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (rows[i].angle == rows[i - 1].angle)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!twice(plain));
+    QVERIFY(twice(rowsWith(false, true, false, false)));
+
+    // Studless: the height counted in whole holes, where bricks and plates
+    // count it in bricks (3 / 3.33333 / 5: a third of a brick is a plate).
+    QVERIFY(anyRow(plain, [&](const TriangleRow &row) { return fractional(row.height); }));
+    QVERIFY(!anyRow(rowsWith(false, false, true, false),
+        [&](const TriangleRow &row) { return fractional(row.height); }));
+
+    // Tolerance: 50 % of a hole lets many more hypotenuses pass.
+    QVERIFY(rowsWith(false, false, false, true).size() > plain.size());
 }
 
 // The readout as the label shows it. The fractions are taken in single

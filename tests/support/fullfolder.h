@@ -9,13 +9,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 // A small file system of its own (tmpfs) that can be filled up, for saving
-// into a full or nearly full folder. Mounting needs root; where it is not
-// permitted, isMounted() is false and reason() says why.
+// into a full or nearly full folder. Mounting needs root, or an ordinary
+// user's namespace (enterOwnNamespace()); where it is not permitted,
+// isMounted() is false and reason() says why.
 class FullFolder
 {
 public:
@@ -85,10 +87,39 @@ public:
         return names;
     }
 
+    // Makes this process root of a user and mount namespace of its own, where
+    // it may mount, as `unshare -rm` does. Only a process with one thread may
+    // (a child just forked); returns why not, or an empty text.
+    static QString enterOwnNamespace()
+    {
+        const uid_t user = ::geteuid();
+        const gid_t group = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return QStringLiteral("no user namespace here (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        const bool mapped = writeWhole("/proc/self/setgroups", "deny")
+            && writeWhole("/proc/self/uid_map", "0 " + QByteArray::number(user) + " 1")
+            && writeWhole("/proc/self/gid_map", "0 " + QByteArray::number(group) + " 1");
+        if (!mapped)
+            return QStringLiteral("cannot map the user into a namespace (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }
+
     // The file that takes up the room; it is no saved file.
     static constexpr const char *fillerName = ".filler";
 
 private:
+    static bool writeWhole(const char *fileName, const QByteArray &text)
+    {
+        const int fd = ::open(fileName, O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool written = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
+        ::close(fd);
+        return written;
+    }
+
     QTemporaryDir directory;
     bool mounted = false;
     QString why;

@@ -153,13 +153,16 @@ void ExportTest::imageSizeAndWhiteStrip()
 
 void ExportTest::hugeDrawingIsScaledDown()
 {
+    // A limit of a million pixels stands for the real hundred million: the
+    // same path, a hundredth of the pixels to paint and encode.
+    window->largestSavedPixels = 1'000'000;
     drawRow(3, 10 / 3.0f, 5);
-    widgets->scene()->setSceneRect(0, 0, 40000, 10000);
+    widgets->scene()->setSceneRect(0, 0, 4000, 1000);
     window->saveImage();
 
     const QSize size = QImageReader("3_3.33333_5.png").size();
-    QVERIFY(qint64(size.width()) * size.height() <= 100'000'000);
-    QVERIFY(size.width() >= 19990);
+    QVERIFY(qint64(size.width()) * size.height() <= 1'000'000);
+    QVERIFY(size.width() >= 1999);
     QCOMPARE(size.width() / 4, size.height());
     QVERIFY2(widgets->statusText().startsWith("Saved 3_3.33333_5.png, scaled down to 50"),
         qPrintable(widgets->statusText()));

@@ -204,11 +204,13 @@ void HostileInputTest::largestFields_data()
     QTest::addColumn<int>("switches");
     QTest::addColumn<QString>("tolerance");
 
-    // The exact test in every mode.
-    for (int switches = 0; switches < 8; ++switches)
-        QTest::newRow(qPrintable(switchNames(switches))) << switches << QString();
-    // With tolerance, one small enough for a short table, at both pitches.
-    QTest::newRow("tolerance 0.001") << int(Tolerance) << QStringLiteral("0.001");
+    // What the window must hold at the largest fields: the longest table
+    // (half offsets with multiples, about a million rows), the tallest
+    // figures (studless), and the tolerance test's own path. That the
+    // engine's rows are right in every mode is checked against the plain
+    // loop in the search's own tests.
+    QTest::newRow("half+multiples") << (Half | Multiples) << QString();
+    QTest::newRow("half+multiples+studless") << (Half | Multiples | Studless) << QString();
     QTest::newRow("half+multiples+tolerance 0.001")
         << (Half | Multiples | Tolerance) << QStringLiteral("0.001");
 }

@@ -316,10 +316,10 @@ ChosenName nameForSuffix(const QString &chosen, const QString &suffix)
     return { chosen + QLatin1Char('.') + suffix, QString() };
 }
 
-double fittingScale(const QRectF &bounds)
+double fittingScale(const QRectF &bounds, qint64 pixelLimit)
 {
     const double pixels = std::trunc(bounds.width()) * std::trunc(bounds.height());
-    return std::sqrt(double(largestImagePixels) / pixels);
+    return std::sqrt(double(pixelLimit) / pixels);
 }
 
 void paintImage(QImage &image, const ImagePainter &paint)

@@ -26,8 +26,8 @@ namespace Trigonix {
 constexpr qint64 largestImagePixels = 100'000'000;
 
 // The largest scale at which the picture of these bounds (LDU) stays within
-// largestImagePixels; may be above 1.
-double fittingScale(const QRectF &bounds);
+// pixelLimit; may be above 1.
+double fittingScale(const QRectF &bounds, qint64 pixelLimit = largestImagePixels);
 
 // The rectangle the window's scene reports as the bounding rectangle of these
 // shapes' items: every outline widened by its pen of 1 LDU with square caps.

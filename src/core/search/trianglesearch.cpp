@@ -220,7 +220,7 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
 
     for (long long i = begin; i < end; ++i) {
         const long long l = plan.firstLength + i * plan.e;
-        const float t = l * 0.5 * Units::pitch;
+        const float t = float(l * 0.5 * Units::pitch);
         const double lengthSquared = double(t) * double(t);
 
         if (plan.exactFilter)
