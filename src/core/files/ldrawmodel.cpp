@@ -19,7 +19,6 @@ using Units::pitch;
 using Units::plateHeight;
 constexpr int holeHeight = Units::holeCentreHeight;
 constexpr int layerDepth = pitch; // a brick is one pitch across, along z
-constexpr float uprightAngle = 1.5707964f; // the drawing's quarter turn
 
 // The drawing turns its rotated figures about the base's first hole.
 const QPointF firstHole(Units::pivotX, Units::pivotY);
@@ -44,26 +43,35 @@ struct Frame
 
     QPointF place(double along, double across) const
     {
-        const QPointF p(x + along, y + across);
         if (!turned)
-            return p;
-        const double c = std::cos(double(angle));
-        const double s = std::sin(double(angle));
-        const double dx = p.x() - firstHole.x();
-        const double dy = p.y() - firstHole.y();
-        // With y downward a positive angle raises the right end.
-        return QPointF(firstHole.x() + dx * c + dy * s, firstHole.y() - dx * s + dy * c);
+            return QPointF(x + along, y + across);
+        return FigureRotation(angle)(x + along, y + across);
     }
 
     Matrix matrix() const
     {
         if (!turned)
             return identity;
-        const double c = std::cos(double(angle));
-        const double s = std::sin(double(angle));
+        const FigureRotation rotation(angle);
+        const double c = rotation.cos();
+        const double s = rotation.sin();
         return { c, s, 0, -s, c, 0, 0, 0, 1 };
     }
 };
+
+// The frame of a side's first figure in the drawing: the row of the model
+// lies where the drawing lays that side.
+Frame sideFrame(const std::vector<FigureCall> &figures, Leg leg)
+{
+    for (const FigureCall &call : figures) {
+        if (call.leg == leg) {
+            const bool turned =
+                call.figure == Figure::RotatedBrick || call.figure == Figure::RotatedOffsetBrick;
+            return { double(call.x), double(call.y), call.angle, turned };
+        }
+    }
+    return { 0, 0, 0, false };
+}
 
 // A part lying along the frame from `start` (LDU along it), its body's
 // bottom at `bottom` across it.
@@ -266,16 +274,6 @@ ModelPart pinThrough(QPointF point, double za, double zb)
     return { &part, colour, point.x(), point.y(), (za + zb) / 2, pinAlongZ };
 }
 
-// The hypotenuse's hole, in holes from the first hole, that meets the
-// vertical leg's top: the drawing's last whole or half hole there.
-double hypotenuseHoles(float hypotenuse)
-{
-    const float fraction = hypotenuse - std::trunc(hypotenuse);
-    if (fraction >= 0.25f && fraction <= 0.75f)
-        return std::trunc(double(hypotenuse)) + 0.5;
-    return std::trunc(double(hypotenuse) + 0.5);
-}
-
 QString partLine(const ModelPart &part)
 {
     return ldrawPartLine(part.colour, part.x, part.y, part.z, part.matrix, part.part->fileName());
@@ -317,8 +315,6 @@ TriangleModel triangleModel(const TriangleValues &values)
     constexpr double uprightLayer = layerDepth;
 
     const double length = double(values.length);
-    const int lengthHoles = int(values.length);
-    const int halfLength = values.length != float(lengthHoles) ? 1 : 0;
 
     TriangleModel model;
     model.firstHole = firstHole;
@@ -340,11 +336,11 @@ TriangleModel triangleModel(const TriangleValues &values)
     }
     const double heightLdu = model.corner.y() - model.legTop.y();
 
-    const Frame flat { 0, 0, 0, false };
-    const Frame hypotenuseFrame { 0, 0, values.angle, true };
+    const Frame flat = sideFrame(figures, Leg::Base);
+    const Frame hypotenuseFrame = sideFrame(figures, Leg::Hypotenuse);
     const int firstPin = pitch;
     const int cornerPin = int(std::lround(firstPin + pitch * length));
-    const int topPin = int(std::lround(firstPin + pitch * hypotenuseHoles(values.hypotenuse)));
+    const int topPin = int(std::lround(firstPin + pitch * hypotenuseTopHole(values.hypotenuse)));
     model.top = hypotenuseFrame.place(topPin, -holeHeight);
 
     auto addStep = [&model](BuildStep::Adds adds, std::vector<ModelPart> parts) {
@@ -356,8 +352,7 @@ TriangleModel triangleModel(const TriangleValues &values)
                 LDrawColour::base, baseLayer));
         addStep(BuildStep::Adds::Pins, { pinThrough(model.corner, baseLayer, uprightLayer) });
         // The drawing's upright: its first hole on the corner, going up.
-        const Frame upright { 0, double(pitch * lengthHoles + pitch / 2 * halfLength), uprightAngle,
-            true };
+        const Frame upright = sideFrame(figures, Leg::Height);
         const int uprightTop = int(std::lround(firstPin + heightLdu));
         addStep(BuildStep::Adds::Height,
             buildRow(upright, rowPieces({ firstPin, uprightTop }, 0), PlateSide::OnStuds,

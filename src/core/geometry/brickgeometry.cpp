@@ -18,9 +18,6 @@ using Units::studWidth;
 constexpr double coreRadius = Units::holeDiameter / 2.0;
 constexpr double rimRadius = Units::holeRimDiameter / 2.0;
 
-// The upright brick of the studless leg: a right angle in single precision.
-constexpr float uprightAngle = 1.5707964f;
-
 Shape rectangle(double left, double top, double width, double height)
 {
     return { Shape::Kind::Rectangle, QRectF(left, top, width, height), QLineF(), true };
@@ -48,32 +45,9 @@ void addStud(std::vector<Shape> &shapes, int left, int bodyTop)
     shapes.push_back(rectangle(left, bodyTop - studHeight, studWidth, studHeight));
 }
 
-// Turns a point of the unrotated figure about the first hole of a brick at
-// (0, 0). Everything in double, from the float angle widened.
-class Rotation
-{
-public:
-    explicit Rotation(float angle)
-        : c(std::cos(double(angle)))
-        , s(std::sin(double(angle)))
-    {
-    }
-
-    QPointF operator()(double px, double py) const
-    {
-        const double dx = px - Units::pivotX;
-        const double dy = py - Units::pivotY;
-        return QPointF(Units::pivotX + dx * c + dy * s, Units::pivotY - dx * s + dy * c);
-    }
-
-private:
-    double c;
-    double s;
-};
-
 // A rotated figure has no fill: its body is four edges and each stud three
 // sides, the side on the body left out.
-void addRotatedBody(std::vector<Shape> &shapes, const Rotation &m, int x, int y, int width)
+void addRotatedBody(std::vector<Shape> &shapes, const FigureRotation &m, int x, int y, int width)
 {
     const int top = y - brickHeight;
     shapes.push_back(line(m(x, y), m(x + width, y)));
@@ -82,7 +56,7 @@ void addRotatedBody(std::vector<Shape> &shapes, const Rotation &m, int x, int y,
     shapes.push_back(line(m(x, top), m(x, y)));
 }
 
-void addRotatedStud(std::vector<Shape> &shapes, const Rotation &m, int left, int bodyTop)
+void addRotatedStud(std::vector<Shape> &shapes, const FigureRotation &m, int left, int bodyTop)
 {
     const int right = left + studWidth;
     const int top = bodyTop - studHeight;
@@ -113,6 +87,32 @@ float frac(float x)
 
 } // namespace
 
+FigureRotation::FigureRotation(float angle)
+    : c(std::cos(double(angle)))
+    , s(std::sin(double(angle)))
+{
+}
+
+QPointF FigureRotation::operator()(double x, double y) const
+{
+    const double dx = x - Units::pivotX;
+    const double dy = y - Units::pivotY;
+    return QPointF(Units::pivotX + dx * c + dy * s, Units::pivotY - dx * s + dy * c);
+}
+
+bool endsOnHalfHole(float hypotenuse)
+{
+    const float fraction = frac(hypotenuse);
+    return fraction >= 0.25f && fraction <= 0.75f;
+}
+
+double hypotenuseTopHole(float hypotenuse)
+{
+    if (endsOnHalfHole(hypotenuse))
+        return std::trunc(double(hypotenuse)) + 0.5;
+    return std::trunc(double(hypotenuse) + 0.5);
+}
+
 bool FigureCall::operator==(const FigureCall &other) const
 {
     return figure == other.figure && x == other.x && y == other.y && n == other.n
@@ -128,7 +128,7 @@ std::vector<QPointF> holeCentres(const FigureCall &call)
     if (call.figure == Figure::Plate)
         return {};
     const int n = offset ? clampedOffsetHoles(call.n) : clampedBrickLength(call.n);
-    const Rotation m(rotated ? call.angle : 0.0f);
+    const FigureRotation m(rotated ? call.angle : 0.0f);
     std::vector<QPointF> centres;
     for (int i = offset ? 0 : 1; i < n; ++i) {
         const int x = call.x + (offset ? Units::offsetBrickHoleX(i) : Units::brickHoleX(i));
@@ -176,7 +176,7 @@ std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int stud
     const std::vector<QPointF> holes =
         holeCentres({ Figure::RotatedBrick, x, y, n, angle, studs, Leg::Base });
     n = clampedBrickLength(n);
-    const Rotation m(angle);
+    const FigureRotation m(angle);
     const int top = y - brickHeight;
     std::vector<Shape> shapes;
     addRotatedBody(shapes, m, x, y, pitch * n);
@@ -195,7 +195,7 @@ std::vector<Shape> rotatedOffsetBrickShapes(int x, int y, int n, float angle, in
     const std::vector<QPointF> holes =
         holeCentres({ Figure::RotatedOffsetBrick, x, y, n, angle, studs, Leg::Base });
     n = clampedOffsetHoles(n);
-    const Rotation m(angle);
+    const FigureRotation m(angle);
     const int top = y - brickHeight;
     std::vector<Shape> shapes;
     addRotatedBody(shapes, m, x, y, pitch * n);
@@ -249,8 +249,7 @@ std::vector<FigureCall> triangleFigures(const TriangleValues &values)
     const int hi = int(height);
     const float heightFraction = frac(height);
     const int hypotenuseWhole = int(hypotenuse);
-    const float hypotenuseFraction = frac(hypotenuse);
-    const bool halfHole = hypotenuseFraction >= 0.25f && hypotenuseFraction <= 0.75f;
+    const bool halfHole = endsOnHalfHole(hypotenuse);
     const int pr = int(double(hypotenuse) + 0.5);
 
     std::vector<FigureCall> calls;

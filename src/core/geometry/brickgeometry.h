@@ -5,6 +5,7 @@
 // other outputs (image files, LDraw) can use the same data without a scene.
 
 #include "core/geometry/trianglevalues.h"
+#include "core/geometry/units.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -36,6 +37,35 @@ std::vector<Shape> rotatedOffsetBrickShapes(int x, int y, int n, float angle, in
 std::vector<Shape> plateShapes(int x, int y, int n, int studs);
 
 enum class Figure { Brick, OffsetBrick, RotatedBrick, RotatedOffsetBrick, Plate };
+
+// The upright brick of the studless leg: a right angle in single precision,
+// as a row's angle is.
+constexpr float uprightAngle = float(Units::pi / 2);
+
+// Turns a point of an unrotated figure about the first hole of a brick at
+// (0, 0), (Units::pivotX, Units::pivotY); a positive angle raises the right
+// end (y downward). Everything in double, from the float angle widened.
+class FigureRotation
+{
+public:
+    explicit FigureRotation(float angle);
+
+    QPointF operator()(double x, double y) const;
+    double cos() const { return c; }
+    double sin() const { return s; }
+
+private:
+    double c;
+    double s;
+};
+
+// A hypotenuse (in holes) a quarter to three quarters of a hole past a whole
+// hole is drawn ending on the half hole between.
+bool endsOnHalfHole(float hypotenuse);
+
+// The hypotenuse's hole, in holes from the first hole, that meets the
+// vertical leg's top: that half hole, or else the nearest whole hole.
+double hypotenuseTopHole(float hypotenuse);
 
 // Which side of the triangle a figure belongs to.
 enum class Leg { Base, Height, Hypotenuse };
