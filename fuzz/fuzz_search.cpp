@@ -8,7 +8,8 @@
 // (Latin-1 when set, else UTF-8, where bad bytes become U+FFFD). The rest
 // is the length, height and tolerance texts separated by '\n', which a line
 // edit cannot hold; missing texts are empty. Each text is cut to its field's
-// maximum length (4, 4 and 5 UTF-16 units), as the line edit would cut it.
+// maximum length (Limits: 4, 4 and 5 UTF-16 units), as the line edit would
+// cut it.
 // With '@' (0x40) as byte 0 plus the switch bits the files stay readable:
 // "I30\n20\n10" is half offsets and tolerance, 30, 20 and 10 %.
 //
@@ -18,6 +19,7 @@
 // larger sizes are covered by the tests against the reference.
 
 #include "referencesearch.h"
+#include "core/input/fieldlimits.h"
 #include "core/search/trianglesearch.h"
 
 #include <QString>
@@ -54,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool latin1 = switches & 0x10;
 
     QString texts[3];
-    const int maxLengths[3] = { 4, 4, 5 };
+    const int maxLengths[3] = { Trigonix::Limits::maximumFieldChars,
+        Trigonix::Limits::maximumFieldChars, Trigonix::Limits::toleranceFieldChars };
     const char *text = reinterpret_cast<const char *>(data + 1);
     const char *const end = reinterpret_cast<const char *>(data + size);
     for (int field = 0; field < 3 && text <= end; ++field) {

@@ -539,6 +539,33 @@
     </message>
 </context>
 <context>
+    <name>Trigonix::Search</name>
+    <message>
+        <source>expected a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>ganze Zahl von %1 bis %2 erwartet, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>expected an angle above %1 and below %2 degrees, not &quot;%3&quot;</source>
+        <translation>Winkel über %1 und unter %2 Grad erwartet, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
+        <translation>Toleranz „%1“ ist kein Prozentwert: Geben Sie eine Zahl über 0 mit Dezimalpunkt ein, etwa 2.5, oder schalten Sie sie aus</translation>
+    </message>
+    <message>
+        <source>expected a number above %1, not &quot;%2&quot;</source>
+        <translation>Zahl über %1 erwartet, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
+        <translation>Toleranz zu klein, um etwas zu bewirken: Verwenden Sie mindestens %1&#xa0;% oder schalten Sie sie aus</translation>
+    </message>
+    <message>
+        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
+        <translation>Zu viele Dreiecke (etwa %1 Millionen): Verringern Sie die Höchstwerte oder die Toleranz</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <source>About</source>
@@ -1156,14 +1183,6 @@
     <message>
         <source>Type a maximum length in holes and press Return, or press Calculate</source>
         <translation>Geben Sie eine maximale Länge in Löchern ein und drücken Sie die Eingabetaste oder „Rechnen“</translation>
-    </message>
-    <message>
-        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
-        <translation>Toleranz zu klein, um etwas zu bewirken: Verwenden Sie mindestens %1&#xa0;% oder schalten Sie sie aus</translation>
-    </message>
-    <message>
-        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
-        <translation>Zu viele Dreiecke (etwa %1 Millionen): Verringern Sie die Höchstwerte oder die Toleranz</translation>
     </message>
     <message>
         <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>

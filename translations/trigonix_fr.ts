@@ -539,6 +539,33 @@
     </message>
 </context>
 <context>
+    <name>Trigonix::Search</name>
+    <message>
+        <source>expected a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>nombre entier de %1 à %2 attendu, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>expected an angle above %1 and below %2 degrees, not &quot;%3&quot;</source>
+        <translation>angle supérieur à %1 et inférieur à %2 degrés attendu, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
+        <translation>La tolérance «&#xa0;%1&#xa0;» n’est pas un pourcentage&#xa0;: saisissez un nombre supérieur à 0 avec un point décimal, par exemple 2.5, ou désactivez-la</translation>
+    </message>
+    <message>
+        <source>expected a number above %1, not &quot;%2&quot;</source>
+        <translation>nombre supérieur à %1 attendu, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
+        <translation>Tolérance trop petite pour compter&#xa0;: utilisez au moins %1&#xa0;% ou désactivez-la</translation>
+    </message>
+    <message>
+        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
+        <translation>Trop de triangles (environ %1 millions)&#xa0;: réduisez les maximums ou la tolérance</translation>
+    </message>
+</context>
+<context>
     <name>about</name>
     <message>
         <source>About</source>
@@ -1156,14 +1183,6 @@
     <message>
         <source>Type a maximum length in holes and press Return, or press Calculate</source>
         <translation>Saisissez une longueur maximale en trous et appuyez sur Entrée, ou sur «&#xa0;Calculer&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Tolerance too small to matter: use at least %1% or turn it off</source>
-        <translation>Tolérance trop petite pour compter&#xa0;: utilisez au moins %1&#xa0;% ou désactivez-la</translation>
-    </message>
-    <message>
-        <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
-        <translation>Trop de triangles (environ %1 millions)&#xa0;: réduisez les maximums ou la tolérance</translation>
     </message>
     <message>
         <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>

@@ -2,6 +2,7 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/files/drawingfile.h"
+#include "core/input/fieldlimits.h"
 #include "core/version.h"
 #include "dialogs/about.h"
 #include "dialogs/findangle.h"
@@ -44,6 +45,9 @@ trigonix::trigonix(QWidget *parent)
     setUpDrawingMenu();
     setUpDrawingView();
 
+    ui->lengthField->setMaxLength(Trigonix::Limits::maximumFieldChars);
+    ui->heightField->setMaxLength(Trigonix::Limits::maximumFieldChars);
+    ui->toleranceField->setMaxLength(Trigonix::Limits::toleranceFieldChars);
     // Return in a field calculates, as keypad Enter does everywhere.
     // A changed field leaves the list as it was until the next Calculate.
     for (QLineEdit *field : { ui->lengthField, ui->heightField, ui->toleranceField }) {

@@ -152,9 +152,9 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
         break;
     }
 
-    // The window's limits, in its words.
-    if (const QString refusal = searchRefusal(command.search); !refusal.isEmpty())
-        return reject(err, refusal);
+    // The engine's limits, in its words.
+    if (const Check allowed = searchAllowed(command.search); !allowed.ok())
+        return reject(err, allowed.reason());
     if (command.action == Command::Action::List) {
         writeListing(out, findTriangles(command.search), command.format);
         return finishOutput(out, err, CommandLine::tr("the listing"));

@@ -1,5 +1,6 @@
 #include "dialogs/findangle.h"
 
+#include "core/input/fieldlimits.h"
 #include "core/search/shownrow.h"
 #include "ui_findangle.h"
 
@@ -26,25 +27,17 @@ enum Column {
 };
 constexpr int columnCount = 7;
 
-// A maximum as the main window reads its fields: empty is absent, a whole
-// number from 1 counts, anything else is refused.
+// A maximum: empty is absent, else a whole number the field takes.
 bool readMaximum(const QLineEdit *field, std::optional<int> &maximum)
 {
     if (field->text().isEmpty())
         return true;
-    bool ok = false;
-    const int value = field->text().toInt(&ok, 10);
-    if (!ok || value < 1)
+    const Trigonix::Result<int> value =
+        Trigonix::readWhole(field->text(), Trigonix::Limits::maximum);
+    if (!value.ok())
         return false;
-    maximum = value;
+    maximum = value.value();
     return true;
-}
-
-// Decimal point or comma, whatever the locale: "30,5" is what many type.
-double readDegrees(QString text, bool &ok)
-{
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text.trimmed().toDouble(&ok);
 }
 
 } // namespace
@@ -54,6 +47,10 @@ findAngle::findAngle(QWidget *parent)
     , ui(new Ui::findAngle)
 {
     ui->setupUi(this);
+    ui->targetField->setMaxLength(Trigonix::Limits::angleFieldChars);
+    ui->lengthField->setMaxLength(Trigonix::Limits::maximumFieldChars);
+    ui->heightField->setMaxLength(Trigonix::Limits::maximumFieldChars);
+    ui->toleranceField->setMaxLength(Trigonix::Limits::toleranceFieldChars);
     ui->lengthField->setPlaceholderText(QString::number(Trigonix::defaultFinderLength));
     ui->heightField->setPlaceholderText(QString::number(Trigonix::defaultFinderHeight));
 
@@ -117,21 +114,29 @@ void findAngle::refresh()
     candidates.clear();
     kinds.clear();
     Trigonix::AngleQuery query;
-    bool ok = false;
-    query.targetDegrees = readDegrees(ui->targetField->text(), ok);
+    // The point, or the separator of the user's language ("30,5" in German).
+    constexpr auto separators = Trigonix::DecimalSeparators::PointOrLocale;
+    const Trigonix::Result<double> target =
+        Trigonix::readDecimal(ui->targetField->text(), Trigonix::Limits::triangleAngle, separators);
+    query.tolerance = ui->toleranceSelector->isChecked();
+    const Trigonix::Result<double> tolerance = query.tolerance
+        ? Trigonix::readDecimal(ui->toleranceField->text(), Trigonix::Limits::tolerance, separators)
+        : Trigonix::Result<double>(0);
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
         note = tr("Type the angle you need, above 0 and below 90 degrees.");
-    } else if (!ok || !Trigonix::isValidTargetAngle(query.targetDegrees)) {
+    } else if (!target.ok()) {
         note = tr("The angle must lie above 0 and below 90 degrees.");
     } else if (!readMaximum(ui->lengthField, query.maxLength)
         || !readMaximum(ui->heightField, query.maxHeight)) {
         note = tr("The largest length and height are whole numbers from 1.");
+    } else if (!tolerance.ok()) {
+        note = tolerance.reason();
     } else {
+        query.targetDegrees = target.value();
         query.halfOffsets = ui->halfSelector->isChecked();
         query.studless = ui->studlessSelector->isChecked();
-        query.tolerance = ui->toleranceSelector->isChecked();
-        query.tolerancePercent = ui->toleranceField->text().toDouble();
+        query.tolerancePercent = tolerance.value();
         // One row per triangle as it stands, with every kind that builds it.
         for (const Trigonix::AngleCandidate &candidate : Trigonix::findAngle(query)) {
             const auto same = std::find_if(candidates.begin(), candidates.end(),

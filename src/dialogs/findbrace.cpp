@@ -2,6 +2,7 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/liftarms.h"
+#include "core/input/fieldlimits.h"
 #include "core/search/shownrow.h"
 #include "ui_findbrace.h"
 
@@ -24,13 +25,6 @@ enum Column {
     ColumnCount
 };
 
-// Decimal point or comma, whatever the locale.
-double readDegrees(QString text, bool &ok)
-{
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text.trimmed().toDouble(&ok);
-}
-
 } // namespace
 
 findBrace::findBrace(QWidget *parent)
@@ -38,6 +32,7 @@ findBrace::findBrace(QWidget *parent)
     , ui(new Ui::findBrace)
 {
     ui->setupUi(this);
+    ui->targetField->setMaxLength(Trigonix::Limits::angleFieldChars);
     ui->maxLiftarmField->setRange(
         Trigonix::Brace::smallestMaxLiftarm, Trigonix::Brace::largestMaxLiftarm);
     ui->maxLiftarmField->setValue(Trigonix::Brace::defaultMaxLiftarm);
@@ -80,16 +75,17 @@ findBrace::~findBrace()
 void findBrace::refresh()
 {
     candidates.clear();
-    bool ok = false;
-    const double degrees = readDegrees(ui->targetField->text(), ok);
+    // The point, or the separator of the user's language ("112,5" in German).
+    const Trigonix::Result<double> degrees = Trigonix::readDecimal(ui->targetField->text(),
+        Trigonix::Limits::braceAngle, Trigonix::DecimalSeparators::PointOrLocale);
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
         note = tr("Type the angle you need between beam A and beam B, above 0 and below 180 "
                   "degrees.");
-    } else if (!ok || !Trigonix::Brace::isValidBraceAngle(degrees)) {
+    } else if (!degrees.ok()) {
         note = tr("The angle must lie above 0 and below 180 degrees.");
     } else {
-        candidates = Trigonix::Brace::findBraces({ degrees, ui->maxLiftarmField->value() });
+        candidates = Trigonix::Brace::findBraces({ degrees.value(), ui->maxLiftarmField->value() });
         note = candidates.size() == 1 ? tr("1 brace") : tr("%1 braces").arg(candidates.size());
         note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
                    "Choose one to see it built.")

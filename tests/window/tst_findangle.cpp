@@ -6,6 +6,7 @@
 #include "core/files/drawingfile.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/shownrow.h"
+#include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"
 
@@ -93,6 +94,8 @@ private slots:
     void roundTrip();
     void updatesAsTheAngleIsTyped();
     void staysUsableBesideTheMainWindow();
+    void toleranceInTheUsersLanguage_data();
+    void toleranceInTheUsersLanguage();
     void closestComesFirst_data();
     void closestComesFirst();
     void returnUpdatesTheList();
@@ -143,50 +146,57 @@ void FindAngleTest::menuEntry()
 
 void FindAngleTest::roundTrip_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("degrees"); // what target stands for
     QTest::addColumn<QString>("maxLength");
     QTest::addColumn<QString>("maxHeight");
     QTest::addColumn<bool>("half");
     QTest::addColumn<bool>("studless");
     QTest::addColumn<QString>("tolerance"); // empty: not allowed
+    QTest::addColumn<double>("percent"); // what tolerance stands for
     QTest::addColumn<int>("candidate"); // counted from 0; -1 the last
     QTest::addColumn<QString>("how"); // double-click, enter or button
 
     // The turned 16.5 by 23 1/3 bricks: the main window lists it unturned.
-    QTest::newRow("turned, double-click") << "30"
-                                          << "200"
-                                          << "200" << true << false << "" << 3 << "double-click";
-    QTest::newRow("closest, enter") << "30"
-                                    << "200"
-                                    << "200" << true << false << "" << -1 << "enter";
-    QTest::newRow("studless, default range, button") << "62.5"
-                                                     << ""
-                                                     << "" << true << true << "" << -1 << "button";
-    QTest::newRow("tolerance, double-click")
-        << "17,25"
-        << "80"
-        << "40" << false << false << "4" << -1 << "double-click";
+    QTest::newRow("turned, double-click") << "C" << "30" << 30.0 << "200"
+                                          << "200" << true << false << "" << 0.0 << 3
+                                          << "double-click";
+    QTest::newRow("closest, enter") << "C" << "30" << 30.0 << "200"
+                                    << "200" << true << false << "" << 0.0 << -1 << "enter";
+    QTest::newRow("studless, default range, button") << "C" << "62.5" << 62.5 << ""
+                                                     << "" << true << true << "" << 0.0 << -1
+                                                     << "button";
+    QTest::newRow("German, tolerance, double-click")
+        << "de_DE" << "17,25" << 17.25 << "80"
+        << "40" << false << false << "4,5" << 4.5 << -1 << "double-click";
+    QTest::newRow("German takes the point too")
+        << "de_DE" << "17.25" << 17.25 << "80"
+        << "40" << false << false << "4.5" << 4.5 << -1 << "enter";
     // The best for 30 degrees with 2 %: 3 by 4 1/3 bricks turned, 29.98
     // degrees; its row lists 60.02.
-    QTest::newRow("turned with a tolerance, enter") << "30"
-                                                    << ""
-                                                    << "" << false << false << "2" << -1 << "enter";
-    QTest::newRow("whole holes, first") << "45"
-                                        << ""
-                                        << "" << false << false << "" << 0 << "enter";
+    QTest::newRow("turned with a tolerance, enter") << "C" << "30" << 30.0 << ""
+                                                    << "" << false << false << "2" << 2.0 << -1
+                                                    << "enter";
+    QTest::newRow("whole holes, first") << "C" << "45" << 45.0 << ""
+                                        << "" << false << false << "" << 0.0 << 0 << "enter";
 }
 
 void FindAngleTest::roundTrip()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, target);
+    QFETCH(double, degrees);
     QFETCH(QString, maxLength);
     QFETCH(QString, maxHeight);
     QFETCH(bool, half);
     QFETCH(bool, studless);
     QFETCH(QString, tolerance);
+    QFETCH(double, percent);
     QFETCH(int, candidate);
     QFETCH(QString, how);
 
+    const LocaleGuard language(locale);
     QDialog *dialog = openFinder();
     QVERIFY(dialog);
     const FinderWidgets finder(*dialog);
@@ -204,7 +214,7 @@ void FindAngleTest::roundTrip()
 
     // The dialog lists what the finder gives for what was typed.
     Trigonix::AngleQuery query;
-    query.targetDegrees = QString(target).replace(',', '.').toDouble();
+    query.targetDegrees = degrees;
     if (!maxLength.isEmpty())
         query.maxLength = maxLength.toInt();
     if (!maxHeight.isEmpty())
@@ -212,7 +222,7 @@ void FindAngleTest::roundTrip()
     query.halfOffsets = half;
     query.studless = studless;
     query.tolerance = !tolerance.isEmpty();
-    query.tolerancePercent = tolerance.toDouble();
+    query.tolerancePercent = percent;
     // One row per triangle as it stands.
     std::vector<Trigonix::AngleCandidate> expected;
     for (const Trigonix::AngleCandidate &found : Trigonix::findAngle(query)) {
@@ -371,6 +381,64 @@ void FindAngleTest::closestComesFirst_data()
     QTest::newRow("22.5, half offsets") << "22.5" << true;
     QTest::newRow("30, half offsets") << "30" << true;
     QTest::newRow("71") << "71" << false;
+}
+
+void FindAngleTest::toleranceInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<bool>("taken"); // else refused, with the field's words
+    QTest::newRow("German comma") << "de_DE" << "0,5" << true;
+    QTest::newRow("German, point") << "de_DE" << "0.5" << true;
+    QTest::newRow("point") << "C" << "0.5" << true;
+    QTest::newRow("comma where the point is the separator") << "C" << "0,5" << false;
+    QTest::newRow("German, letters") << "de_DE" << "abc" << false;
+    QTest::newRow("German, zero") << "de_DE" << "0,0" << false;
+}
+
+// 30 degrees with a tolerance of half a percent, typed as the user's
+// language writes it: the candidates of 0.5 % exactly, five of them, or a
+// refusal that says what the field takes, never the list without the
+// tolerance.
+void FindAngleTest::toleranceInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, tolerance);
+    QFETCH(bool, taken);
+    const LocaleGuard language(locale);
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    QTest::keyClicks(finder.targetField, "30");
+    clickBox(finder.toleranceSelector);
+    QTest::keyClicks(finder.toleranceField, tolerance);
+    QTableWidget *list = finder.candidateList;
+    if (!taken) {
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(finder.rangeNote->text(),
+            "Tolerance \"" + tolerance
+                + "\" is not a percentage: enter a number above 0 with a decimal point, such as "
+                  "2.5, or turn it off");
+        return;
+    }
+
+    Trigonix::AngleQuery query;
+    query.targetDegrees = 30;
+    query.tolerance = true;
+    query.tolerancePercent = 0.5;
+    std::vector<Trigonix::AngleCandidate> expected;
+    for (const Trigonix::AngleCandidate &found : Trigonix::findAngle(query)) {
+        if (std::none_of(expected.begin(), expected.end(),
+                [&](const auto &listed) { return Trigonix::sameGeometry(listed, found); }))
+            expected.push_back(found);
+    }
+    QCOMPARE(int(expected.size()), 5);
+    QCOMPARE(list->rowCount(), 5);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QCOMPARE(list->item(row, 0)->text(),
+            Trigonix::localNumber(expected[std::size_t(row)].angleDegrees));
+    }
+    QVERIFY(finder.rangeNote->text().startsWith("5 candidates"));
 }
 
 // The row selected first is the one closest to the angle asked for.

@@ -7,6 +7,7 @@
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/braceldraw.h"
+#include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"
 
@@ -91,23 +92,29 @@ void FindBraceTest::menuEntry()
 
 void FindBraceTest::listsTheFront_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("maxLiftarm");
     QTest::addColumn<double>("target"); // 0: refused
-    QTest::newRow("30") << "30" << 15 << 30.0;
-    QTest::newRow("comma") << "112,5" << 15 << 112.5;
-    QTest::newRow("short liftarms") << "45" << 5 << 45.0;
-    QTest::newRow("smallest") << "170" << 2 << 170.0;
-    QTest::newRow("0 refused") << "0" << 15 << 0.0;
-    QTest::newRow("180 refused") << "180" << 15 << 0.0;
-    QTest::newRow("letters refused") << "abc" << 15 << 0.0;
+    QTest::newRow("30") << "C" << "30" << 15 << 30.0;
+    QTest::newRow("point") << "C" << "112.5" << 15 << 112.5;
+    QTest::newRow("German comma") << "de_DE" << "112,5" << 15 << 112.5;
+    QTest::newRow("German, point") << "de_DE" << "112.5" << 15 << 112.5;
+    QTest::newRow("comma where the point is the separator refused") << "C" << "112,5" << 15 << 0.0;
+    QTest::newRow("short liftarms") << "C" << "45" << 5 << 45.0;
+    QTest::newRow("smallest") << "C" << "170" << 2 << 170.0;
+    QTest::newRow("0 refused") << "C" << "0" << 15 << 0.0;
+    QTest::newRow("180 refused") << "C" << "180" << 15 << 0.0;
+    QTest::newRow("letters refused") << "C" << "abc" << 15 << 0.0;
 }
 
 void FindBraceTest::listsTheFront()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(int, maxLiftarm);
     QFETCH(double, target);
+    const LocaleGuard language(locale);
     QDialog *dialog = openFinder();
     QVERIFY(dialog);
     QVERIFY(!dialog->isModal());

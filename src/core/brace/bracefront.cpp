@@ -2,6 +2,7 @@
 
 #include "core/brace/liftarms.h"
 #include "core/geometry/units.h"
+#include "core/input/fieldlimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,12 +83,12 @@ std::pair<const BraceTriangle *, double> closest(
 
 bool isValidBraceAngle(double degrees)
 {
-    return std::isfinite(degrees) && degrees > 0 && degrees < 180;
+    return fits(Limits::braceAngle, degrees);
 }
 
 bool isValidMaxLiftarm(int holes)
 {
-    return holes >= smallestMaxLiftarm && holes <= largestMaxLiftarm;
+    return fits(maxLiftarmField, holes);
 }
 
 double braceAngleDegrees(int p, int q, int c)

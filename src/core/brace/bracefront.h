@@ -11,6 +11,8 @@
 // triangle closest to the angle among all of that size or smaller, listed
 // only where it is strictly closer than every smaller size's.
 
+#include "core/input/numberreader.h"
+
 #include <vector>
 
 namespace Trigonix::Brace {
@@ -18,12 +20,13 @@ namespace Trigonix::Brace {
 constexpr int smallestMaxLiftarm = 2;
 constexpr int defaultMaxLiftarm = 15;
 constexpr int largestMaxLiftarm = 15;
+constexpr WholeField maxLiftarmField { smallestMaxLiftarm, largestMaxLiftarm };
 
 // Errors closer than this count as equal (degrees): far below any real
 // difference between two triangles on the hole grid, far above rounding.
 constexpr double errorTieDegrees = 1e-9;
 
-bool isValidBraceAngle(double degrees); // strictly between 0 and 180
+bool isValidBraceAngle(double degrees); // Limits::braceAngle: strictly between 0 and 180
 bool isValidMaxLiftarm(int holes); // 2 ... 15
 
 // The angle at the meeting hole in degrees; exactly 60, 90 or 120 where the

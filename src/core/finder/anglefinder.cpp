@@ -1,6 +1,7 @@
 #include "core/finder/anglefinder.h"
 
 #include "core/geometry/units.h"
+#include "core/input/fieldlimits.h"
 #include "core/search/gridtriangle.h"
 #include "core/search/shownrow.h"
 
@@ -31,7 +32,6 @@ namespace Trigonix {
 namespace {
 
 using Units::pi;
-constexpr int largestField = 9999; // the window's fields take four digits
 
 // Scans stop a little outside the window the errors allow: the window is
 // worked out from unrounded angles, the errors from the rows' floats.
@@ -438,7 +438,7 @@ double neededTolerance(double excessLdu, double allowed)
 
 bool isValidTargetAngle(double degrees)
 {
-    return degrees > 0 && degrees < 90; // NaN fails both
+    return fits(Limits::triangleAngle, degrees);
 }
 
 std::vector<SearchOptions> allowedSearches(const AngleQuery &query)
@@ -447,7 +447,7 @@ std::vector<SearchOptions> allowedSearches(const AngleQuery &query)
     const int bricks = query.maxHeight.value_or(defaultFinderHeight);
     // As many holes of beam as stand as high as the bricks.
     const int holes = int(std::min<long long>(
-        largestField, (long long)bricks * Units::brickHeight / Units::pitch));
+        Limits::largestMaximum, (long long)bricks * Units::brickHeight / Units::pitch));
 
     std::vector<SearchOptions> searches;
     for (const bool tolerance : { false, true }) {

@@ -20,7 +20,7 @@ struct AngleQuery
     double targetDegrees = 0; // above 0, below 90
     std::optional<int> maxLength; // holes
     // Bricks. A studless build may stand as high: its upright beam gets the
-    // whole holes that fit, at most the 9999 the window's field takes.
+    // whole holes that fit, at most Limits::largestMaximum.
     std::optional<int> maxHeight;
     // What may be used; whole holes on stacked bricks always may.
     bool halfOffsets = false;

@@ -1,6 +1,7 @@
 #include "core/search/searchoptions.h"
 
 #include "core/geometry/units.h"
+#include "core/input/numberreader.h"
 
 #include <QString>
 
@@ -11,14 +12,15 @@ SearchOptions searchOptionsFromFields(const QString &lengthText, const QString &
 {
     SearchOptions options;
     if (!lengthText.isEmpty())
-        options.maxLength = lengthText.toInt(nullptr, 10);
+        options.maxLength = wholeNumber(lengthText).value_or(0);
     if (!heightText.isEmpty())
-        options.maxHeight = heightText.toInt(nullptr, 10);
+        options.maxHeight = wholeNumber(heightText).value_or(0);
     options.halfOffsets = halfOffsets;
     options.multiples = multiples;
     options.studless = studless;
     options.tolerance = tolerance;
-    options.tolerancePercent = toleranceText.toDouble();
+    options.tolerancePercent =
+        decimalNumber(toleranceText, DecimalSeparators::Point).value_or(0);
     return options;
 }
 

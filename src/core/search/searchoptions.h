@@ -1,7 +1,7 @@
 #pragma once
 
-// What a search is asked for: the options, read from the window's fields or
-// the command line, and the grid of lengths and heights they span.
+// What a search is asked for: the options, read from typed texts or given
+// whole, and the grid of lengths and heights they span.
 
 #include <optional>
 
@@ -35,10 +35,11 @@ constexpr int defaultHeightBound = 31;
 double defaultMaxLength(bool halfOffsets);
 double defaultMaxHeight(bool studless);
 
-// Reads the fields the way the window does: an empty text leaves a maximum
-// absent, any other text (blanks too) is read with QString::toInt, and
-// what does not read as a number counts as 0. The tolerance is read with
-// QString::toDouble, always with a decimal point.
+// Reads the texts of the length, height and tolerance fields: an empty text
+// leaves a maximum absent; any other, blanks too, is read by wholeNumber(),
+// and the tolerance by decimalNumber() with the point only. What reads as
+// no number counts as 0, and a number out of range is kept as it is:
+// inputLeavingNothing() and searchAllowed() say what the options leave.
 SearchOptions searchOptionsFromFields(const QString &lengthText, const QString &heightText,
     const QString &toleranceText, bool halfOffsets, bool multiples, bool studless, bool tolerance);
 

@@ -2,22 +2,12 @@
 
 #include "core/geometry/units.h"
 
-#include <QCoreApplication>
+#include "core/input/searchtext.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Trigonix {
-
-namespace {
-
-// The messages are the window's: they take its translation context.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("trigonix", text);
-}
-
-} // namespace
 
 double estimatedPassingTriangles(const SearchOptions &options)
 {
@@ -32,24 +22,28 @@ double estimatedPassingTriangles(const SearchOptions &options)
     return double(grid.lengths) * double(grid.heights) * std::min(1.0, tolLdu / pitch);
 }
 
-QString searchRefusal(const SearchOptions &options)
+Check searchAllowed(const SearchOptions &options)
 {
     if (options.tolerance && !(toleranceLdu(options) > smallestToleranceStep)) {
         // The least percentage that passes more, rounded up to two digits.
         const double percent = smallestToleranceStep / Units::holeDiameter * 100;
         const double digit = std::pow(10.0, std::floor(std::log10(percent)) - 1);
-        return translated(QT_TRANSLATE_NOOP("trigonix",
-                              "Tolerance too small to matter: use at least %1% or turn it off"))
-            .arg(std::ceil(percent / digit) * digit, 0, 'g', 2);
+        return Check::refused(
+            Search::tr("Tolerance too small to matter: use at least %1% or turn it off")
+                .arg(std::ceil(percent / digit) * digit, 0, 'g', 2));
     }
     const double passing = estimatedPassingTriangles(options);
     if (passing > maxPassingTriangles) {
-        return translated(
-            QT_TRANSLATE_NOOP("trigonix",
-                "Too many triangles (about %1 million): lower the maxima or the tolerance"))
-            .arg(std::round(passing / 1e6));
+        return Check::refused(
+            Search::tr("Too many triangles (about %1 million): lower the maxima or the tolerance")
+                .arg(std::round(passing / 1e6)));
     }
-    return {};
+    return Check::passed();
+}
+
+QString searchRefusal(const SearchOptions &options)
+{
+    return searchAllowed(options).reason();
 }
 
 EmptyingInput inputLeavingNothing(const SearchOptions &options)

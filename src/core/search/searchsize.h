@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/input/result.h"
 #include "core/search/trianglesearch.h"
 
 #include <QString>
@@ -26,16 +27,18 @@ constexpr double maxPassingTriangles = 2'000'000;
 // remainder at all.
 constexpr double smallestToleranceStep = 0x1p-48;
 
-// Why a search with these options is not run, or an empty text: a tolerance
-// too small to matter, or more triangles than memory holds. The window shows
-// it in its status bar, the command line on standard error.
+// Whether a search with these options is run, or why not: a tolerance too
+// small to matter, or more triangles than memory holds.
+Check searchAllowed(const SearchOptions &options);
+// The reason alone, empty when the search is run: for the result table,
+// which shows a text either way.
 QString searchRefusal(const SearchOptions &options);
 
 // The field that leaves a search nothing to try, whatever the others say:
 // a maximum that reads as less than one length or one height, or, with the
 // tolerance on, a tolerance that reads as no percentage above 0. The length
 // is named first; None when every field leaves something. (A positive
-// tolerance too small to pass anything is refused by searchRefusal.)
+// tolerance too small to pass anything is refused by searchAllowed.)
 enum class EmptyingInput { None, MaxLength, MaxHeight, Tolerance };
 EmptyingInput inputLeavingNothing(const SearchOptions &options);
 

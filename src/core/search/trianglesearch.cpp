@@ -41,8 +41,8 @@ constexpr float roundingMagicF = 0x1.8p23f;
 // c * 2^-24 (u). Worked in single precision, the scaled squares, their sum
 // and the root add 2u of rounding, 3u in all: 4u is safe. That needs a
 // nearest multiple that is unambiguous (3u of 2^21 pitches stays below
-// half a pitch) and roundable; longer hypotenuses, far beyond the window's
-// four-digit fields, go to the exact test unfiltered.
+// half a pitch) and roundable; longer hypotenuses, far beyond the largest
+// maxima (Limits::largestMaximum), go to the exact test unfiltered.
 constexpr float exactWindow = 0x1p-22f;
 constexpr double exactFilterLimit = 0x1p21;
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The search behind Calculate, free of widgets: options in, rows out. The
-// window reads its fields with searchOptionsFromFields(), runs
-// findTriangles() and shows the rows in the order they come.
+// The triangle search: options in (searchOptionsFromFields() reads them
+// from typed texts), rows out in the order a list shows them.
 
 #include "core/search/searchoptions.h"
 
@@ -21,8 +20,8 @@ struct TriangleRow
 };
 
 // The triangles in the table's order: ascending angle, and among equal
-// angles the one found last first. The maxima are meant to fit the window's
-// four-character fields; larger ones cost time and memory in proportion.
+// angles the one found last first. The maxima are meant to be at most
+// Limits::largestMaximum; larger ones cost time and memory in proportion.
 std::vector<TriangleRow> findTriangles(const SearchOptions &options);
 
 } // namespace Trigonix

@@ -1,0 +1,92 @@
+#include "core/input/numberreader.h"
+
+#include "core/input/searchtext.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace Trigonix {
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> decimalNumber(const QString &text, DecimalSeparators separators)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    // Qt reports an overflow as a failure that returns infinity.
+    if (ok || std::isinf(value))
+        return value;
+    if (separators == DecimalSeparators::PointOrLocale) {
+        QLocale locale;
+        // "1,000" is no thousand: grouping would read a typo as a number.
+        locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+        const double local = locale.toDouble(text, &ok);
+        if (ok || std::isinf(local))
+            return local;
+    }
+    return std::nullopt;
+}
+
+bool fits(const WholeField &field, int value)
+{
+    return value >= field.lowest && value <= field.highest;
+}
+
+bool fits(const DecimalField &field, double value)
+{
+    return value > field.above && value < field.below;
+}
+
+Result<int> readWhole(const QString &text, const WholeField &field)
+{
+    const std::optional<int> value = wholeNumber(text);
+    if (value && fits(field, *value))
+        return *value;
+    return Result<int>::refused(numberRefusal(text, field));
+}
+
+Result<double> readDecimal(
+    const QString &text, const DecimalField &field, DecimalSeparators separators)
+{
+    const std::optional<double> value = decimalNumber(text, separators);
+    if (value && fits(field, *value))
+        return *value;
+    return Result<double>::refused(numberRefusal(text, field));
+}
+
+QString numberRefusal(const QString &text, const WholeField &field)
+{
+    return Search::tr("expected a whole number from %1 to %2, not \"%3\"")
+        .arg(field.lowest)
+        .arg(field.highest)
+        .arg(text);
+}
+
+QString numberRefusal(const QString &text, const DecimalField &field)
+{
+    switch (field.kind) {
+    case DecimalField::Kind::Angle:
+        return Search::tr("expected an angle above %1 and below %2 degrees, not \"%3\"")
+            .arg(field.above)
+            .arg(field.below)
+            .arg(text);
+    case DecimalField::Kind::Tolerance:
+        // The window's words since its first version; every tolerance is above 0.
+        return Search::tr("Tolerance \"%1\" is not a percentage: enter a number above 0 with "
+                          "a decimal point, such as 2.5, or turn it off")
+            .arg(text);
+    case DecimalField::Kind::Number:
+        break;
+    }
+    return Search::tr("expected a number above %1, not \"%2\"").arg(field.above).arg(text);
+}
+
+} // namespace Trigonix

@@ -1,0 +1,187 @@
+// Every number a person types goes through one reader: whole numbers and
+// decimals, the point everywhere, the locale's separator only where asked,
+// and a refusal in the same words wherever it is shown.
+
+#include "core/input/fieldlimits.h"
+#include "localeguard.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using Trigonix::DecimalSeparators;
+
+Q_DECLARE_METATYPE(Trigonix::DecimalSeparators)
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+// A decimal that reads as no number at all.
+const double noNumber = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+class NumberReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decimals_data();
+    void decimals();
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void refusals_data();
+    void refusals();
+};
+
+void NumberReaderTest::decimals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DecimalSeparators>("separators");
+    QTest::addColumn<double>("number"); // NaN: no number
+    QTest::addColumn<bool>("tolerance"); // a tolerance field takes it
+
+    const auto point = DecimalSeparators::Point;
+    const auto local = DecimalSeparators::PointOrLocale;
+    QTest::newRow("point") << "C" << "2.5" << point << 2.5 << true;
+    QTest::newRow("German point, read as a point") << "de_DE" << "2.5" << local << 2.5 << true;
+    QTest::newRow("German comma") << "de_DE" << "0,5" << local << 0.5 << true;
+    QTest::newRow("German comma where the point only counts")
+        << "de_DE" << "0,5" << point << noNumber << false;
+    QTest::newRow("comma in English: no grouping") << "en_US" << "1,000" << local << noNumber
+                                                   << false;
+    QTest::newRow("German 1.000 is one, not a thousand") << "de_DE" << "1.000" << local << 1.0
+                                                         << true;
+    QTest::newRow("German grouping refused") << "de_DE" << "1.000,5" << local << noNumber << false;
+    QTest::newRow("French comma") << "fr_FR" << "12,25" << local << 12.25 << true;
+    QTest::newRow("blanks around") << "C" << " 2.5 " << point << 2.5 << true;
+    QTest::newRow("German blanks around") << "de_DE" << " 2,5 " << local << 2.5 << true;
+    QTest::newRow("blank inside") << "C" << "2. 5" << point << noNumber << false;
+    QTest::newRow("plus") << "C" << "+2.5" << point << 2.5 << true;
+    QTest::newRow("no leading digit") << "C" << ".5" << point << 0.5 << true;
+    QTest::newRow("minus: a number, not a tolerance") << "C" << "-2.5" << point << -2.5 << false;
+    QTest::newRow("zero") << "C" << "0" << point << 0.0 << false;
+    QTest::newRow("exponent") << "C" << "1e-3" << point << 0.001 << true;
+    QTest::newRow("overflow reads as infinity") << "C" << "1e999" << point << inf << false;
+    QTest::newRow("underflow") << "C" << "1e-999" << point << noNumber << false;
+    QTest::newRow("infinity") << "C" << "inf" << point << inf << false;
+    QTest::newRow("empty") << "C" << "" << local << noNumber << false;
+    QTest::newRow("blanks only") << "de_DE" << "   " << local << noNumber << false;
+    QTest::newRow("letters") << "C" << "abc" << point << noNumber << false;
+    QTest::newRow("trailing letters") << "de_DE" << "2,5%" << local << noNumber << false;
+    QTest::newRow("hexadecimal") << "C" << "0x10" << point << noNumber << false;
+}
+
+void NumberReaderTest::decimals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(DecimalSeparators, separators);
+    QFETCH(double, number);
+    QFETCH(bool, tolerance);
+    const LocaleGuard language(locale);
+
+    const std::optional<double> read = Trigonix::decimalNumber(text, separators);
+    QCOMPARE(read.has_value(), !std::isnan(number));
+    if (read)
+        QCOMPARE(*read, number);
+    const Trigonix::Result<double> field =
+        Trigonix::readDecimal(text, Trigonix::Limits::tolerance, separators);
+    QCOMPARE(field.ok(), tolerance);
+    if (tolerance) {
+        QCOMPARE(field.value(), number);
+        QVERIFY(field.reason().isEmpty());
+    } else {
+        QVERIFY(field.reason().contains('"' + text + '"'));
+    }
+}
+
+void NumberReaderTest::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number"); // -1: no number
+    QTest::addColumn<bool>("maximum"); // a length or height field takes it
+
+    QTest::newRow("one") << "1" << 1 << true;
+    QTest::newRow("largest") << "9999" << 9999 << true;
+    QTest::newRow("one past the largest") << "10000" << 10000 << false;
+    QTest::newRow("zero") << "0" << 0 << false;
+    QTest::newRow("blanks around") << " 12 " << 12 << true;
+    QTest::newRow("plus") << "+12" << 12 << true;
+    QTest::newRow("leading zeros") << "0012" << 12 << true;
+    QTest::newRow("minus two") << "-2" << -2 << false;
+    QTest::newRow("decimal point") << "12.0" << -1 << false;
+    QTest::newRow("decimal comma") << "12,5" << -1 << false;
+    QTest::newRow("exponent") << "1e3" << -1 << false;
+    QTest::newRow("overflow") << "99999999999" << -1 << false;
+    QTest::newRow("empty") << "" << -1 << false;
+    QTest::newRow("blanks only") << "  " << -1 << false;
+    QTest::newRow("letters") << "ten" << -1 << false;
+    QTest::newRow("full-width digits") << "\uff11\uff12" << -1 << false;
+}
+
+void NumberReaderTest::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(bool, maximum);
+    // Whole numbers never take a separator: the same in every language.
+    for (const char *locale : { "C", "de_DE" }) {
+        const LocaleGuard language(QString::fromLatin1(locale));
+        const std::optional<int> read = Trigonix::wholeNumber(text);
+        QCOMPARE(read.has_value(), number != -1);
+        if (read)
+            QCOMPARE(*read, number);
+        const Trigonix::Result<int> field = Trigonix::readWhole(text, Trigonix::Limits::maximum);
+        QCOMPARE(field.ok(), maximum);
+        if (maximum)
+            QCOMPARE(field.value(), number);
+        else
+            QCOMPARE(field.reason(),
+                "expected a whole number from 1 to 9999, not \"" + text + '"');
+    }
+}
+
+// One wording per kind of number, with its field's limits.
+void NumberReaderTest::refusals_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("triangle's angle")
+        << Trigonix::readDecimal("90", Trigonix::Limits::triangleAngle,
+               DecimalSeparators::Point)
+               .reason()
+        << "expected an angle above 0 and below 90 degrees, not \"90\"";
+    QTest::newRow("brace's angle")
+        << Trigonix::readDecimal("nan", Trigonix::Limits::braceAngle, DecimalSeparators::Point)
+               .reason()
+        << "expected an angle above 0 and below 180 degrees, not \"nan\"";
+    QTest::newRow("positive number")
+        << Trigonix::readDecimal("-1", Trigonix::Limits::positive, DecimalSeparators::Point)
+               .reason()
+        << "expected a number above 0, not \"-1\"";
+    QTest::newRow("tolerance field")
+        << Trigonix::readDecimal("abc", Trigonix::Limits::tolerance, DecimalSeparators::Point)
+               .reason()
+        << "Tolerance \"abc\" is not a percentage: enter a number above 0 with a decimal point, "
+           "such as 2.5, or turn it off";
+    QTest::newRow("whole number in a range")
+        << Trigonix::readWhole("16", Trigonix::WholeField { 2, 15 }).reason()
+        << "expected a whole number from 2 to 15, not \"16\"";
+    QTest::newRow("angle just inside") << Trigonix::readDecimal("89.999", Trigonix::Limits::triangleAngle,
+                                              DecimalSeparators::Point)
+                                              .reason()
+                                       << "";
+}
+
+void NumberReaderTest::refusals()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, expected);
+    QCOMPARE(refusal, expected);
+}
+
+QTEST_GUILESS_MAIN(NumberReaderTest)
+#include "tst_numberreader.moc"
