@@ -308,7 +308,10 @@ void BrickGeometryTest::rotatedHolesAlongAngle()
 void BrickGeometryTest::holeCentresAsDrawn_data()
 {
     QTest::addColumn<FigureCall>("figure");
-    QTest::addColumn<std::vector<QPointF>>("expected"); // empty: only as drawn
+    // Worked out by hand: holes 14 above the body's bottom, a brick's between
+    // its studs and an offset brick's under them; a rotated figure's turned
+    // about the first hole of a brick at (0, 0), (20, -14).
+    QTest::addColumn<std::vector<QPointF>>("expected");
 
     QTest::newRow("brick of 3") << call(Figure::Brick, 100, 50, 3)
                                 << std::vector<QPointF> { { 120, 36 }, { 140, 36 } };
@@ -319,30 +322,50 @@ void BrickGeometryTest::holeCentresAsDrawn_data()
     QTest::newRow("offset brick clamped from 5")
         << call(Figure::OffsetBrick, 0, 0, 5) << std::vector<QPointF> { { 10, -14 }, { 30, -14 } };
     QTest::newRow("plate") << call(Figure::Plate, 0, -24, 2) << std::vector<QPointF> {};
+    // At 53.1301 degrees (cos 0.6, sin 0.8), hole i lies 300 + 20 i along
+    // from the pivot: at (200 + 12 i, -254 - 16 i).
     QTest::newRow("rotated 16 at 53 degrees, shifted")
-        << call(Figure::RotatedBrick, 320, 0, 16, a53) << std::vector<QPointF> {};
+        << call(Figure::RotatedBrick, 320, 0, 16, a53)
+        << std::vector<QPointF> { { 212, -270 }, { 224, -286 }, { 236, -302 }, { 248, -318 },
+               { 260, -334 }, { 272, -350 }, { 284, -366 }, { 296, -382 }, { 308, -398 },
+               { 320, -414 }, { 332, -430 }, { 344, -446 }, { 356, -462 }, { 368, -478 },
+               { 380, -494 } };
+    // Holes at (70, 26) and (90, 26) before the turn: 50 and 70 along, 40
+    // across; upright, they stand 40 right of the pivot, 50 and 70 above it.
     QTest::newRow("rotated offset upright")
-        << call(Figure::RotatedOffsetBrick, 60, 40, 2, a90) << std::vector<QPointF> {};
+        << call(Figure::RotatedOffsetBrick, 60, 40, 2, a90)
+        << std::vector<QPointF> { { 60, -64 }, { 60, -84 } };
+    // One hole, 10 short of the pivot: cos 0.7 = 0.76484219, sin 0.7 = 0.64421769.
     QTest::newRow("rotated offset at -0.7, clamped from 0")
-        << call(Figure::RotatedOffsetBrick, 0, 0, 0, -0.7f) << std::vector<QPointF> {};
+        << call(Figure::RotatedOffsetBrick, 0, 0, 0, -0.7f)
+        << std::vector<QPointF> { { 12.3515781, -20.4421769 } };
 }
 
-// Where a model puts its pins: exactly where the drawing puts its holes.
+// Where a model puts its pins, and where the drawing draws its holes: both
+// where the bricks have them.
 void BrickGeometryTest::holeCentresAsDrawn()
 {
     QFETCH(FigureCall, figure);
     QFETCH(std::vector<QPointF>, expected);
 
+    // The table's angles and the worked values differ by far less.
+    const double tolerance = 1e-4;
     const std::vector<QPointF> centres = Trigonix::holeCentres(figure);
     const std::vector<QPointF> drawn = holeCentres(figureShapes(figure));
-    QCOMPARE(centres.size(), drawn.size());
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        // Bit for bit: both come from the same arithmetic.
-        QCOMPARE(centres[i].x(), drawn[i].x());
-        QCOMPARE(centres[i].y(), drawn[i].y());
+    QCOMPARE(centres.size(), expected.size());
+    QCOMPARE(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QString where = QString("hole %1 at (%2, %3), drawn (%4, %5), expected (%6, %7)")
+                                  .arg(i)
+                                  .arg(centres[i].x())
+                                  .arg(centres[i].y())
+                                  .arg(drawn[i].x())
+                                  .arg(drawn[i].y())
+                                  .arg(expected[i].x())
+                                  .arg(expected[i].y());
+        QVERIFY2(near(centres[i], expected[i], tolerance), qPrintable(where));
+        QVERIFY2(near(drawn[i], expected[i], tolerance), qPrintable(where));
     }
-    if (!expected.empty() || figure.figure == Figure::Plate)
-        QCOMPARE(centres, expected);
 }
 
 void BrickGeometryTest::rotatedAtZeroIsUnrotatedOutline_data()

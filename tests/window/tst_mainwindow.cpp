@@ -386,7 +386,6 @@ void MainWindowTest::fieldsAndTabOrder()
     const QString style = QStringLiteral(
         "QGroupBox { border: 2px solid gray; margin-top: 1ex; }\n"
         "QGroupBox::Title { subcontrol-origin: margin; padding-left: 1ex; padding-right: 1ex; }");
-    QCOMPARE(style.size(), 141);
     for (const char *name : { "groupBox", "leftBox", "rightBox" })
         QCOMPARE(windowChild<QGroupBox>(window, name)->styleSheet(), style);
 }
