@@ -1,0 +1,157 @@
+#include "app/trigonix.h"
+
+#include "core/search/searchsize.h"
+#include "core/search/trianglesearch.h"
+#include "search/resulttable.h"
+#include "ui_trigonix.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+using namespace ResultTable;
+
+namespace {
+
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+void trigonix::calculate()
+{
+    // Calculate again from the events let through below: a click made while
+    // the last search ran was not a request for one more.
+    if (searching)
+        return;
+    searching = true;
+    turnedDegrees.reset();
+    const BusyCursor busy;
+    if (ui->statusBar->isVisible()) {
+        ui->statusBar->showMessage(tr("Searching..."));
+        ui->statusBar->repaint();
+    }
+    QTableWidget *table = ui->itemList;
+    table->setRowCount(0);
+    clearDrawing();
+
+    const Trigonix::SearchOptions options = Trigonix::searchOptionsFromFields(
+        ui->lengthField->text(), ui->heightField->text(), ui->toleranceField->text(),
+        ui->halfSelector->isChecked(), ui->multipleSelector->isChecked(),
+        ui->studlessSelector->isChecked(), ui->toleranceSelector->isChecked());
+    if (options.tolerance)
+        qDebug() << "tolerance:" << options.tolerancePercent;
+
+    const QString refusal = Trigonix::searchRefusal(options);
+    std::vector<Trigonix::TriangleRow> rows;
+    if (refusal.isEmpty())
+        rows = Trigonix::findTriangles(options);
+
+    // The rows arrive in their final order. Inserting them into a sorted
+    // table would move every row behind each new one, and sorting a million
+    // rows afterwards costs seconds in the model's index bookkeeping. So turn
+    // sorting on while the table is empty, fill it with no sort column and no
+    // signal per cell, and only then show the order it already has.
+    QHeaderView *header = table->horizontalHeader();
+    table->setSortingEnabled(true);
+    // Header clicks sort through sortRows() (connected once, in
+    // setUpResultTable()), not through the model.
+    QObject::disconnect(header, &QHeaderView::sortIndicatorChanged, table, nullptr);
+    {
+        const QSignalBlocker quietHeader(header);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    table->setRowCount(int(rows.size()));
+    NumberItem::reserve(rows.size() * columnCount);
+    {
+        const QSignalBlocker quietModel(table->model());
+        for (int row = 0; row < int(rows.size()); ++row) {
+            const Trigonix::TriangleRow &triangle = rows[row];
+            setRowItems(
+                table, row, triangle.length, triangle.height, triangle.hypotenuse, triangle.angle);
+        }
+    }
+    NumberItem::finishReserve();
+    {
+        const QSignalBlocker quietHeader(header);
+        header->setSortIndicator(angleColumn, Qt::AscendingOrder);
+    }
+    table->viewport()->update();
+
+    const Trigonix::EmptyingInput emptying = Trigonix::inputLeavingNothing(options);
+    if (emptying == Trigonix::EmptyingInput::Tolerance) {
+        ui->statusBar->showMessage(tr("Tolerance \"%1\" is not a percentage: enter a number "
+                                      "above 0 with a decimal point, such as 2.5, or turn it off")
+                                       .arg(ui->toleranceField->text()));
+    } else if (!refusal.isEmpty()) {
+        ui->statusBar->showMessage(refusal);
+    } else if (emptying == Trigonix::EmptyingInput::MaxLength) {
+        ui->statusBar->showMessage(tr("Max. length \"%1\" leaves nothing to list: enter a whole "
+                                      "number of holes, 1 or more, or leave it empty")
+                                       .arg(ui->lengthField->text()));
+    } else if (emptying == Trigonix::EmptyingInput::MaxHeight) {
+        ui->statusBar->showMessage((options.studless
+                ? tr("Max. height \"%1\" leaves nothing to list: enter a whole number of "
+                     "holes, 1 or more, or leave it empty")
+                : tr("Max. height \"%1\" leaves nothing to list: enter a whole number of "
+                     "bricks, 1 or more, or leave it empty"))
+                                       .arg(ui->heightField->text()));
+    } else {
+        ui->statusBar->showMessage(
+            rows.size() == 1 ? tr("1 triangle") : tr("%1 triangles").arg(rows.size()));
+    }
+
+    // Clicks and keys queued while the search held the window reach it now,
+    // and a Calculate among them is dropped. Anything else they ask for
+    // (a row, a switch) happens as usual.
+    QCoreApplication::processEvents();
+    searching = false;
+}
+
+void trigonix::setUpResultTable()
+{
+    QTableWidget *table = ui->itemList;
+    installTypeAhead(table);
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        [table](int column, Qt::SortOrder order) {
+            if (table->isSortingEnabled())
+                sortRows(table, column, order);
+        });
+}
+
+void trigonix::addRow(float length, float height, float hypotenuse, float angle)
+{
+    const int row = ui->itemList->rowCount();
+    ui->itemList->insertRow(row);
+    setRowItems(ui->itemList, row, length, height, hypotenuse, angle);
+}
+
+void trigonix::noteChangedOptions()
+{
+    // A list made with other options is still shown; say so until the next
+    // Calculate.
+    if (ui->itemList->rowCount() > 0) {
+        ui->statusBar->showMessage(
+            tr("The list still shows the former options: press Calculate for the new ones"));
+    }
+}
+
+void trigonix::on_studlessSelector_stateChanged()
+{
+    ui->itemList->setRowCount(0);
+    // No row is left, so neither is its drawing.
+    clearDrawing();
+    const bool studless = ui->studlessSelector->isChecked();
+    const QString heightUnit = studless ? tr("Holes") : tr("Bricks");
+    ui->itemList->setHorizontalHeaderLabels({ tr("Holes"), heightUnit, tr("Holes"), tr("Angle") });
+    // The height field counts in the same unit as its column.
+    ui->heightLabel->setText(studless ? tr("Max. height (holes)") : tr("Max. height (bricks)"));
+    // The count of the emptied list no longer holds.
+    ui->statusBar->clearMessage();
+}
