@@ -65,9 +65,7 @@ Frame sideFrame(const std::vector<FigureCall> &figures, Leg leg)
 {
     for (const FigureCall &call : figures) {
         if (call.leg == leg) {
-            const bool turned =
-                call.figure == Figure::RotatedBrick || call.figure == Figure::RotatedOffsetBrick;
-            return { double(call.x), double(call.y), call.angle, turned };
+            return { double(call.x), double(call.y), call.angle, isRotated(call.figure) };
         }
     }
     return { 0, 0, 0, false };
@@ -304,125 +302,160 @@ void turnQuarter(TriangleModel &model)
         *point = turnedQuarter(*point);
 }
 
+// The base in the middle layer, the hypotenuse one layer in front; a
+// studless upright stands one layer behind, a stack on the base.
+constexpr double baseLayer = 0;
+constexpr double hypotenuseLayer = -layerDepth;
+constexpr double uprightLayer = layerDepth;
+
+// Where the pins go, LDU along their rows from each row's start.
+constexpr int firstPin = pitch;
+
+// The top of the vertical leg: the drawn stack's highest hole above the
+// corner, or the studless upright's hole the height up from it.
+QPointF legTopOf(const TriangleValues &values, const std::vector<FigureCall> &figures,
+    QPointF corner)
+{
+    if (values.studless)
+        return corner - QPointF(0, pitch * double(values.height));
+    QPointF top = corner;
+    for (const FigureCall &call : figures) {
+        for (QPointF hole : holeCentres(call)) {
+            if (call.leg == Leg::Height && std::abs(hole.x() - corner.x()) < 1 && hole.y() < top.y())
+                top = hole;
+        }
+    }
+    return top;
+}
+
+void addStep(TriangleModel &model, BuildStep::Adds adds, std::vector<ModelPart> parts)
+{
+    model.steps.push_back({ adds, std::move(parts) });
+}
+
+// The base, the pin at the corner, the drawing's upright (its first hole on
+// the corner, going up) and the pins the hypotenuse goes on.
+void addStudlessSteps(
+    TriangleModel &model, const std::vector<FigureCall> &figures, int cornerPin)
+{
+    addStep(model, BuildStep::Adds::Base,
+        buildRow(sideFrame(figures, Leg::Base), rowPieces({ firstPin, cornerPin }, 0),
+            PlateSide::Below, LDrawColour::base, baseLayer));
+    addStep(model, BuildStep::Adds::Pins, { pinThrough(model.corner, baseLayer, uprightLayer) });
+    const int uprightTop = int(std::lround(firstPin + (model.corner.y() - model.legTop.y())));
+    addStep(model, BuildStep::Adds::Height,
+        buildRow(sideFrame(figures, Leg::Height), rowPieces({ firstPin, uprightTop }, 0),
+            PlateSide::OnStuds, LDrawColour::height, uprightLayer));
+    addStep(model, BuildStep::Adds::Pins,
+        { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
+            pinThrough(model.top, uprightLayer, hypotenuseLayer) });
+}
+
+// The drawing's stack on the base's studs: its plates, then bricks up to the
+// one whose hole takes the top pin.
+struct DrawnStack
+{
+    int stud = 0; // the left of its two studs, from the base's start
+    int plates = 0;
+    int bricks = 0;
+    bool offset = false;
+};
+
+DrawnStack drawnStack(const std::vector<FigureCall> &figures)
+{
+    DrawnStack stack;
+    for (const FigureCall &call : figures) {
+        if (call.leg != Leg::Height)
+            continue;
+        stack.stud = call.x / pitch;
+        if (call.figure == Figure::Plate) {
+            ++stack.plates;
+        } else {
+            ++stack.bricks;
+            stack.offset = call.figure == Figure::OffsetBrick;
+        }
+    }
+    return stack;
+}
+
+// A joint of the base right under the stack is bridged by the stack's bottom
+// plate, made a 1 x 4 with two studs either side of it; the plate under the
+// base would add nothing.
+struct StackBridge
+{
+    std::vector<int> joints; // the base's joints it bridges: none or one
+    int bottomPlateStud;
+};
+
+StackBridge stackBridge(const std::vector<RowPiece> &basePieces, const DrawnStack &stack)
+{
+    if (stack.plates > 0) {
+        for (int joint : rowJoints(basePieces)) {
+            if (joint - 2 <= stack.stud && stack.stud <= joint)
+                return { { joint }, joint - 2 };
+        }
+    }
+    return { {}, stack.stud };
+}
+
+std::vector<ModelPart> stackParts(
+    const Frame &flat, const DrawnStack &stack, const StackBridge &bridge)
+{
+    std::vector<ModelPart> parts;
+    double bottom = -brickHeight;
+    auto put = [&](const LDrawPart &part, int stud) {
+        parts.push_back(placeIn(flat, part, pitch * stud, bottom, LDrawColour::height, baseLayer));
+        bottom -= part.bodyHeight();
+    };
+    // The 1 x 2 and 1 x 4 plates and the 1 x 2 technic brick are listed
+    // parts (tst_ldraw checks).
+    for (int k = 0; k < stack.plates; ++k)
+        put(k == 0 && !bridge.joints.empty() ? *plate(4) : *plate(2),
+            k == 0 ? bridge.bottomPlateStud : stack.stud);
+    const LDrawPart &holed = stack.offset ? offsetBrick() : *technicBrick(2);
+    for (int high : plainStack(stack.bricks - 1))
+        put(high == 1 ? holed : *tallBrick(high), stack.stud);
+    if (stack.bricks > 0)
+        put(holed, stack.stud);
+    return parts;
+}
+
+// The base, reaching under both of the stack's studs, the stack and the pins
+// the hypotenuse goes on.
+void addStackedSteps(TriangleModel &model, const std::vector<FigureCall> &figures)
+{
+    const DrawnStack stack = drawnStack(figures);
+    const std::vector<RowPiece> basePieces = rowPieces({ firstPin }, stack.stud + 2);
+    const StackBridge bridge = stackBridge(basePieces, stack);
+    const Frame flat = sideFrame(figures, Leg::Base);
+    addStep(model, BuildStep::Adds::Base,
+        buildRow(flat, basePieces, PlateSide::Below, LDrawColour::base, baseLayer, bridge.joints));
+    addStep(model, BuildStep::Adds::Height, stackParts(flat, stack, bridge));
+    addStep(model, BuildStep::Adds::Pins,
+        { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
+            pinThrough(model.top, baseLayer, hypotenuseLayer) });
+}
+
 } // namespace
 
 TriangleModel triangleModel(const TriangleValues &values)
 {
-    // The base in the middle layer, the hypotenuse one layer in front; a
-    // studless upright stands one layer behind, a stack on the base.
-    constexpr double baseLayer = 0;
-    constexpr double hypotenuseLayer = -layerDepth;
-    constexpr double uprightLayer = layerDepth;
-
     const double length = double(values.length);
+    const std::vector<FigureCall> figures = triangleFigures(values);
 
     TriangleModel model;
     model.firstHole = firstHole;
     model.corner = QPointF(firstHole.x() + pitch * length, firstHole.y());
-    // The top of the vertical leg: the drawn stack's highest hole above the
-    // corner, or the studless upright's hole the height up from it.
-    const std::vector<FigureCall> figures = triangleFigures(values);
-    if (values.studless) {
-        model.legTop = model.corner - QPointF(0, pitch * double(values.height));
-    } else {
-        model.legTop = model.corner;
-        for (const FigureCall &call : figures) {
-            for (QPointF hole : holeCentres(call)) {
-                if (call.leg == Leg::Height && std::abs(hole.x() - model.corner.x()) < 1
-                    && hole.y() < model.legTop.y())
-                    model.legTop = hole;
-            }
-        }
-    }
-    const double heightLdu = model.corner.y() - model.legTop.y();
-
-    const Frame flat = sideFrame(figures, Leg::Base);
+    model.legTop = legTopOf(values, figures, model.corner);
     const Frame hypotenuseFrame = sideFrame(figures, Leg::Hypotenuse);
-    const int firstPin = pitch;
-    const int cornerPin = int(std::lround(firstPin + pitch * length));
     const int topPin = int(std::lround(firstPin + pitch * hypotenuseTopHole(values.hypotenuse)));
     model.top = hypotenuseFrame.place(topPin, -holeHeight);
 
-    auto addStep = [&model](BuildStep::Adds adds, std::vector<ModelPart> parts) {
-        model.steps.push_back({ adds, std::move(parts) });
-    };
-    if (values.studless) {
-        addStep(BuildStep::Adds::Base,
-            buildRow(flat, rowPieces({ firstPin, cornerPin }, 0), PlateSide::Below,
-                LDrawColour::base, baseLayer));
-        addStep(BuildStep::Adds::Pins, { pinThrough(model.corner, baseLayer, uprightLayer) });
-        // The drawing's upright: its first hole on the corner, going up.
-        const Frame upright = sideFrame(figures, Leg::Height);
-        const int uprightTop = int(std::lround(firstPin + heightLdu));
-        addStep(BuildStep::Adds::Height,
-            buildRow(upright, rowPieces({ firstPin, uprightTop }, 0), PlateSide::OnStuds,
-                LDrawColour::height, uprightLayer));
-        addStep(BuildStep::Adds::Pins,
-            { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
-                pinThrough(model.top, uprightLayer, hypotenuseLayer) });
-    } else {
-        // The drawing's stack on the base's studs: its plates, then bricks
-        // up to the one whose hole takes the top pin.
-        int stackX = 0;
-        int plates = 0;
-        int bricks = 0;
-        bool offsetStack = false;
-        for (const FigureCall &call : figures) {
-            if (call.leg != Leg::Height)
-                continue;
-            stackX = call.x;
-            if (call.figure == Figure::Plate) {
-                ++plates;
-            } else {
-                ++bricks;
-                offsetStack = call.figure == Figure::OffsetBrick;
-            }
-        }
-        // The base reaches under both of the stack's studs.
-        const int stackStud = stackX / pitch;
-        const std::vector<RowPiece> basePieces = rowPieces({ firstPin }, stackStud + 2);
-
-        // A joint of the base right under the stack is bridged by the stack's
-        // bottom plate, made a 1 x 4 with two studs either side of it; the
-        // plate under the base would add nothing.
-        std::vector<int> bridgedByStack;
-        int bottomPlateStud = stackStud;
-        if (plates > 0) {
-            for (int joint : rowJoints(basePieces)) {
-                if (joint - 2 <= stackStud && stackStud <= joint) {
-                    bridgedByStack.push_back(joint);
-                    bottomPlateStud = joint - 2;
-                    break;
-                }
-            }
-        }
-        addStep(BuildStep::Adds::Base,
-            buildRow(flat, basePieces, PlateSide::Below, LDrawColour::base, baseLayer,
-                bridgedByStack));
-
-        std::vector<ModelPart> stack;
-        double bottom = -brickHeight;
-        auto put = [&](const LDrawPart &part, int stud) {
-            stack.push_back(
-                placeIn(flat, part, pitch * stud, bottom, LDrawColour::height, baseLayer));
-            bottom -= part.bodyHeight();
-        };
-        // The 1 x 2 and 1 x 4 plates and the 1 x 2 technic brick are listed
-        // parts (tst_ldraw checks).
-        for (int k = 0; k < plates; ++k)
-            put(k == 0 && !bridgedByStack.empty() ? *plate(4) : *plate(2),
-                k == 0 ? bottomPlateStud : stackStud);
-        const LDrawPart &holed = offsetStack ? offsetBrick() : *technicBrick(2);
-        for (int high : plainStack(bricks - 1))
-            put(high == 1 ? holed : *tallBrick(high), stackStud);
-        if (bricks > 0)
-            put(holed, stackStud);
-        addStep(BuildStep::Adds::Height, stack);
-        addStep(BuildStep::Adds::Pins,
-            { pinThrough(model.firstHole, baseLayer, hypotenuseLayer),
-                pinThrough(model.top, baseLayer, hypotenuseLayer) });
-    }
-    addStep(BuildStep::Adds::Hypotenuse,
+    if (values.studless)
+        addStudlessSteps(model, figures, int(std::lround(firstPin + pitch * length)));
+    else
+        addStackedSteps(model, figures);
+    addStep(model, BuildStep::Adds::Hypotenuse,
         buildRow(hypotenuseFrame, rowPieces({ firstPin, topPin }, 0), PlateSide::OnStuds,
             LDrawColour::hypotenuse, hypotenuseLayer));
     if (values.turned)

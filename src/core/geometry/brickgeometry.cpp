@@ -79,6 +79,17 @@ int clampedOffsetHoles(int n)
     return n >= 3 ? 2 : n;
 }
 
+bool isOffset(Figure figure)
+{
+    return figure == Figure::OffsetBrick || figure == Figure::RotatedOffsetBrick;
+}
+
+// The studs of a brick figure as drawn: its length within what exists.
+int studCount(const FigureCall &call)
+{
+    return isOffset(call.figure) ? clampedOffsetHoles(call.n) : clampedBrickLength(call.n);
+}
+
 // x - trunc(x) in single precision, for x >= 1.
 float frac(float x)
 {
@@ -119,15 +130,18 @@ bool FigureCall::operator==(const FigureCall &other) const
         && angle == other.angle && studs == other.studs && leg == other.leg;
 }
 
+bool isRotated(Figure figure)
+{
+    return figure == Figure::RotatedBrick || figure == Figure::RotatedOffsetBrick;
+}
+
 std::vector<QPointF> holeCentres(const FigureCall &call)
 {
-    const bool offset =
-        call.figure == Figure::OffsetBrick || call.figure == Figure::RotatedOffsetBrick;
-    const bool rotated =
-        call.figure == Figure::RotatedBrick || call.figure == Figure::RotatedOffsetBrick;
     if (call.figure == Figure::Plate)
         return {};
-    const int n = offset ? clampedOffsetHoles(call.n) : clampedBrickLength(call.n);
+    const bool offset = isOffset(call.figure);
+    const bool rotated = isRotated(call.figure);
+    const int n = studCount(call);
     const FigureRotation m(rotated ? call.angle : 0.0f);
     std::vector<QPointF> centres;
     for (int i = offset ? 0 : 1; i < n; ++i) {
@@ -138,73 +152,59 @@ std::vector<QPointF> holeCentres(const FigureCall &call)
     return centres;
 }
 
-std::vector<Shape> brickShapes(int x, int y, int n, int studs)
+namespace {
+
+// Any of the four bricks: the body, then stud by stud from the left the hole
+// of that stud's cell (a brick has none in its first) and the stud. A
+// rotated figure is drawn in outline.
+std::vector<Shape> holedBrickShapes(const FigureCall &call)
 {
-    const std::vector<QPointF> holes = holeCentres({ Figure::Brick, x, y, n, 0, studs, Leg::Base });
-    n = clampedBrickLength(n);
-    const int top = y - brickHeight;
+    const bool rotated = isRotated(call.figure);
+    const bool offset = isOffset(call.figure);
+    const std::vector<QPointF> holes = holeCentres(call);
+    const int n = studCount(call);
+    const FigureRotation m(rotated ? call.angle : 0.0f);
+    const int top = call.y - brickHeight;
     std::vector<Shape> shapes;
-    shapes.push_back(rectangle(x, top, pitch * n, brickHeight));
-    if (studs)
-        addStud(shapes, x + studInset, top);
-    for (int i = 1; i < n; ++i) {
-        addHole(shapes, holes[i - 1]);
-        if (studs)
-            addStud(shapes, x + pitch * i + studInset, top);
+    if (rotated)
+        addRotatedBody(shapes, m, call.x, call.y, pitch * n);
+    else
+        shapes.push_back(rectangle(call.x, top, pitch * n, brickHeight));
+    auto hole = holes.begin();
+    for (int k = 0; k < n; ++k) {
+        if (offset || k > 0)
+            addHole(shapes, *hole++);
+        if (!call.studs)
+            continue;
+        const int left = call.x + pitch * k + studInset;
+        if (rotated)
+            addRotatedStud(shapes, m, left, top);
+        else
+            addStud(shapes, left, top);
     }
     return shapes;
+}
+
+} // namespace
+
+std::vector<Shape> brickShapes(int x, int y, int n, int studs)
+{
+    return holedBrickShapes({ Figure::Brick, x, y, n, 0, studs, Leg::Base });
 }
 
 std::vector<Shape> offsetBrickShapes(int x, int y, int n, int studs)
 {
-    const std::vector<QPointF> holes =
-        holeCentres({ Figure::OffsetBrick, x, y, n, 0, studs, Leg::Base });
-    n = clampedOffsetHoles(n);
-    const int top = y - brickHeight;
-    std::vector<Shape> shapes;
-    shapes.push_back(rectangle(x, top, pitch * n, brickHeight));
-    for (int k = 0; k < n; ++k) {
-        addHole(shapes, holes[k]);
-        if (studs)
-            addStud(shapes, x + pitch * k + studInset, top);
-    }
-    return shapes;
+    return holedBrickShapes({ Figure::OffsetBrick, x, y, n, 0, studs, Leg::Base });
 }
 
 std::vector<Shape> rotatedBrickShapes(int x, int y, int n, float angle, int studs)
 {
-    const std::vector<QPointF> holes =
-        holeCentres({ Figure::RotatedBrick, x, y, n, angle, studs, Leg::Base });
-    n = clampedBrickLength(n);
-    const FigureRotation m(angle);
-    const int top = y - brickHeight;
-    std::vector<Shape> shapes;
-    addRotatedBody(shapes, m, x, y, pitch * n);
-    if (studs)
-        addRotatedStud(shapes, m, x + studInset, top);
-    for (int i = 1; i < n; ++i) {
-        addHole(shapes, holes[i - 1]);
-        if (studs)
-            addRotatedStud(shapes, m, x + pitch * i + studInset, top);
-    }
-    return shapes;
+    return holedBrickShapes({ Figure::RotatedBrick, x, y, n, angle, studs, Leg::Base });
 }
 
 std::vector<Shape> rotatedOffsetBrickShapes(int x, int y, int n, float angle, int studs)
 {
-    const std::vector<QPointF> holes =
-        holeCentres({ Figure::RotatedOffsetBrick, x, y, n, angle, studs, Leg::Base });
-    n = clampedOffsetHoles(n);
-    const FigureRotation m(angle);
-    const int top = y - brickHeight;
-    std::vector<Shape> shapes;
-    addRotatedBody(shapes, m, x, y, pitch * n);
-    for (int k = 0; k < n; ++k) {
-        addHole(shapes, holes[k]);
-        if (studs)
-            addRotatedStud(shapes, m, x + pitch * k + studInset, top);
-    }
-    return shapes;
+    return holedBrickShapes({ Figure::RotatedOffsetBrick, x, y, n, angle, studs, Leg::Base });
 }
 
 std::vector<Shape> plateShapes(int x, int y, int n, int studs)
@@ -222,120 +222,130 @@ std::vector<Shape> plateShapes(int x, int y, int n, int studs)
 
 std::vector<Shape> figureShapes(const FigureCall &call)
 {
-    switch (call.figure) {
-    case Figure::Brick:
-        return brickShapes(call.x, call.y, call.n, call.studs);
-    case Figure::OffsetBrick:
-        return offsetBrickShapes(call.x, call.y, call.n, call.studs);
-    case Figure::RotatedBrick:
-        return rotatedBrickShapes(call.x, call.y, call.n, call.angle, call.studs);
-    case Figure::RotatedOffsetBrick:
-        return rotatedOffsetBrickShapes(call.x, call.y, call.n, call.angle, call.studs);
-    case Figure::Plate:
+    if (call.figure == Figure::Plate)
         return plateShapes(call.x, call.y, call.n, call.studs);
-    }
-    return {};
+    return holedBrickShapes(call);
 }
 
-std::vector<FigureCall> triangleFigures(const TriangleValues &values)
+namespace {
+
+// A triangle's figures in drawing order, each with its side.
+class FigureList
 {
-    const float length = values.length;
-    const float height = values.height;
-    const float hypotenuse = values.hypotenuse;
-    const float angle = values.angle;
-
-    const int li = int(length);
-    const int lh = frac(length) != 0 ? 1 : 0;
-    const int hi = int(height);
-    const float heightFraction = frac(height);
-    const int hypotenuseWhole = int(hypotenuse);
-    const bool halfHole = endsOnHalfHole(hypotenuse);
-    const int pr = int(double(hypotenuse) + 0.5);
-
-    std::vector<FigureCall> calls;
-    auto add = [&calls](Figure figure, int x, int y, int n, float a, Leg leg) {
-        calls.push_back({ figure, x, y, n, a, 1, leg });
-    };
-
-    // The legs meet at the corner hole (20 + 20 L, -14); the vertical leg's
-    // top hole lies straight above it.
-    if (values.studless) {
-        const int hh = heightFraction != 0 ? 1 : 0;
-        add(Figure::Brick, 0, 0, li + 2 - lh, 0, Leg::Base);
-        if (lh)
-            add(Figure::OffsetBrick, pitch * li + pitch, 0, 1, 0, Leg::Base);
-
-        // One upright brick whose first hole is the corner, topped by a
-        // one-hole offset brick for a half-hole height.
-        const int across = pitch * li + Units::halfPitch * lh;
-        add(Figure::RotatedBrick, 0, across, hi + 2 - hh, uprightAngle, Leg::Height);
-        if (hh)
-            add(Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle,
-                Leg::Height);
-    } else {
-        // Whole longest bricks, however much of the last one the triangle
-        // uses; each has one hole fewer than studs.
-        const int baseBricks = li / (longestBrick - 1) + 1;
-        for (int k = 0; k < baseBricks; ++k)
-            add(Figure::Brick, longestBrick * pitch * k, 0, longestBrick, 0, Leg::Base);
-
-        // Plates first, then bricks with a hole above the corner: the middle
-        // hole of a 2-stud brick, or the first of an offset brick for a
-        // half-hole length.
-        const int plates = heightFraction == 0 ? 0 : (heightFraction > 0.5f ? 2 : 1);
-        const int stackX = pitch * (li + lh);
-        if (plates >= 1)
-            add(Figure::Plate, stackX, -brickHeight, 2, 0, Leg::Height);
-        if (plates == 2)
-            add(Figure::Plate, stackX, -brickHeight - plateHeight, 2, 0, Leg::Height);
-        for (int k = 0; k < hi; ++k) {
-            const int y = -brickHeight - plateHeight * plates - brickHeight * k;
-            add(lh ? Figure::OffsetBrick : Figure::Brick, stackX, y, 2, 0, Leg::Height);
-        }
+public:
+    void add(Figure figure, int x, int y, int n, float angle, Leg leg)
+    {
+        calls.push_back({ figure, x, y, n, angle, 1, leg });
     }
 
-    // The hypotenuse: rotated bricks laid end to end from the base's first
-    // hole, m studs in all. A whole-hole row takes m = Pr + 3, which keeps its
-    // hole Pr pitches out, the one on the vertical leg's top, off the joints
-    // between bricks. A half-hole row ends in an offset brick whose last hole
-    // lies m - 0.5 pitches out; m = Pi + 1 (which is Pr when frac(P) >= 0.5)
-    // puts it at Pi + 0.5.
-    // Only tolerance rows lie a quarter to a half hole above a whole hole.
-    // For them Pr is Pi, which would end the row at Pi - 0.5, short of the
-    // leg's top; Pi + 1 ends it at Pi + 0.5, the nearest half hole above that
-    // top, as for every other half-hole row.
-    const int studCount = halfHole ? hypotenuseWhole + 1 : pr + 3;
+    // count of the longest bricks end to end from x.
+    void addLongest(Figure figure, int x, int count, float angle, Leg leg)
+    {
+        for (int k = 0; k < count; ++k)
+            add(figure, x + longestBrick * pitch * k, 0, longestBrick, angle, leg);
+    }
 
-    const int longest = studCount / longestBrick;
-    const int remainder = studCount % longestBrick;
-    const int rest = Units::longestTechnicBrickUpTo(remainder);
-    const int odd = studCount % 2;
+    std::vector<FigureCall> calls;
+};
 
+int wholeHoles(float holes)
+{
+    return int(holes);
+}
+
+int halfHoles(float holes)
+{
+    return frac(holes) != 0 ? 1 : 0;
+}
+
+// The studless legs: a base row, and one upright brick whose first hole is
+// the corner, topped by a one-hole offset brick for a half-hole height.
+void addStudlessLegs(FigureList &figures, const TriangleValues &values)
+{
+    const int li = wholeHoles(values.length);
+    const int lh = halfHoles(values.length);
+    const int hi = wholeHoles(values.height);
+    const int hh = halfHoles(values.height);
+    figures.add(Figure::Brick, 0, 0, li + 2 - lh, 0, Leg::Base);
+    if (lh)
+        figures.add(Figure::OffsetBrick, pitch * li + pitch, 0, 1, 0, Leg::Base);
+
+    const int across = pitch * li + Units::halfPitch * lh;
+    figures.add(Figure::RotatedBrick, 0, across, hi + 2 - hh, uprightAngle, Leg::Height);
+    if (hh)
+        figures.add(Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle,
+            Leg::Height);
+}
+
+// The legs with studs: a base of whole longest bricks, however much of the
+// last one the triangle uses (each has one hole fewer than studs), and a
+// stack on it: plates first, then bricks with a hole above the corner, the
+// middle hole of a 2-stud brick or the first of an offset brick for a
+// half-hole length.
+void addStackedLegs(FigureList &figures, const TriangleValues &values)
+{
+    const int li = wholeHoles(values.length);
+    const int lh = halfHoles(values.length);
+    figures.addLongest(Figure::Brick, 0, li / (longestBrick - 1) + 1, 0, Leg::Base);
+
+    const float heightFraction = frac(values.height);
+    const int plates = heightFraction == 0 ? 0 : (heightFraction > 0.5f ? 2 : 1);
+    const int stackX = pitch * (li + lh);
+    for (int k = 0; k < plates; ++k)
+        figures.add(Figure::Plate, stackX, -brickHeight - plateHeight * k, 2, 0, Leg::Height);
+    for (int k = 0; k < wholeHoles(values.height); ++k) {
+        const int y = -brickHeight - plateHeight * plates - brickHeight * k;
+        figures.add(lh ? Figure::OffsetBrick : Figure::Brick, stackX, y, 2, 0, Leg::Height);
+    }
+}
+
+// The hypotenuse: rotated bricks laid end to end from the base's first hole,
+// m studs in all, so that the hole the top pin takes, t pitches out
+// (hypotenuseTopHole()), lies on the vertical leg's top. A whole-hole row
+// takes m = t + 3, which keeps that hole off the joints between bricks. A
+// half-hole row ends in an offset brick whose last hole lies m - 0.5
+// pitches out: m = t + 0.5.
+void addHypotenuse(FigureList &figures, float hypotenuse, float angle)
+{
+    const bool halfHole = endsOnHalfHole(hypotenuse);
+    const double topHole = hypotenuseTopHole(hypotenuse);
+    const int studs = halfHole ? int(topHole + 0.5) : int(topHole) + 3;
+
+    const int longest = studs / longestBrick;
+    const int rest = Units::longestTechnicBrickUpTo(studs % longestBrick);
+    const int restX = longestBrick * pitch * longest;
     if (!halfHole) {
         // A 2-stud brick goes at the corner, ahead of the longest ones; any
         // other short brick ends the row.
-        int x = 0;
-        if (rest == 2) {
-            add(Figure::RotatedBrick, 0, 0, 2, angle, Leg::Hypotenuse);
-            x = 2 * pitch;
-        }
-        for (int k = 0; k < longest; ++k)
-            add(Figure::RotatedBrick, x + longestBrick * pitch * k, 0, longestBrick, angle,
-                Leg::Hypotenuse);
+        const bool twoFirst = rest == 2;
+        if (twoFirst)
+            figures.add(Figure::RotatedBrick, 0, 0, 2, angle, Leg::Hypotenuse);
+        figures.addLongest(
+            Figure::RotatedBrick, twoFirst ? 2 * pitch : 0, longest, angle, Leg::Hypotenuse);
         if (rest >= 4)
-            add(Figure::RotatedBrick, longestBrick * pitch * longest, 0, rest, angle,
-                Leg::Hypotenuse);
+            figures.add(Figure::RotatedBrick, restX, 0, rest, angle, Leg::Hypotenuse);
     } else {
-        for (int k = 0; k < longest; ++k)
-            add(Figure::RotatedBrick, longestBrick * pitch * k, 0, longestBrick, angle,
-                Leg::Hypotenuse);
+        figures.addLongest(Figure::RotatedBrick, 0, longest, angle, Leg::Hypotenuse);
         if (rest >= 2)
-            add(Figure::RotatedBrick, longestBrick * pitch * longest, 0, rest, angle,
-                Leg::Hypotenuse);
-        add(Figure::RotatedOffsetBrick, pitch * (longestBrick * longest + rest), 0, 1 + odd, angle,
+            figures.add(Figure::RotatedBrick, restX, 0, rest, angle, Leg::Hypotenuse);
+        figures.add(Figure::RotatedOffsetBrick, restX + pitch * rest, 0, 1 + studs % 2, angle,
             Leg::Hypotenuse);
     }
-    return calls;
+}
+
+} // namespace
+
+std::vector<FigureCall> triangleFigures(const TriangleValues &values)
+{
+    // The legs meet at the corner hole (20 + 20 L, -14); the vertical leg's
+    // top hole lies straight above it.
+    FigureList figures;
+    if (values.studless)
+        addStudlessLegs(figures, values);
+    else
+        addStackedLegs(figures, values);
+    addHypotenuse(figures, values.hypotenuse, values.angle);
+    return figures.calls;
 }
 
 std::vector<Shape> triangleShapes(const TriangleValues &values)

@@ -38,6 +38,8 @@ std::vector<Shape> plateShapes(int x, int y, int n, int studs);
 
 enum class Figure { Brick, OffsetBrick, RotatedBrick, RotatedOffsetBrick, Plate };
 
+bool isRotated(Figure figure);
+
 // The upright brick of the studless leg: a right angle in single precision,
 // as a row's angle is.
 constexpr float uprightAngle = float(Units::pi / 2);
@@ -60,7 +62,8 @@ private:
 };
 
 // A hypotenuse (in holes) a quarter to three quarters of a hole past a whole
-// hole is drawn ending on the half hole between.
+// hole is drawn ending on the half hole between: a tolerance row a quarter to
+// a half hole past a whole hole ends on the half hole just above the leg's top.
 bool endsOnHalfHole(float hypotenuse);
 
 // The hypotenuse's hole, in holes from the first hole, that meets the
