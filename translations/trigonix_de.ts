@@ -350,22 +350,6 @@
 <context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
-        <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>
-        <translation>--%1: ganze Zahl von 1 bis %2 erwartet, nicht „%3“</translation>
-    </message>
-    <message>
-        <source>--angle: expected an angle above 0 and below 90 degrees, not &quot;%1&quot;</source>
-        <translation>--angle: Winkel über 0 und unter 90 Grad erwartet, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--brace: expected an angle above 0 and below 180 degrees, not &quot;%1&quot;</source>
-        <translation>--brace: Winkel über 0 und unter 180 Grad erwartet, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--%1: expected a number above 0, not &quot;%2&quot;</source>
-        <translation>--%1: Zahl über 0 erwartet, nicht „%2“</translation>
-    </message>
-    <message>
         <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
         <translation>Stattdessen die Dreiecke auflisten, die DEG Grad für ihre Größe am nächsten kommen: Jedes liegt näher daran als jedes kürzere. Die Schalter unten legen fest, welche Bauarten verwendet werden dürfen; ohne Höchstwerte bis %1 Löcher mal %2 Steine.</translation>
     </message>
@@ -438,38 +422,6 @@
         <translation>--%1 gilt nicht für --brace</translation>
     </message>
     <message>
-        <source>--max-liftarm: expected a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>--max-liftarm: ganze Zahl von %1 bis %2 erwartet, nicht „%3“</translation>
-    </message>
-    <message>
-        <source>--max-liftarm needs --brace DEG</source>
-        <translation>--max-liftarm braucht --brace DEG</translation>
-    </message>
-    <message>
-        <source>--any-kind needs --angle DEG</source>
-        <translation>--any-kind braucht --angle DEG</translation>
-    </message>
-    <message>
-        <source>--format: expected text, csv or json, not &quot;%1&quot;</source>
-        <translation>--format: text, csv oder json erwartet, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--parts needs --draw ROW</source>
-        <translation>--parts braucht --draw ROW</translation>
-    </message>
-    <message>
-        <source>-o needs --draw ROW</source>
-        <translation>-o braucht --draw ROW</translation>
-    </message>
-    <message>
-        <source>--scale needs --draw ROW</source>
-        <translation>--scale braucht --draw ROW</translation>
-    </message>
-    <message>
-        <source>--draw: expected a %1 number from 1, not &quot;%2&quot;</source>
-        <translation>--draw: als %1 eine Zahl ab 1 erwartet, nicht „%2“</translation>
-    </message>
-    <message>
         <source>candidate</source>
         <translation>Kandidat</translation>
     </message>
@@ -480,14 +432,6 @@
     <message>
         <source>--draw needs -o FILE or --parts</source>
         <translation>--draw braucht -o FILE oder --parts</translation>
-    </message>
-    <message>
-        <source>--scale needs -o FILE</source>
-        <translation>--scale braucht -o FILE</translation>
-    </message>
-    <message>
-        <source>-o: cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
-        <translation>-o: Format von „%1“ nicht erkennbar; einen Dateinamen mit der Endung %2 verwenden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text in the system&apos;s character encoding; a file name must be, or another file would be written</source>
@@ -536,6 +480,34 @@
     <message>
         <source>rows</source>
         <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>expected text, csv or json, not &quot;%1&quot;</source>
+        <translation>text, csv oder json erwartet, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>expected a %1 number from 1, not &quot;%2&quot;</source>
+        <translation>als %1 eine Zahl ab 1 erwartet, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
+        <translation>Format von „%1“ nicht erkennbar; einen Dateinamen mit der Endung %2 verwenden</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>searching up to %1 holes long and %2 bricks high (studless: %3 holes); --max-length and --max-height search further</source>
+        <translation>Suche bis %1 Löcher lang und %2 Steine hoch (noppenlos: %3 Löcher); --max-length und --max-height suchen weiter</translation>
+    </message>
+    <message>
+        <source>searching up to %1 holes long and %2 bricks high; --max-length and --max-height search further</source>
+        <translation>Suche bis %1 Löcher lang und %2 Steine hoch; --max-length und --max-height suchen weiter</translation>
     </message>
 </context>
 <context>

@@ -350,22 +350,6 @@
 <context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
-        <source>--%1: expected a whole number from 1 to %2, not &quot;%3&quot;</source>
-        <translation>--%1&#xa0;: nombre entier de 1 à %2 attendu, et non «&#xa0;%3&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--angle: expected an angle above 0 and below 90 degrees, not &quot;%1&quot;</source>
-        <translation>--angle&#xa0;: angle supérieur à 0 et inférieur à 90 degrés attendu, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--brace: expected an angle above 0 and below 180 degrees, not &quot;%1&quot;</source>
-        <translation>--brace&#xa0;: angle supérieur à 0 et inférieur à 180 degrés attendu, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--%1: expected a number above 0, not &quot;%2&quot;</source>
-        <translation>--%1&#xa0;: nombre supérieur à 0 attendu, et non «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
         <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
         <translation>Lister plutôt les triangles les plus proches de DEG degrés pour leur taille&#xa0;: chacun en est plus proche que tout triangle plus court. Les options ci-dessous indiquent quels types de montage sont permis&#xa0;; sans maximums, jusqu’à %1 trous sur %2 briques.</translation>
     </message>
@@ -438,38 +422,6 @@
         <translation>--%1 ne s’applique pas à --brace</translation>
     </message>
     <message>
-        <source>--max-liftarm: expected a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>--max-liftarm&#xa0;: nombre entier de %1 à %2 attendu, et non «&#xa0;%3&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--max-liftarm needs --brace DEG</source>
-        <translation>--max-liftarm nécessite --brace DEG</translation>
-    </message>
-    <message>
-        <source>--any-kind needs --angle DEG</source>
-        <translation>--any-kind nécessite --angle DEG</translation>
-    </message>
-    <message>
-        <source>--format: expected text, csv or json, not &quot;%1&quot;</source>
-        <translation>--format&#xa0;: text, csv ou json attendu, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--parts needs --draw ROW</source>
-        <translation>--parts nécessite --draw ROW</translation>
-    </message>
-    <message>
-        <source>-o needs --draw ROW</source>
-        <translation>-o nécessite --draw ROW</translation>
-    </message>
-    <message>
-        <source>--scale needs --draw ROW</source>
-        <translation>--scale nécessite --draw ROW</translation>
-    </message>
-    <message>
-        <source>--draw: expected a %1 number from 1, not &quot;%2&quot;</source>
-        <translation>--draw&#xa0;: numéro de %1 à partir de 1 attendu, et non «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
         <source>candidate</source>
         <translation>candidat</translation>
     </message>
@@ -480,14 +432,6 @@
     <message>
         <source>--draw needs -o FILE or --parts</source>
         <translation>--draw nécessite -o FILE ou --parts</translation>
-    </message>
-    <message>
-        <source>--scale needs -o FILE</source>
-        <translation>--scale nécessite -o FILE</translation>
-    </message>
-    <message>
-        <source>-o: cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
-        <translation>-o&#xa0;: impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text in the system&apos;s character encoding; a file name must be, or another file would be written</source>
@@ -536,6 +480,34 @@
     <message>
         <source>rows</source>
         <translation>lignes</translation>
+    </message>
+    <message>
+        <source>expected text, csv or json, not &quot;%1&quot;</source>
+        <translation>text, csv ou json attendu, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>expected a %1 number from 1, not &quot;%2&quot;</source>
+        <translation>numéro de %1 à partir de 1 attendu, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
+        <translation>impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 nécessite %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>searching up to %1 holes long and %2 bricks high (studless: %3 holes); --max-length and --max-height search further</source>
+        <translation>recherche jusqu’à %1 trous de long et %2 briques de haut (sans tenons&#xa0;: %3 trous)&#xa0;; --max-length et --max-height cherchent plus loin</translation>
+    </message>
+    <message>
+        <source>searching up to %1 holes long and %2 bricks high; --max-length and --max-height search further</source>
+        <translation>recherche jusqu’à %1 trous de long et %2 briques de haut&#xa0;; --max-length et --max-height cherchent plus loin</translation>
     </message>
 </context>
 <context>

@@ -76,11 +76,18 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
     if (command.action == Command::Action::List && (!query.maxLength || !query.maxHeight)) {
         // The first search is on bricks, the last on a beam if any is.
         const std::vector<SearchOptions> searches = allowedSearches(query);
-        err << "trigonix-cli: searching up to " << *searches.front().maxLength << " holes long and "
-            << *searches.front().maxHeight << " bricks high";
-        if (query.studless)
-            err << " (studless: " << *searches.back().maxHeight << " holes)";
-        err << "; --max-length and --max-height search further\n";
+        const SearchOptions &first = searches.front();
+        const QString range = query.studless
+            ? CommandLine::tr("searching up to %1 holes long and %2 bricks high (studless: %3 "
+                              "holes); --max-length and --max-height search further")
+                  .arg(*first.maxLength)
+                  .arg(*first.maxHeight)
+                  .arg(*searches.back().maxHeight)
+            : CommandLine::tr("searching up to %1 holes long and %2 bricks high; --max-length "
+                              "and --max-height search further")
+                  .arg(*first.maxLength)
+                  .arg(*first.maxHeight);
+        err << "trigonix-cli: " << range << '\n';
         err.flush();
     }
     const std::vector<AngleCandidate> candidates = Trigonix::findAngle(query);

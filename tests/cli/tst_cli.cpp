@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 #include "dialogs/about.h"
+#include "cli/commandline.h"
 #include "cli/listing.h"
 #include "cli/output.h"
 #include "core/files/drawingfile.h"
@@ -184,6 +185,8 @@ private slots:
 
     void rejectsBadInput_data();
     void rejectsBadInput();
+    void reportsTheFirstFault_data();
+    void reportsTheFirstFault();
     void refusesAsTheWindowDoes_data();
     void refusesAsTheWindowDoes();
     void fullDiskKeepsTheFile_data();
@@ -842,6 +845,59 @@ void CliTest::rejectsBadInput_data()
         "-o", "out.png" } << existing << "3 candidates";
 }
 
+// With several faults, the one the command depends on most is named: the
+// kind of listing, then the search, the finder, the format, the drawing.
+void CliTest::reportsTheFirstFault_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("maximum before angle") << QStringList { "--angle", "abc", "--max-length", "x" }
+                                          << "--max-length: expected a whole number from 1 to "
+                                             "9999, not \"x\"";
+    QTest::newRow("triangle switch before liftarm") << QStringList { "--brace", "30", "--studless",
+        "--max-liftarm", "99" } << "--studless does not apply to --brace";
+    QTest::newRow("brace angle before triangle switch")
+        << QStringList { "--brace", "x", "--studless" }
+        << "--brace: expected an angle above 0 "
+           "and below 180 degrees, not \"x\"";
+    QTest::newRow("liftarm without brace before any kind")
+        << QStringList { "--max-liftarm", "5", "--any-kind" } << "--max-liftarm needs --brace DEG";
+    QTest::newRow("any kind without angle before format")
+        << QStringList { "--any-kind", "--format", "xml" } << "--any-kind needs --angle DEG";
+    QTest::newRow("format before row") << QStringList { "--format", "xml", "--draw", "x" }
+                                       << "--format: expected text, csv or json, not \"xml\"";
+    QTest::newRow("drawing without a file before scale")
+        << QStringList { "--draw", "1", "--scale", "2" } << "--draw needs -o FILE or --parts";
+    QTest::newRow("parts, scale, no file")
+        << QStringList { "--draw", "1", "--parts", "--scale", "x" } << "--scale needs -o FILE";
+    QTest::newRow("file's format before scale")
+        << QStringList { "--draw", "1", "-o", "a.xyz", "--scale", "x" }
+        << "-o: cannot tell the format of \"a.xyz\"; use a file name ending in .png or .svg or "
+           ".ldr or .pdf";
+    QTest::newRow("candidate, not row")
+        << QStringList { "--brace", "30", "--draw", "zero", "-o", "a.png" }
+        << "--draw: expected a candidate number from 1, not "
+           "\"zero\"";
+    QTest::newRow("parts before file")
+        << QStringList { "--scale", "2", "-o", "a.xyz", "--parts" } << "--parts needs --draw ROW";
+    QTest::newRow("twice before help") << QStringList { "--max-length", "1", "--max-length", "2",
+        "--help" } << "--max-length is given 2 times; give it once";
+    QTest::newRow("stray before maximum")
+        << QStringList { "stray", "--max-length", "x" } << "unexpected argument \"stray\"";
+    QTest::newRow("all well") << QStringList { "--angle", "30", "--any-kind", "--draw", "2",
+        "--parts", "--format", "csv" }
+                              << "";
+}
+
+void CliTest::reportsTheFirstFault()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Trigonix::Cli::Command command =
+        Trigonix::Cli::parseCommandLine(QStringList { "trigonix-cli" } + arguments);
+    QCOMPARE(command.error, message);
+}
+
 // Status 2, one message on standard error, nothing on standard output, and
 // the working directory exactly as it was.
 void CliTest::rejectsBadInput()
@@ -1022,7 +1078,15 @@ void CliTest::angleSaysWhatItSearches()
 {
     const CliRun run = runCli({ "--angle", "12.5", "--studless", "--format", "csv" }, newWorkDir());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains("60 holes long and 40 bricks high (studless: 48 holes)"), run.err);
+    QCOMPARE(QString::fromUtf8(run.err),
+        "trigonix-cli: searching up to 60 holes long and 40 bricks high (studless: 48 holes); "
+        "--max-length and --max-height search further\n");
+    // In the user's language, like every word of the command line's.
+    const CliRun german = runCli({ "--angle", "12.5", "--format", "csv" }, newWorkDir(),
+        QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(QString::fromUtf8(german.err),
+        "trigonix-cli: Suche bis 60 Löcher lang und 40 Steine hoch; --max-length und "
+        "--max-height suchen weiter\n");
 
     Trigonix::AngleQuery query;
     query.targetDegrees = 12.5;

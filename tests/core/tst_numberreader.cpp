@@ -45,33 +45,55 @@ void NumberReaderTest::decimals_data()
 
     const auto point = DecimalSeparators::Point;
     const auto local = DecimalSeparators::PointOrLocale;
-    QTest::newRow("point") << "C" << "2.5" << point << 2.5 << true;
-    QTest::newRow("German point, read as a point") << "de_DE" << "2.5" << local << 2.5 << true;
-    QTest::newRow("German comma") << "de_DE" << "0,5" << local << 0.5 << true;
+    QTest::newRow("point") << "C"
+                           << "2.5" << point << 2.5 << true;
+    QTest::newRow("German point, read as a point") << "de_DE"
+                                                   << "2.5" << local << 2.5 << true;
+    QTest::newRow("German comma") << "de_DE"
+                                  << "0,5" << local << 0.5 << true;
     QTest::newRow("German comma where the point only counts")
-        << "de_DE" << "0,5" << point << noNumber << false;
-    QTest::newRow("comma in English: no grouping") << "en_US" << "1,000" << local << noNumber
-                                                   << false;
-    QTest::newRow("German 1.000 is one, not a thousand") << "de_DE" << "1.000" << local << 1.0
-                                                         << true;
-    QTest::newRow("German grouping refused") << "de_DE" << "1.000,5" << local << noNumber << false;
-    QTest::newRow("French comma") << "fr_FR" << "12,25" << local << 12.25 << true;
-    QTest::newRow("blanks around") << "C" << " 2.5 " << point << 2.5 << true;
-    QTest::newRow("German blanks around") << "de_DE" << " 2,5 " << local << 2.5 << true;
-    QTest::newRow("blank inside") << "C" << "2. 5" << point << noNumber << false;
-    QTest::newRow("plus") << "C" << "+2.5" << point << 2.5 << true;
-    QTest::newRow("no leading digit") << "C" << ".5" << point << 0.5 << true;
-    QTest::newRow("minus: a number, not a tolerance") << "C" << "-2.5" << point << -2.5 << false;
-    QTest::newRow("zero") << "C" << "0" << point << 0.0 << false;
-    QTest::newRow("exponent") << "C" << "1e-3" << point << 0.001 << true;
-    QTest::newRow("overflow reads as infinity") << "C" << "1e999" << point << inf << false;
-    QTest::newRow("underflow") << "C" << "1e-999" << point << noNumber << false;
-    QTest::newRow("infinity") << "C" << "inf" << point << inf << false;
-    QTest::newRow("empty") << "C" << "" << local << noNumber << false;
-    QTest::newRow("blanks only") << "de_DE" << "   " << local << noNumber << false;
-    QTest::newRow("letters") << "C" << "abc" << point << noNumber << false;
-    QTest::newRow("trailing letters") << "de_DE" << "2,5%" << local << noNumber << false;
-    QTest::newRow("hexadecimal") << "C" << "0x10" << point << noNumber << false;
+        << "de_DE"
+        << "0,5" << point << noNumber << false;
+    QTest::newRow("comma in English: no grouping") << "en_US"
+                                                   << "1,000" << local << noNumber << false;
+    QTest::newRow("German 1.000 is one, not a thousand") << "de_DE"
+                                                         << "1.000" << local << 1.0 << true;
+    QTest::newRow("German grouping refused") << "de_DE"
+                                             << "1.000,5" << local << noNumber << false;
+    QTest::newRow("French comma") << "fr_FR"
+                                  << "12,25" << local << 12.25 << true;
+    QTest::newRow("blanks around") << "C"
+                                   << " 2.5 " << point << 2.5 << true;
+    QTest::newRow("German blanks around") << "de_DE"
+                                          << " 2,5 " << local << 2.5 << true;
+    QTest::newRow("blank inside") << "C"
+                                  << "2. 5" << point << noNumber << false;
+    QTest::newRow("plus") << "C"
+                          << "+2.5" << point << 2.5 << true;
+    QTest::newRow("no leading digit") << "C"
+                                      << ".5" << point << 0.5 << true;
+    QTest::newRow("minus: a number, not a tolerance") << "C"
+                                                      << "-2.5" << point << -2.5 << false;
+    QTest::newRow("zero") << "C"
+                          << "0" << point << 0.0 << false;
+    QTest::newRow("exponent") << "C"
+                              << "1e-3" << point << 0.001 << true;
+    QTest::newRow("overflow reads as infinity") << "C"
+                                                << "1e999" << point << inf << false;
+    QTest::newRow("underflow") << "C"
+                               << "1e-999" << point << noNumber << false;
+    QTest::newRow("infinity") << "C"
+                              << "inf" << point << inf << false;
+    QTest::newRow("empty") << "C"
+                           << "" << local << noNumber << false;
+    QTest::newRow("blanks only") << "de_DE"
+                                 << "   " << local << noNumber << false;
+    QTest::newRow("letters") << "C"
+                             << "abc" << point << noNumber << false;
+    QTest::newRow("trailing letters") << "de_DE"
+                                      << "2,5%" << local << noNumber << false;
+    QTest::newRow("hexadecimal") << "C"
+                                 << "0x10" << point << noNumber << false;
 }
 
 void NumberReaderTest::decimals()
@@ -139,8 +161,7 @@ void NumberReaderTest::wholeNumbers()
         if (maximum)
             QCOMPARE(field.value(), number);
         else
-            QCOMPARE(field.reason(),
-                "expected a whole number from 1 to 9999, not \"" + text + '"');
+            QCOMPARE(field.reason(), "expected a whole number from 1 to 9999, not \"" + text + '"');
     }
 }
 
@@ -150,8 +171,7 @@ void NumberReaderTest::refusals_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("expected");
     QTest::newRow("triangle's angle")
-        << Trigonix::readDecimal("90", Trigonix::Limits::triangleAngle,
-               DecimalSeparators::Point)
+        << Trigonix::readDecimal("90", Trigonix::Limits::triangleAngle, DecimalSeparators::Point)
                .reason()
         << "expected an angle above 0 and below 90 degrees, not \"90\"";
     QTest::newRow("brace's angle")
@@ -170,8 +190,8 @@ void NumberReaderTest::refusals_data()
     QTest::newRow("whole number in a range")
         << Trigonix::readWhole("16", Trigonix::WholeField { 2, 15 }).reason()
         << "expected a whole number from 2 to 15, not \"16\"";
-    QTest::newRow("angle just inside") << Trigonix::readDecimal("89.999", Trigonix::Limits::triangleAngle,
-                                              DecimalSeparators::Point)
+    QTest::newRow("angle just inside") << Trigonix::readDecimal(
+        "89.999", Trigonix::Limits::triangleAngle, DecimalSeparators::Point)
                                               .reason()
                                        << "";
 }

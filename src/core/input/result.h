@@ -31,7 +31,7 @@ private:
     QString why;
 };
 
-template <typename T>
+template<typename T>
 class Result
 {
 public:
