@@ -105,6 +105,107 @@ std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPa
     return result;
 }
 
+// The model's LDU on the page of one drawing.
+struct PageMapping
+{
+    QRectF frame; // the model's extent, LDU
+    double scale; // device units per LDU
+    QPointF offset; // where the frame's top left lies on the page
+    double reduction; // as the sheet states it, 1 for full size
+
+    QPointF operator()(QPointF p) const { return offset + (p - frame.topLeft()) * scale; }
+    QPolygonF operator()(const QPolygonF &polygon) const
+    {
+        QPolygonF mapped;
+        for (QPointF p : polygon)
+            mapped << (*this)(p);
+        return mapped;
+    }
+};
+
+struct DrawnPart
+{
+    const ModelPart *part;
+    bool fresh; // added in this step: in colour and labelled
+};
+
+struct PlacedLabel
+{
+    QString text;
+    QRectF box;
+    QPointF anchor; // the middle of its parts
+};
+
+// Earlier parts and fresh ones, the farthest first so that the nearer lie
+// over them.
+std::vector<DrawnPart> drawingOrder(
+    const std::vector<const ModelPart *> &earlier, const std::vector<const ModelPart *> &fresh)
+{
+    std::vector<DrawnPart> order;
+    for (const ModelPart *part : earlier)
+        order.push_back({ part, false });
+    for (const ModelPart *part : fresh)
+        order.push_back({ part, true });
+    std::stable_sort(order.begin(), order.end(),
+        [](const DrawnPart &a, const DrawnPart &b) { return a.part->z > b.part->z; });
+    return order;
+}
+
+// Each part's outline on the page, in drawing order; a pin as its hole's
+// square.
+std::vector<QPainterPath> partOutlines(
+    const std::vector<DrawnPart> &order, const PageMapping &toPage)
+{
+    const double r = holeRadius * toPage.scale;
+    std::vector<QPainterPath> bodies;
+    for (const DrawnPart &d : order) {
+        QPainterPath path;
+        path.addPolygon(d.part->part->isPin()
+                ? QPolygonF(QRectF(toPage(QPointF(d.part->x, d.part->y)) - QPointF(r, r),
+                      QSizeF(2 * r, 2 * r)))
+                : toPage(body(*d.part)));
+        path.closeSubpath();
+        bodies.push_back(path);
+    }
+    return bodies;
+}
+
+// Whether a label's box covers a part other than its own.
+bool covers(const std::vector<QPainterPath> &bodies, const std::vector<std::size_t> &own,
+    const QRectF &candidate)
+{
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (std::find(own.begin(), own.end(), i) == own.end() && bodies[i].intersects(candidate))
+            return true;
+    }
+    return false;
+}
+
+// The first place for a label's box that fits: on the anchor, then on rings
+// about it, each farther out, in sixteen directions; first where it covers no
+// other part (fits(box, true)), then anywhere it may go (fits(box, false)).
+template <typename Fits>
+std::optional<QRectF> labelSpot(const QRectF &box, QPointF anchor, const QRectF &target, Fits fits)
+{
+    const double step = box.height() * 0.75;
+    const int rings = int(std::max(target.width(), target.height()) / step) + 1;
+    for (const bool strict : { true, false }) {
+        for (int ring = 0; ring <= rings; ++ring) {
+            const int directions = ring == 0 ? 1 : 16;
+            for (int k = 0; k < directions; ++k) {
+                const double angle = 2 * pi * k / directions;
+                QRectF candidate = box;
+                candidate.moveCenter(anchor
+                    + QPointF(std::cos(angle) * (ring * step + box.width() / 2 * (ring > 0)),
+                        std::sin(angle) * ring * step));
+                if (fits(candidate, strict))
+                    return candidate;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class Sheet : public SheetPages
 {
 public:
@@ -340,84 +441,38 @@ private:
         return joints;
     }
 
-    // The model in the target box, fresh parts in colour and labelled,
-    // earlier ones grey: at 1:1 where it fits, else at the stated scale.
-    void drawModel(const QString &title, const std::vector<const ModelPart *> &earlier,
-        const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines,
-        double labelRoom = 0)
+    // At 1:1 where the model fits the target, leaving room for labels under
+    // it, else at the stated reduction; centred across, from the top.
+    PageMapping fitModel(const QRectF &target, double labelRoom) const
     {
         const QRectF frame = modelBounds();
         const double fullSize = mm(millimetresPerLdu);
-        // The labels may also take a strip under the model.
         const double fit = std::min(
             target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
         const double reduction = statedReduction(fullSize / fit);
         const double scale = fullSize / reduction;
         const QPointF offset(
             target.left() + (target.width() - frame.width() * scale) / 2, target.top());
-        auto toPage = [&](QPointF p) { return offset + (p - frame.topLeft()) * scale; };
-        auto polygonToPage = [&](const QPolygonF &polygon) {
-            QPolygonF mapped;
-            for (QPointF p : polygon)
-                mapped << toPage(p);
-            return mapped;
-        };
+        return { frame, scale, offset, reduction };
+    }
 
-        SheetDrawing drawing;
-        drawing.page = pageIndex;
-        drawing.title = title;
-        drawing.reduction = reduction;
-        drawing.frame = toMm(QRectF(toPage(frame.topLeft()), toPage(frame.bottomRight())));
-        const double jointRadius = holeRadius * scale + mm(0.4);
-        drawing.jointRadius = jointRadius / unitsPerMm;
-        std::vector<QPointF> joints;
-        for (QPointF joint : modelJoints()) {
-            joints.push_back(toPage(joint));
-            drawing.joints.push_back(toMm(joints.back()));
-        }
-
-        struct Drawn
-        {
-            const ModelPart *part;
-            bool fresh;
-        };
-        std::vector<Drawn> order;
-        for (const ModelPart *part : earlier)
-            order.push_back({ part, false });
-        for (const ModelPart *part : fresh)
-            order.push_back({ part, true });
-        std::stable_sort(order.begin(), order.end(),
-            [](const Drawn &a, const Drawn &b) { return a.part->z > b.part->z; });
-
-        // Labels: one per run of equal parts, placed nearest its parts where
-        // it covers no other label and no joint, and if it can, no other
-        // part either; away from its parts a thin line leads to them.
-        const QFont labelFont = font(6.5);
+    // Labels: one per run of equal fresh parts, placed nearest its parts
+    // where it covers no other label and no joint, and if it can, no other
+    // part either; away from its parts a thin line leads to them.
+    std::vector<PlacedLabel> placeLabels(const std::vector<DrawnPart> &order,
+        const std::vector<const ModelPart *> &fresh, const PageMapping &toPage,
+        const QRectF &target, const std::vector<QPointF> &joints, double jointRadius,
+        const QFont &labelFont) const
+    {
         const QFontMetricsF metrics(labelFont, &writer);
-        std::vector<QPainterPath> bodies;
-        for (const Drawn &d : order) {
-            QPainterPath path;
-            path.addPolygon(d.part->part->isPin()
-                    ? QPolygonF(QRectF(toPage(QPointF(d.part->x, d.part->y))
-                                      - QPointF(holeRadius * scale, holeRadius * scale),
-                          QSizeF(2 * holeRadius * scale, 2 * holeRadius * scale)))
-                    : polygonToPage(body(*d.part)));
-            path.closeSubpath();
-            bodies.push_back(path);
-        }
-        struct Placed
-        {
-            QString text;
-            QRectF box;
-            QPointF anchor;
-        };
-        std::vector<Placed> placed;
+        const std::vector<QPainterPath> bodies = partOutlines(order, toPage);
+        std::vector<PlacedLabel> placed;
         const double pad = mm(0.5);
         auto clear = [&](const QRectF &box) {
             if (!target.contains(box))
                 return false;
             const QRectF padded = box.adjusted(-pad, -pad, pad, pad);
-            for (const Placed &other : placed) {
+            for (const PlacedLabel &other : placed) {
                 if (padded.intersects(other.box))
                     return false;
             }
@@ -447,111 +502,136 @@ private:
                 const QString text = partLabel(*run.front()->part, int(run.size()));
                 QRectF box = metrics.boundingRect(text);
                 box.adjust(-mm(0.5), -mm(0.2), mm(0.5), mm(0.2));
-                auto coversOthers = [&](const QRectF &candidate) {
-                    for (std::size_t i = 0; i < bodies.size(); ++i) {
-                        if (std::find(own.begin(), own.end(), i) == own.end()
-                            && bodies[i].intersects(candidate))
-                            return true;
-                    }
-                    return false;
+                auto fits = [&](const QRectF &candidate, bool strict) {
+                    return clear(candidate) && !(strict && covers(bodies, own, candidate));
                 };
-                std::optional<QRectF> best;
-                const double step = box.height() * 0.75;
-                const int rings = int(std::max(target.width(), target.height()) / step) + 1;
-                for (const bool strict : { true, false }) {
-                    for (int ring = 0; ring <= rings && !best; ++ring) {
-                        const int directions = ring == 0 ? 1 : 16;
-                        for (int k = 0; k < directions && !best; ++k) {
-                            const double angle = 2 * pi * k / directions;
-                            QRectF candidate = box;
-                            candidate.moveCenter(anchor
-                                + QPointF(std::cos(angle) * (ring * step + box.width() / 2 * (ring > 0)),
-                                    std::sin(angle) * ring * step));
-                            if (clear(candidate) && !(strict && coversOthers(candidate)))
-                                best = candidate;
-                        }
-                    }
-                    if (best)
-                        break;
-                }
-                if (best) {
+                if (const std::optional<QRectF> best = labelSpot(box, anchor, target, fits))
                     placed.push_back({ text, *best, anchor });
-                    drawing.labels.push_back({ text, toMm(*best) });
-                }
             }
         }
+        return placed;
+    }
+
+    QPen partPen(bool fresh) const
+    {
+        return fresh ? QPen(Qt::black, mm(0.15)) : QPen(QColor(150, 150, 150), mm(0.1));
+    }
+
+    // Bricks and plates with their studs and holes, see-through so that the
+    // ones behind show.
+    void paintBricks(const std::vector<DrawnPart> &order, const PageMapping &toPage) const
+    {
+        for (const DrawnPart &d : order) {
+            const ModelPart &part = *d.part;
+            if (part.part->isPin())
+                continue;
+            QColor fill = d.fresh ? ldrawColourValue(part.colour) : QColor(225, 225, 225);
+            fill.setAlpha(170);
+            painter->setPen(partPen(d.fresh));
+            painter->setBrush(fill);
+            const double half = part.part->width() / 2;
+            for (int k = 0; k < part.part->size; ++k) {
+                const double x = -half + Units::halfPitch + Units::pitch * k;
+                const double studHalf = Units::studWidth / 2.0;
+                painter->drawPolygon(toPage(box(part, x - studHalf, -studHeight, x + studHalf, 0)));
+            }
+            painter->drawPolygon(toPage(body(part)));
+            painter->setBrush(QColor(255, 255, 255, 200));
+            for (double x : part.part->holes()) {
+                const double r = holeRadius * toPage.scale;
+                const double holeY = Units::brickHeight - Units::holeCentreHeight;
+                painter->drawEllipse(toPage(onPart(part, x, holeY)), r, r);
+            }
+        }
+    }
+
+    void paintPins(const std::vector<DrawnPart> &order, const PageMapping &toPage) const
+    {
+        for (const DrawnPart &d : order) {
+            const ModelPart &part = *d.part;
+            if (!part.part->isPin())
+                continue;
+            painter->setPen(partPen(d.fresh));
+            painter->setBrush(d.fresh ? ldrawColourValue(part.colour) : QColor(190, 190, 190));
+            const double r = holeRadius * toPage.scale;
+            painter->drawEllipse(toPage(QPointF(part.x, part.y)), r, r);
+            painter->setBrush(Qt::white);
+            painter->drawEllipse(toPage(QPointF(part.x, part.y)), r / 3, r / 3);
+        }
+    }
+
+    void paintLabels(const std::vector<PlacedLabel> &placed, const QFont &labelFont) const
+    {
+        painter->setFont(labelFont);
+        for (const PlacedLabel &label : placed) {
+            if (!label.box.contains(label.anchor)) {
+                painter->setPen(QPen(Qt::black, mm(0.1)));
+                const QPointF from(std::clamp(label.anchor.x(), label.box.left(), label.box.right()),
+                    std::clamp(label.anchor.y(), label.box.top(), label.box.bottom()));
+                painter->drawLine(from, label.anchor);
+                painter->setBrush(Qt::black);
+                painter->drawEllipse(label.anchor, mm(0.3), mm(0.3));
+            }
+            painter->setPen(QPen(Qt::black, mm(0.1)));
+            painter->setBrush(QColor(255, 255, 255, 235));
+            painter->drawRect(label.box);
+            painter->drawText(label.box, Qt::AlignCenter, label.text);
+        }
+    }
+
+    // The model in the target box, fresh parts in colour and labelled,
+    // earlier ones grey: at 1:1 where it fits, else at the stated scale.
+    void drawModel(const QString &title, const std::vector<const ModelPart *> &earlier,
+        const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines,
+        double labelRoom = 0)
+    {
+        const PageMapping toPage = fitModel(target, labelRoom);
+        const QRectF &frame = toPage.frame;
+
+        SheetDrawing drawing;
+        drawing.page = pageIndex;
+        drawing.title = title;
+        drawing.reduction = toPage.reduction;
+        drawing.frame = toMm(QRectF(toPage(frame.topLeft()), toPage(frame.bottomRight())));
+        const double jointRadius = holeRadius * toPage.scale + mm(0.4);
+        drawing.jointRadius = jointRadius / unitsPerMm;
+        std::vector<QPointF> joints;
+        for (QPointF joint : modelJoints()) {
+            joints.push_back(toPage(joint));
+            drawing.joints.push_back(toMm(joints.back()));
+        }
+
+        const std::vector<DrawnPart> order = drawingOrder(earlier, fresh);
+        const QFont labelFont = font(6.5);
+        const std::vector<PlacedLabel> placed =
+            placeLabels(order, fresh, toPage, target, joints, jointRadius, labelFont);
+        for (const PlacedLabel &label : placed)
+            drawing.labels.push_back({ label.text, toMm(label.box) });
 
         if (painter) {
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
-            const QPen outline(Qt::black, mm(0.15));
-            const QPen faint(QColor(150, 150, 150), mm(0.1));
-            for (const Drawn &d : order) {
-                const ModelPart &part = *d.part;
-                if (part.part->isPin())
-                    continue;
-                QColor fill = d.fresh ? ldrawColourValue(part.colour) : QColor(225, 225, 225);
-                fill.setAlpha(170);
-                painter->setPen(d.fresh ? outline : faint);
-                painter->setBrush(fill);
-                const double half = part.part->width() / 2;
-                for (int k = 0; k < part.part->size; ++k) {
-                    const double x = -half + Units::halfPitch + Units::pitch * k;
-                    const double studHalf = Units::studWidth / 2.0;
-                    painter->drawPolygon(
-                        polygonToPage(box(part, x - studHalf, -studHeight, x + studHalf, 0)));
-                }
-                painter->drawPolygon(polygonToPage(body(part)));
-                painter->setBrush(QColor(255, 255, 255, 200));
-                for (double x : part.part->holes()) {
-                    const double r = holeRadius * scale;
-                    const double holeY = Units::brickHeight - Units::holeCentreHeight;
-                    painter->drawEllipse(toPage(onPart(part, x, holeY)), r, r);
-                }
-            }
+            paintBricks(order, toPage);
             if (triangleLines) {
                 painter->setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
                 painter->setBrush(Qt::NoBrush);
                 painter->drawPolygon(QPolygonF(
                     { toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
             }
-            for (const Drawn &d : order) {
-                const ModelPart &part = *d.part;
-                if (!part.part->isPin())
-                    continue;
-                painter->setPen(d.fresh ? outline : faint);
-                painter->setBrush(d.fresh ? ldrawColourValue(part.colour) : QColor(190, 190, 190));
-                const double r = holeRadius * scale;
-                painter->drawEllipse(toPage(QPointF(part.x, part.y)), r, r);
-                painter->setBrush(Qt::white);
-                painter->drawEllipse(toPage(QPointF(part.x, part.y)), r / 3, r / 3);
-            }
-            painter->setFont(labelFont);
-            for (const Placed &label : placed) {
-                if (!label.box.contains(label.anchor)) {
-                    painter->setPen(QPen(Qt::black, mm(0.1)));
-                    const QPointF from(std::clamp(label.anchor.x(), label.box.left(), label.box.right()),
-                        std::clamp(label.anchor.y(), label.box.top(), label.box.bottom()));
-                    painter->drawLine(from, label.anchor);
-                    painter->setBrush(Qt::black);
-                    painter->drawEllipse(label.anchor, mm(0.3), mm(0.3));
-                }
-                painter->setPen(QPen(Qt::black, mm(0.1)));
-                painter->setBrush(QColor(255, 255, 255, 235));
-                painter->drawRect(label.box);
-                painter->drawText(label.box, Qt::AlignCenter, label.text);
-            }
+            paintPins(order, toPage);
+            paintLabels(placed, labelFont);
             painter->restore();
         }
         drawings.push_back(drawing);
-        y = target.top() + frame.height() * scale + labelRoom + mm(2);
-        line(reduction == 1
+        y = target.top() + frame.height() * toPage.scale + labelRoom + mm(2);
+        line(toPage.reduction == 1
                 ? QCoreApplication::translate(
                     "BuildSheet", "Drawn at 1:1: lay the parts on the print.")
                 : QCoreApplication::translate(
                     "BuildSheet", "Drawn at %1: one hole is %2 mm on paper.")
-                      .arg(ratioText(reduction),
-                          QLocale().toString(lduPerHole * millimetresPerLdu / reduction, 'g', 3)),
+                      .arg(ratioText(toPage.reduction),
+                          QLocale().toString(
+                              lduPerHole * millimetresPerLdu / toPage.reduction, 'g', 3)),
             font(8));
     }
 
