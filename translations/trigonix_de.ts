@@ -671,18 +671,6 @@
         <translation>Bauart</translation>
     </message>
     <message>
-        <source>Type the angle you need, above 0 and below 90 degrees.</source>
-        <translation>Geben Sie den gewünschten Winkel ein, über 0 und unter 90 Grad.</translation>
-    </message>
-    <message>
-        <source>The angle must lie above 0 and below 90 degrees.</source>
-        <translation>Der Winkel muss über 0 und unter 90 Grad liegen.</translation>
-    </message>
-    <message>
-        <source>The largest length and height are whole numbers from 1.</source>
-        <translation>Größte Länge und Höhe sind ganze Zahlen ab 1.</translation>
-    </message>
-    <message>
         <source>1 candidate</source>
         <translation>1 Kandidat</translation>
     </message>
@@ -729,6 +717,18 @@
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above %1 and below %2 degrees.</source>
+        <translation>Geben Sie den gewünschten Winkel ein, über %1 und unter %2 Grad.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above %1 and below %2 degrees.</source>
+        <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
+    </message>
+    <message>
+        <source>The largest length and height are whole numbers from %1.</source>
+        <translation>Größte Länge und Höhe sind ganze Zahlen ab %1.</translation>
     </message>
 </context>
 <context>
@@ -790,14 +790,6 @@
         <translation>Löcher zwischen den Pins der Strebe</translation>
     </message>
     <message>
-        <source>Type the angle you need between beam A and beam B, above 0 and below 180 degrees.</source>
-        <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über 0 und unter 180 Grad.</translation>
-    </message>
-    <message>
-        <source>The angle must lie above 0 and below 180 degrees.</source>
-        <translation>Der Winkel muss über 0 und unter 180 Grad liegen.</translation>
-    </message>
-    <message>
         <source>1 brace</source>
         <translation>1 Strebe</translation>
     </message>
@@ -820,6 +812,14 @@
     <message>
         <source> with spacer %1</source>
         <translation> mit Abstandhalter %1</translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees.</source>
+        <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über %1 und unter %2 Grad.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above %1 and below %2 degrees.</source>
+        <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
     </message>
 </context>
 <context>

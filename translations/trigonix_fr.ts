@@ -671,18 +671,6 @@
         <translation>Montage</translation>
     </message>
     <message>
-        <source>Type the angle you need, above 0 and below 90 degrees.</source>
-        <translation>Saisissez l’angle voulu, supérieur à 0 et inférieur à 90 degrés.</translation>
-    </message>
-    <message>
-        <source>The angle must lie above 0 and below 90 degrees.</source>
-        <translation>L’angle doit être supérieur à 0 et inférieur à 90 degrés.</translation>
-    </message>
-    <message>
-        <source>The largest length and height are whole numbers from 1.</source>
-        <translation>La longueur et la hauteur maximales sont des nombres entiers à partir de 1.</translation>
-    </message>
-    <message>
         <source>1 candidate</source>
         <translation>1 candidat</translation>
     </message>
@@ -729,6 +717,18 @@
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above %1 and below %2 degrees.</source>
+        <translation>Saisissez l’angle voulu, supérieur à %1 et inférieur à %2 degrés.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above %1 and below %2 degrees.</source>
+        <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
+    </message>
+    <message>
+        <source>The largest length and height are whole numbers from %1.</source>
+        <translation>La longueur et la hauteur maximales sont des nombres entiers à partir de %1.</translation>
     </message>
 </context>
 <context>
@@ -790,14 +790,6 @@
         <translation>Trous entre les goupilles de l’entretoise</translation>
     </message>
     <message>
-        <source>Type the angle you need between beam A and beam B, above 0 and below 180 degrees.</source>
-        <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à 0 et inférieur à 180 degrés.</translation>
-    </message>
-    <message>
-        <source>The angle must lie above 0 and below 180 degrees.</source>
-        <translation>L’angle doit être supérieur à 0 et inférieur à 180 degrés.</translation>
-    </message>
-    <message>
         <source>1 brace</source>
         <translation>1 entretoise</translation>
     </message>
@@ -820,6 +812,14 @@
     <message>
         <source> with spacer %1</source>
         <translation> avec cale %1</translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees.</source>
+        <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à %1 et inférieur à %2 degrés.</translation>
+    </message>
+    <message>
+        <source>The angle must lie above %1 and below %2 degrees.</source>
+        <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
     </message>
 </context>
 <context>

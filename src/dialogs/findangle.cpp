@@ -122,14 +122,20 @@ void findAngle::refresh()
     const Trigonix::Result<double> tolerance = query.tolerance
         ? Trigonix::readDecimal(ui->toleranceField->text(), Trigonix::Limits::tolerance, separators)
         : Trigonix::Result<double>(0);
+    const Trigonix::DecimalField &angle = Trigonix::Limits::triangleAngle;
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
-        note = tr("Type the angle you need, above 0 and below 90 degrees.");
+        note = tr("Type the angle you need, above %1 and below %2 degrees.")
+                   .arg(angle.above)
+                   .arg(angle.below);
     } else if (!target.ok()) {
-        note = tr("The angle must lie above 0 and below 90 degrees.");
+        note = tr("The angle must lie above %1 and below %2 degrees.")
+                   .arg(angle.above)
+                   .arg(angle.below);
     } else if (!readMaximum(ui->lengthField, query.maxLength)
         || !readMaximum(ui->heightField, query.maxHeight)) {
-        note = tr("The largest length and height are whole numbers from 1.");
+        note = tr("The largest length and height are whole numbers from %1.")
+                   .arg(Trigonix::Limits::maximum.lowest);
     } else if (!tolerance.ok()) {
         note = tolerance.reason();
     } else {

@@ -78,12 +78,17 @@ void findBrace::refresh()
     // The point, or the separator of the user's language ("112,5" in German).
     const Trigonix::Result<double> degrees = Trigonix::readDecimal(ui->targetField->text(),
         Trigonix::Limits::braceAngle, Trigonix::DecimalSeparators::PointOrLocale);
+    const Trigonix::DecimalField &angle = Trigonix::Limits::braceAngle;
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
-        note = tr("Type the angle you need between beam A and beam B, above 0 and below 180 "
-                  "degrees.");
+        note = tr("Type the angle you need between beam A and beam B, above %1 and below %2 "
+                  "degrees.")
+                   .arg(angle.above)
+                   .arg(angle.below);
     } else if (!degrees.ok()) {
-        note = tr("The angle must lie above 0 and below 180 degrees.");
+        note = tr("The angle must lie above %1 and below %2 degrees.")
+                   .arg(angle.above)
+                   .arg(angle.below);
     } else {
         candidates = Trigonix::Brace::findBraces({ degrees.value(), ui->maxLiftarmField->value() });
         note = candidates.size() == 1 ? tr("1 brace") : tr("%1 braces").arg(candidates.size());

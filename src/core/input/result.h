@@ -47,7 +47,11 @@ public:
     }
 
     bool ok() const { return read.has_value(); }
-    const T &value() const { return *read; } // only when ok()
+    const T &value() const // only when ok()
+    {
+        Q_ASSERT(ok());
+        return *read;
+    }
     T valueOr(T fallback) const { return read.value_or(std::move(fallback)); }
     const QString &reason() const { return why; } // empty when ok()
     Check check() const { return ok() ? Check::passed() : Check::refused(why); }
