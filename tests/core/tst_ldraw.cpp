@@ -749,6 +749,7 @@ private slots:
     void sidesTakeFewestParts();
     void partsListCountsEveryPart();
     void partNamesAreTheLibrarys();
+    void holesAreTheLibrarys();
     void partsBySize_data();
     void partsBySize();
     void turnedModelStandsAtTheOtherAngle_data();
@@ -994,6 +995,37 @@ void LDrawTest::partNamesAreTheLibrarys()
             QCOMPARE(QString::fromUtf8(stub.readLine()).trimmed(), "0 ~Moved To " + part.number);
         }
     }
+}
+
+// Each brick's holes lie where its library file puts its peg holes (two a
+// hole, one from each face): along its length, 10 below its top face.
+void LDrawTest::holesAreTheLibrarys()
+{
+    const QString library = qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
+    if (library.isEmpty() || !QFileInfo::exists(library + "/parts"))
+        QSKIP("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY");
+    int checked = 0;
+    for (const LDrawPart &part : ldrawParts()) {
+        if (part.kind != LDrawPart::Kind::TechnicBrick && part.kind != LDrawPart::Kind::OffsetBrick)
+            continue;
+        QFile file(library + "/parts/" + part.fileName());
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(part.fileName()));
+        std::set<double> along;
+        while (!file.atEnd()) {
+            const QStringList fields =
+                QString::fromUtf8(file.readLine()).split(' ', Qt::SkipEmptyParts);
+            if (fields.size() != 15 || fields[0] != "1"
+                || fields[14].trimmed().compare("peghole.dat", Qt::CaseInsensitive) != 0)
+                continue;
+            QCOMPARE(fields[3].toDouble(), double(Units::brickHeight - Units::holeCentreHeight));
+            along.insert(fields[2].toDouble());
+        }
+        const std::vector<double> holes = part.holes();
+        QCOMPARE(std::vector<double>(along.begin(), along.end()), holes);
+        QCOMPARE(int(holes.size()), part.kind == LDrawPart::Kind::OffsetBrick ? 2 : part.size - 1);
+        ++checked;
+    }
+    QCOMPARE(checked, int(std::size(Units::technicBrickLengths)) + 1);
 }
 
 // Every brick length a row may use has its part; a size with no part is

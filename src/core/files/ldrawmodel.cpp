@@ -84,7 +84,6 @@ ModelPart placeIn(
 // studs, or the 1 x 2 brick with its holes under them.
 struct RowPiece
 {
-    bool offset;
     int studs;
     const LDrawPart *part;
 };
@@ -98,19 +97,19 @@ const std::vector<RowPiece> &rowPieceKinds()
         for (auto length = std::rbegin(Units::technicBrickLengths);
              length != std::rend(Units::technicBrickLengths); ++length) {
             if (const LDrawPart *brick = technicBrick(*length))
-                pieces.push_back({ false, *length, brick });
+                pieces.push_back({ *length, brick });
         }
-        pieces.push_back({ true, offsetBrick().size, &offsetBrick() });
+        pieces.push_back({ offsetBrick().size, &offsetBrick() });
         return pieces;
     }();
     return kinds;
 }
 
+// Whether the piece has a hole `offset` LDU from its start, as its part has.
 bool hasHoleAt(const RowPiece &piece, int offset)
 {
-    if (offset <= 0 || offset >= pitch * piece.studs)
-        return false;
-    return offset % pitch == (piece.offset ? Units::halfPitch : 0);
+    const std::vector<double> holes = piece.part->holes();
+    return std::find(holes.begin(), holes.end(), offset - piece.part->width() / 2) != holes.end();
 }
 
 // The plate across a joint, two studs on either brick, grows over a 2-stud
