@@ -16,10 +16,6 @@ class Output;
 // the first failed write (out says why).
 void writeListing(Output &out, const std::vector<TriangleRow> &rows, ListingFormat format);
 
-// The switches a candidate needs, as one word: whole-holes, half-offsets,
-// studless or studless+half-offsets, then +tolerance if it needs one.
-QString kindName(const SearchOptions &options);
-
 // The angle finder's candidates, in the columns length, height, hypotenuse
 // (as the table shows them), angle, angle_error, kind, turned and
 // deviation_um.

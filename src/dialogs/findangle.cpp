@@ -173,17 +173,24 @@ void findAngle::refresh()
 
 QString findAngle::kindText(const Trigonix::AngleCandidate &candidate) const
 {
-    const Trigonix::SearchOptions &options = candidate.options;
-    QStringList kind;
-    if (options.studless)
-        kind << tr("studless");
-    if (options.halfOffsets)
-        kind << tr("half offsets");
-    if (kind.isEmpty())
-        kind << tr("whole holes");
-    if (options.tolerance)
-        kind << tr("tolerance %1 um").arg(Trigonix::localNumber(candidate.deviationMicrometres));
-    return kind.join(QStringLiteral(", "));
+    QStringList words;
+    for (const Trigonix::BuildKind kind : Trigonix::buildKinds(candidate.options)) {
+        switch (kind) {
+        case Trigonix::BuildKind::Studless:
+            words << tr("studless");
+            break;
+        case Trigonix::BuildKind::HalfOffsets:
+            words << tr("half offsets");
+            break;
+        case Trigonix::BuildKind::WholeHoles:
+            words << tr("whole holes");
+            break;
+        case Trigonix::BuildKind::Tolerance:
+            words << tr("tolerance %1 um").arg(Trigonix::localNumber(candidate.deviationMicrometres));
+            break;
+        }
+    }
+    return words.join(QStringLiteral(", "));
 }
 
 void findAngle::showCandidates()

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(Trigonix::ListingFormat)
+
 namespace {
 
 float angleOf(double heightLdu, double lengthLdu)
@@ -156,9 +158,8 @@ private slots:
     void listingIgnoresLocale();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
-    void textListing();
-    void csvListing();
-    void jsonListing();
+    void listingFormats_data();
+    void listingFormats();
     void emptyListing_data();
     void emptyListing();
 
@@ -359,56 +360,50 @@ void CliTest::listingIgnoresLocale()
     QCOMPARE(german.out, plain.out);
 }
 
-void CliTest::textListing()
+void CliTest::listingFormats_data()
 {
-    Trigonix::Cli::Output out;
-    Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Text);
-    QVERIFY(out.flush());
-    const QString text = QString::fromStdString(out.text());
-    QCOMPARE(text,
-        QStringLiteral("length   height  hypotenuse    angle  deviation_um\n"
-                       "     8        5          10  36.8699             0\n"
-                       "     3  3.33333           5  53.1301             0\n"
-                       "    14        1     14.0513  4.89909         410.4\n"));
+    QTest::addColumn<Trigonix::ListingFormat>("format");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text: right-aligned under the names")
+        << Trigonix::ListingFormat::Text
+        << QStringLiteral("length   height  hypotenuse    angle  deviation_um\n"
+                          "     8        5          10  36.8699             0\n"
+                          "     3  3.33333           5  53.1301             0\n"
+                          "    14        1     14.0513  4.89909         410.4\n");
+    QTest::newRow("csv") << Trigonix::ListingFormat::Csv
+                         << QStringLiteral("length,height,hypotenuse,angle,deviation_um\n"
+                                           "8,5,10,36.8699,0\n"
+                                           "3,3.33333,5,53.1301,0\n"
+                                           "14,1,14.0513,4.89909,410.4\n");
+    QTest::newRow("json: numbers bare, keys in column order")
+        << Trigonix::ListingFormat::Json
+        << QStringLiteral(
+               "[\n"
+               "  {\"length\": 8, \"height\": 5, \"hypotenuse\": 10, \"angle\": 36.8699, "
+               "\"deviation_um\": 0},\n"
+               "  {\"length\": 3, \"height\": 3.33333, \"hypotenuse\": 5, \"angle\": 53.1301, "
+               "\"deviation_um\": 0},\n"
+               "  {\"length\": 14, \"height\": 1, \"hypotenuse\": 14.0513, \"angle\": 4.89909, "
+               "\"deviation_um\": 410.4}\n"
+               "]\n");
 }
 
-void CliTest::csvListing()
+// The rows as the table shows them, in each format.
+void CliTest::listingFormats()
 {
+    QFETCH(Trigonix::ListingFormat, format);
+    QFETCH(QString, expected);
+
     Trigonix::Cli::Output out;
-    Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Csv);
+    Trigonix::Cli::writeListing(out, fixtureRows(), format);
     QVERIFY(out.flush());
     const QString text = QString::fromStdString(out.text());
-    QCOMPARE(text,
-        QStringLiteral("length,height,hypotenuse,angle,deviation_um\n"
-                       "8,5,10,36.8699,0\n"
-                       "3,3.33333,5,53.1301,0\n"
-                       "14,1,14.0513,4.89909,410.4\n"));
-}
-
-void CliTest::jsonListing()
-{
-    Trigonix::Cli::Output out;
-    Trigonix::Cli::writeListing(out, fixtureRows(), Trigonix::Cli::ListingFormat::Json);
-    QVERIFY(out.flush());
-    const QString text = QString::fromStdString(out.text());
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-    QVERIFY(document.isArray());
-    const QJsonArray rows = document.array();
-    QCOMPARE(rows.size(), 3);
-
-    const QStringList keys { "angle", "deviation_um", "height", "hypotenuse", "length" };
-    const double expected[3][5] = { { 36.8699, 0, 5, 10, 8 }, { 53.1301, 0, 3.33333, 5, 3 },
-        { 4.89909, 410.4, 1, 14.0513, 14 } };
-    for (int row = 0; row < 3; ++row) {
-        const QJsonObject object = rows[row].toObject();
-        QCOMPARE(object.keys(), keys);
-        for (int key = 0; key < keys.size(); ++key) {
-            QVERIFY2(object[keys[key]].isDouble(), qPrintable(keys[key]));
-            QCOMPARE(object[keys[key]].toDouble(), expected[row][key]);
-        }
+    QCOMPARE(text, expected);
+    if (format == Trigonix::ListingFormat::Json) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(text.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/ldrawmodel.h"
+#include "core/listing/listingwriter.h"
 
 #include <QString>
 
@@ -10,10 +11,6 @@
 class QTextStream;
 
 namespace Trigonix {
-
-// How a listing is written: aligned text for reading, CSV and JSON for
-// programs. Files and listings are the same in every locale.
-enum class ListingFormat { Text, Csv, Json };
 
 // The parts list of a model, one line per part and colour: the number a
 // shop sells it under, the name as the parts library gives it, the colour's

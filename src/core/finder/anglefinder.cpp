@@ -5,6 +5,8 @@
 #include "core/search/gridtriangle.h"
 #include "core/search/shownrow.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -439,6 +441,42 @@ double neededTolerance(double excessLdu, double allowed)
 bool isValidTargetAngle(double degrees)
 {
     return fits(Limits::triangleAngle, degrees);
+}
+
+std::vector<BuildKind> buildKinds(const SearchOptions &options)
+{
+    std::vector<BuildKind> kinds;
+    if (options.studless)
+        kinds.push_back(BuildKind::Studless);
+    if (options.halfOffsets)
+        kinds.push_back(BuildKind::HalfOffsets);
+    if (kinds.empty())
+        kinds.push_back(BuildKind::WholeHoles);
+    if (options.tolerance)
+        kinds.push_back(BuildKind::Tolerance);
+    return kinds;
+}
+
+QString kindName(const SearchOptions &options)
+{
+    QStringList words;
+    for (const BuildKind kind : buildKinds(options)) {
+        switch (kind) {
+        case BuildKind::Studless:
+            words << QStringLiteral("studless");
+            break;
+        case BuildKind::HalfOffsets:
+            words << QStringLiteral("half-offsets");
+            break;
+        case BuildKind::WholeHoles:
+            words << QStringLiteral("whole-holes");
+            break;
+        case BuildKind::Tolerance:
+            words << QStringLiteral("tolerance");
+            break;
+        }
+    }
+    return words.join(QLatin1Char('+'));
 }
 
 std::vector<SearchOptions> allowedSearches(const AngleQuery &query)

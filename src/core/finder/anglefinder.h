@@ -56,6 +56,16 @@ struct AngleCandidate
     double deviationMicrometres = 0;
 };
 
+// The builds a candidate's switches ask for, in the order they are named:
+// studless, half offsets, or whole holes where it needs neither; then
+// tolerance if it needs one.
+enum class BuildKind { Studless, HalfOffsets, WholeHoles, Tolerance };
+std::vector<BuildKind> buildKinds(const SearchOptions &options);
+
+// Those builds as listings name them, in one word: whole-holes,
+// half-offsets, studless or studless+half-offsets, then +tolerance.
+QString kindName(const SearchOptions &options);
+
 // The searches whose lists the query chooses from, fewest switches first;
 // a triangle listed by several counts as needing the first of them.
 std::vector<SearchOptions> allowedSearches(const AngleQuery &query);
