@@ -39,6 +39,19 @@ QString count(std::size_t n, const QString &one, const QString &many)
     return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
+// A triangle's or a brace's parts list on standard output, the same bytes
+// in every locale.
+template<typename Lines>
+int listParts(const Lines &lines, ListingFormat format, Output &out, QTextStream &err)
+{
+    QString text;
+    QTextStream stream(&text);
+    writePartsList(stream, lines, format);
+    stream.flush();
+    out.write(text.toUtf8());
+    return finishOutput(out, err, CommandLine::tr("the parts list"));
+}
+
 // Draws the row into the output file, if one is given, and lists its parts
 // if asked.
 int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &err)
@@ -50,14 +63,8 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
                 err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
         }
     }
-    if (command.parts) {
-        QString text;
-        QTextStream stream(&text);
-        writePartsList(stream, partsList(triangleModel(row.triangle())), command.format);
-        stream.flush();
-        out.write(text.toLocal8Bit());
-        return finishOutput(out, err, CommandLine::tr("the parts list"));
-    }
+    if (command.parts)
+        return listParts(partsList(triangleModel(row.triangle())), command.format, out, err);
     return 0;
 }
 
@@ -121,14 +128,8 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
                 err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
         }
     }
-    if (command.parts) {
-        QString text;
-        QTextStream stream(&text);
-        writePartsList(stream, Brace::braceParts(build), command.format);
-        stream.flush();
-        out.write(text.toLocal8Bit());
-        return finishOutput(out, err, CommandLine::tr("the parts list"));
-    }
+    if (command.parts)
+        return listParts(Brace::braceParts(build), command.format, out, err);
     return 0;
 }
 

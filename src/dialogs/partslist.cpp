@@ -183,7 +183,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
     for (int i = 0; i < int(braceLines.size()); ++i) {
         const Trigonix::Brace::BracePartsLine &line = braceLines[std::size_t(i)];
         QPixmap pixmap(12, 12);
-        pixmap.fill(Trigonix::Brace::braceColourValue(line.colour));
+        pixmap.fill(Trigonix::ldrawColourValue(line.colour));
         QPainter painter(&pixmap);
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, 11, 11);
@@ -194,7 +194,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
         table->setItem(i, NameColumn, new QTableWidgetItem(line.name));
         table->setItem(i, ColourColumn,
             new QTableWidgetItem(QIcon(pixmap),
-                tr("%1 (%2)").arg(Trigonix::Brace::braceColourName(line.colour)).arg(line.colour)));
+                tr("%1 (%2)").arg(Trigonix::ldrawColourName(line.colour)).arg(line.colour)));
         table->setItem(i, CountColumn, count);
         total += line.count;
     }

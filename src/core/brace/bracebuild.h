@@ -12,6 +12,7 @@
 // leave it room and, where there is more, a 1-hole liftarm fills the layer
 // round it.
 
+#include "core/files/ldrawparts.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
 
@@ -82,12 +83,12 @@ struct BraceBuild
 // The colours: beams grey and red, the brace yellow, the spacer dark grey,
 // the pins as made (the 2-long black, the 3-long blue).
 namespace BraceColour {
-constexpr int beamA = 71; // light bluish grey
-constexpr int beamB = 4; // red
-constexpr int brace = 14; // yellow
-constexpr int spacer = 72; // dark bluish grey
-constexpr int shortPin = 0; // black
-constexpr int longPin = 1; // blue
+constexpr int beamA = LDrawColour::base;
+constexpr int beamB = LDrawColour::height;
+constexpr int brace = LDrawColour::hypotenuse;
+constexpr int spacer = LDrawColour::spacer;
+constexpr int shortPin = LDrawColour::pin;
+constexpr int longPin = LDrawColour::longPin;
 } // namespace BraceColour
 
 // The build of a triangle: the first layer order that fits, of A and B

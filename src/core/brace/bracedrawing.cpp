@@ -112,25 +112,6 @@ QFont FigureItem::font() const
     return f;
 }
 
-QColor braceColourValue(int colour)
-{
-    switch (colour) {
-    case BraceColour::beamA:
-        return QColor(0x96, 0x96, 0x96);
-    case BraceColour::beamB:
-        return QColor(0xb4, 0x00, 0x00);
-    case BraceColour::brace:
-        return QColor(0xfa, 0xc8, 0x0a);
-    case BraceColour::spacer:
-        return QColor(0x64, 0x64, 0x64);
-    case BraceColour::shortPin:
-        return QColor(0x1b, 0x2a, 0x34);
-    case BraceColour::longPin:
-        return QColor(0x1e, 0x5a, 0xa8);
-    }
-    return Qt::gray;
-}
-
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
 {
     std::vector<FigureItem> items;
@@ -164,7 +145,7 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
         return p && p->fresh;
     };
     auto colourOf = [&](int colour, bool fresh, double alpha) {
-        QColor c = fresh ? braceColourValue(colour) : QColor(200, 200, 200);
+        QColor c = fresh ? ldrawColourValue(colour) : QColor(200, 200, 200);
         c.setAlphaF(alpha);
         return c;
     };

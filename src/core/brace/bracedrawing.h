@@ -58,8 +58,6 @@ QRectF figureBounds(const std::vector<FigureItem> &items);
 void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const QRectF &source,
     const QRectF &target);
 
-// A colour of the model as the parts library draws it.
-QColor braceColourValue(int colour);
 
 // The brace's file, whole or not at all, in the format its suffix names
 // (.png, .svg, .ldr, .pdf); scale multiplies braceImageScale for the

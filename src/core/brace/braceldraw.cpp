@@ -78,29 +78,10 @@ void writePartsList(
 {
     std::vector<PartsListFields> rows;
     for (const BracePartsLine &line : lines) {
-        rows.push_back({ line.number, line.name, braceColourName(line.colour),
+        rows.push_back({ line.number, line.name, ldrawColourName(line.colour),
             QString::number(line.colour), QString::number(line.count) });
     }
     writeFields(out, rows, format);
-}
-
-QString braceColourName(int colour)
-{
-    switch (colour) {
-    case BraceColour::beamA:
-        return QStringLiteral("Light Bluish Grey");
-    case BraceColour::beamB:
-        return QStringLiteral("Red");
-    case BraceColour::brace:
-        return QStringLiteral("Yellow");
-    case BraceColour::spacer:
-        return QStringLiteral("Dark Bluish Grey");
-    case BraceColour::shortPin:
-        return QStringLiteral("Black");
-    case BraceColour::longPin:
-        return QStringLiteral("Blue");
-    }
-    return QString::number(colour);
 }
 
 } // namespace Trigonix::Brace

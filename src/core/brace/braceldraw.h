@@ -31,8 +31,6 @@ struct BracePartsLine
 
 std::vector<BracePartsLine> braceParts(const BraceBuild &build);
 
-// The colour's name as the parts library's LDConfig.ldr gives it.
-QString braceColourName(int colour);
 
 // The parts list in the columns of a triangle's.
 void writePartsList(

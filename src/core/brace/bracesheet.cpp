@@ -110,8 +110,8 @@ private:
         std::vector<SheetPartsRow> rows;
         for (const BracePartsLine &entry : braceParts(build)) {
             rows.push_back({ entry.count, entry.number, entry.name,
-                braceColourValue(entry.colour),
-                QStringLiteral("%1 (%2)").arg(braceColourName(entry.colour)).arg(entry.colour) });
+                ldrawColourValue(entry.colour),
+                QStringLiteral("%1 (%2)").arg(ldrawColourName(entry.colour)).arg(entry.colour) });
         }
         partsTable(rows);
     }
@@ -224,7 +224,7 @@ private:
             QStringList texts;
             for (const PlacedPart &part : current.parts) {
                 texts << QStringLiteral("1 x %1 %2, %3")
-                             .arg(part.number(), part.name(), braceColourName(part.colour));
+                             .arg(part.number(), part.name(), ldrawColourName(part.colour));
                 for (int joint = 0; part.pin && joint < 3; ++joint) {
                     const QPointF at = build.joints[std::size_t(joint)].at;
                     if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)

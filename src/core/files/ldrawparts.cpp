@@ -157,6 +157,8 @@ QString ldrawColourName(int colour)
         return QStringLiteral("Black");
     case LDrawColour::longPin:
         return QStringLiteral("Blue");
+    case LDrawColour::spacer:
+        return QStringLiteral("Dark Bluish Grey");
     }
     return QString::number(colour);
 }
@@ -174,6 +176,8 @@ QColor ldrawColourValue(int colour)
         return QColor(0x1b, 0x2a, 0x34);
     case LDrawColour::longPin:
         return QColor(0x1e, 0x5a, 0xa8);
+    case LDrawColour::spacer:
+        return QColor(0x64, 0x64, 0x64);
     }
     return Qt::gray;
 }

@@ -66,10 +66,12 @@ constexpr int height = 4; // red
 constexpr int hypotenuse = 14; // yellow
 constexpr int pin = 0; // black
 constexpr int longPin = 1; // blue
+constexpr int spacer = 72; // dark bluish grey
 } // namespace LDrawColour
 
 // The colour's name and face colour as the library's LDConfig.ldr gives them
-// ("Light Bluish Grey"), for the colours above.
+// ("Light Bluish Grey"), for the colours above: every model's colours,
+// a triangle's and a brace's.
 QString ldrawColourName(int colour);
 QColor ldrawColourValue(int colour);
 
