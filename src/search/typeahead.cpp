@@ -1,12 +1,12 @@
 #include "search/resulttable.h"
 
 #include "core/format/numbertext.h"
+#include "core/input/numberreader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -76,12 +76,12 @@ private:
 
     int nearestAngleRow() const
     {
-        bool isNumber = false;
-        double target = QLocale().toDouble(typed, &isNumber);
-        if (!isNumber)
-            target = QLocale::c().toDouble(typed, &isNumber);
-        if (!isNumber)
+        // The point, or the separator of the user's language.
+        const std::optional<double> typedDegrees =
+            Trigonix::decimalNumber(typed, Trigonix::DecimalSeparators::PointOrLocale);
+        if (!typedDegrees)
             return -1;
+        const double target = *typedDegrees;
 
         const int rows = table->rowCount();
         const QHeaderView *header = table->horizontalHeader();

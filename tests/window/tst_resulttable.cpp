@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 #include "core/search/trianglesearch.h"
+#include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"
 
@@ -298,23 +299,44 @@ void ResultTableTest::typeAhead_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<Qt::SortOrder>("angleOrder"); // of the angle column, sorted by it
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("degrees"); // what an angle typed stands for; NaN: none
 
-    QTest::newRow("nearest angle, ascending") << 3 << Qt::AscendingOrder << "30";
-    QTest::newRow("nearest angle, descending") << 3 << Qt::DescendingOrder << "30";
-    QTest::newRow("nearest angle, with a fraction") << 3 << Qt::AscendingOrder << "53.13";
-    QTest::newRow("above every angle") << 3 << Qt::AscendingOrder << "95";
-    QTest::newRow("length starting with the text") << 0 << Qt::AscendingOrder << "12";
-    QTest::newRow("hypotenuse starting with the text") << 2 << Qt::DescendingOrder << "3";
-    QTest::newRow("no length starts so") << 0 << Qt::AscendingOrder << "zz";
-    QTest::newRow("not a number in the angle column") << 3 << Qt::AscendingOrder << "x";
+    const double none = qQNaN();
+    QTest::newRow("nearest angle, ascending") << 3 << Qt::AscendingOrder << "C"
+                                              << "30" << 30.0;
+    QTest::newRow("nearest angle, descending") << 3 << Qt::DescendingOrder << "C"
+                                               << "30" << 30.0;
+    QTest::newRow("nearest angle, with a fraction") << 3 << Qt::AscendingOrder << "C"
+                                                    << "53.13" << 53.13;
+    QTest::newRow("German comma") << 3 << Qt::AscendingOrder << "de_DE"
+                                  << "61,64" << 61.64;
+    QTest::newRow("German, point") << 3 << Qt::AscendingOrder << "de_DE"
+                                   << "61.64" << 61.64;
+    // The list follows as far as the text reads as a number: "61", not "61,".
+    QTest::newRow("comma where the point is the separator") << 3 << Qt::AscendingOrder << "C"
+                                                            << "61,64" << 61.0;
+    QTest::newRow("above every angle") << 3 << Qt::AscendingOrder << "C"
+                                       << "95" << 95.0;
+    QTest::newRow("length starting with the text") << 0 << Qt::AscendingOrder << "C"
+                                                   << "12" << none;
+    QTest::newRow("hypotenuse starting with the text") << 2 << Qt::DescendingOrder << "C"
+                                                       << "3" << none;
+    QTest::newRow("no length starts so") << 0 << Qt::AscendingOrder << "C"
+                                         << "zz" << none;
+    QTest::newRow("not a number in the angle column") << 3 << Qt::AscendingOrder << "C"
+                                                      << "x" << none;
 }
 
 void ResultTableTest::typeAhead()
 {
     QFETCH(int, column);
     QFETCH(Qt::SortOrder, angleOrder);
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
+    QFETCH(double, degrees);
+    const LocaleGuard language(locale);
     fillWithToleranceRows();
     if (angleOrder == Qt::DescendingOrder)
         clickHeader(3);
@@ -325,13 +347,11 @@ void ResultTableTest::typeAhead()
     // Where the typed text should lead: the nearest angle (first of equal
     // angles), or the first row from the current one whose text starts so.
     int expected = start;
-    bool isNumber = false;
-    const double target = typed.toDouble(&isNumber);
-    if (column == 3 && isNumber) {
+    if (column == 3 && !qIsNaN(degrees)) {
         double distance = HUGE_VAL;
         for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
             const double d =
-                std::fabs(widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble() - target);
+                std::fabs(widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble() - degrees);
             if (d < distance) {
                 distance = d;
                 expected = row;
