@@ -5,7 +5,6 @@
 #include "core/files/sheetpages.h"
 #include "core/search/shownrow.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
@@ -17,9 +16,6 @@
 namespace Trigonix::Brace {
 
 namespace {
-
-constexpr double millimetresPerLdu = 0.4;
-constexpr int drawingsPerPage = 2;
 
 QString memberWords(Member member)
 {
@@ -52,16 +48,6 @@ public:
     {
     }
 
-    void write()
-    {
-        writeFacts();
-        writePartsList();
-        writeOverview();
-        writeSteps();
-    }
-
-    std::vector<SheetDrawing> drawings;
-
 private:
     QString lengthWords(int holes) const
     {
@@ -70,7 +56,7 @@ private:
             .arg(localNumber(holes * pitch * millimetresPerLdu));
     }
 
-    void writeFacts()
+    void writeFacts() override
     {
         const BraceTriangle &t = build.triangle;
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: brace %1")
@@ -105,14 +91,11 @@ private:
         y += mm(3);
     }
 
-    void writePartsList()
+    void writePartsList() override
     {
         std::vector<SheetPartsRow> rows;
-        for (const BracePartsLine &entry : braceParts(build)) {
-            rows.push_back({ entry.count, entry.number, entry.name,
-                ldrawColourValue(entry.colour),
-                QStringLiteral("%1 (%2)").arg(ldrawColourName(entry.colour)).arg(entry.colour) });
-        }
+        for (const BracePartsLine &entry : braceParts(build))
+            rows.push_back(sheetPartsRow(entry.count, entry.number, entry.name, entry.colour));
         partsTable(rows);
     }
 
@@ -122,21 +105,15 @@ private:
     void drawBrace(const QString &title, int steps, const QRectF &target)
     {
         const std::vector<FigureItem> items = braceFigure(build, steps);
-        const double fullSize = mm(millimetresPerLdu);
-        const double fit =
-            std::min(target.width() / frame.width(), target.height() / frame.height());
-        const double reduction = statedReduction(fullSize / fit);
-        const double scale = fullSize / reduction;
-        const QRectF placed(target.left() + (target.width() - frame.width() * scale) / 2,
-            target.top(), frame.width() * scale, frame.height() * scale);
+        const PageMapping toPage = fitOnPage(frame, target);
+        const QRectF placed = toPage.placed();
         if (painter)
             paintFigure(*painter, items, frame, placed);
 
-        auto toPage = [&](const QPointF &p) { return placed.topLeft() + (p - frame.topLeft()) * scale; };
         SheetDrawing drawing;
         drawing.page = pageIndex;
         drawing.title = title;
-        drawing.reduction = reduction;
+        drawing.reduction = toPage.reduction;
         drawing.frame = toMm(placed);
         for (const FigureItem &item : items) {
             if (item.kind != FigureItem::Kind::Text)
@@ -147,44 +124,31 @@ private:
         }
         for (const BraceJoint &joint : build.joints)
             drawing.joints.push_back(toMm(toPage(QPointF(joint.at.x(), -joint.at.y()))));
-        drawing.jointRadius = pinDiameter / 2 * scale / unitsPerMm;
+        drawing.jointRadius = pinDiameter / 2 * toPage.scale / unitsPerMm;
         drawings.push_back(drawing);
         y = placed.bottom() + mm(2);
     }
 
     // The whole brace on a page of its own, turned landscape when that
     // draws it larger.
-    void writeOverview()
+    void writeOverview() override
     {
-        const QRectF portrait = writer.pageLayout().paintRectPixels(writer.resolution());
-        const double textRoom = mm(22);
-        auto fit = [&](double width, double height) {
-            return std::min(width / frame.width(), (height - textRoom) / frame.height());
-        };
-        const double fullSize = mm(millimetresPerLdu);
-        const double upright = std::min(fullSize, fit(portrait.width(), portrait.height()));
-        const bool landscape =
-            std::min(fullSize, fit(portrait.height(), portrait.width())) > upright * 1.0001;
-        if (landscape)
-            writer.setPageOrientation(QPageLayout::Landscape);
-        startPage(true);
         const QString title =
             QCoreApplication::translate("BuildSheet", "The whole brace, seen from above");
-        line(title, font(12, true));
-        drawBrace(title, -1, QRectF(0, y, page.width(), page.height() - y - mm(12)));
-        const SheetDrawing &drawn = drawings.back();
-        line(drawn.reduction == 1
-                ? QCoreApplication::translate("BuildSheet",
-                    "Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long "
-                    "black, the 3-long blue.")
-                : QCoreApplication::translate("BuildSheet",
-                    "Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
-                    "2-long black, the 3-long blue.")
-                      .arg(ratioText(drawn.reduction),
-                          QLocale().toString(pitch * millimetresPerLdu / drawn.reduction, 'f', 1)),
-            font(8));
-        if (landscape)
-            writer.setPageOrientation(QPageLayout::Portrait);
+        overviewPage(frame, title, [&](const QRectF &target) {
+            drawBrace(title, -1, target);
+            const double reduction = drawings.back().reduction;
+            line(reduction == 1
+                    ? QCoreApplication::translate("BuildSheet",
+                        "Drawn at 1:1: lay the parts on it. Pins are filled, the 2-long "
+                        "black, the 3-long blue.")
+                    : QCoreApplication::translate("BuildSheet",
+                        "Drawn at %1: one hole is %2 mm on paper. Pins are filled, the "
+                        "2-long black, the 3-long blue.")
+                          .arg(ratioText(reduction),
+                              QLocale().toString(pitch * millimetresPerLdu / reduction, 'f', 1)),
+                font(8));
+        });
     }
 
     QString stepTitle(const BraceStep &step) const
@@ -205,41 +169,41 @@ private:
         return {};
     }
 
-    void writeSteps()
+    // The parts a step adds, a line each, and where each pin goes.
+    QStringList stepTexts(const BraceStep &step) const
     {
         const QStringList places = pinPlaces(build);
+        QStringList texts;
+        for (const PlacedPart &part : step.parts) {
+            texts << QStringLiteral("1 x %1 %2, %3")
+                         .arg(part.number(), part.name(), ldrawColourName(part.colour));
+            for (int joint = 0; part.pin && joint < 3; ++joint) {
+                const QPointF at = build.joints[std::size_t(joint)].at;
+                if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
+                    texts << places[joint];
+            }
+        }
+        return texts;
+    }
+
+    void writeSteps() override
+    {
         const int count = int(build.steps.size());
         for (int step = 0; step < count; ++step) {
-            if (step % drawingsPerPage == 0)
-                startPage(true);
-            const double slotTop = double(step % drawingsPerPage) * page.height() / drawingsPerPage;
-            y = slotTop;
             const BraceStep &current = build.steps[std::size_t(step)];
             const QString title = QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3")
                                       .arg(step + 1)
                                       .arg(count)
                                       .arg(stepTitle(current));
-            line(title, font(12, true));
-            y += mm(1);
-            QStringList texts;
-            for (const PlacedPart &part : current.parts) {
-                texts << QStringLiteral("1 x %1 %2, %3")
-                             .arg(part.number(), part.name(), ldrawColourName(part.colour));
-                for (int joint = 0; part.pin && joint < 3; ++joint) {
-                    const QPointF at = build.joints[std::size_t(joint)].at;
-                    if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
-                        texts << places[joint];
-                }
-            }
-            const double listRoom = mm(5) * double(texts.size() + 2) + mm(8);
-            drawBrace(title, step + 1,
-                QRectF(0, y, page.width(),
-                    slotTop + page.height() / drawingsPerPage - y - listRoom));
-            if (drawings.back().reduction != 1)
-                texts << QCoreApplication::translate("BuildSheet", "Drawn at %1.")
-                             .arg(ratioText(drawings.back().reduction));
-            for (const QString &text : texts)
-                line(text, font(9), mm(2));
+            QStringList texts = stepTexts(current);
+            // Room for a line on the scale the drawing is made at too.
+            stepSlot(step, title, int(texts.size()) + 2, [&](const QRectF &target) {
+                drawBrace(title, step + 1, target);
+                if (drawings.back().reduction != 1)
+                    texts << QCoreApplication::translate("BuildSheet", "Drawn at %1.")
+                                 .arg(ratioText(drawings.back().reduction));
+                return texts;
+            });
         }
     }
 
@@ -277,26 +241,12 @@ QStringList pinPlaces(const BraceBuild &build)
 
 std::vector<SheetDrawing> braceSheetLayout(const BraceBuild &build, const QPageSize &pageSize)
 {
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&nowhere);
-    setUpSheet(writer, pageSize, sheetTitle(build));
-    BraceSheet sheet(writer, nullptr, build);
-    sheet.write();
-    return sheet.drawings;
+    return sheetLayout(pageSize, sheetTitle(build), sheetWriter<BraceSheet>(build));
 }
 
 QString writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize)
 {
-    QPdfWriter writer(&device);
-    setUpSheet(writer, pageSize, sheetTitle(build));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("cannot start the PDF");
-    BraceSheet(writer, &painter, build).write();
-    if (!painter.end())
-        return QStringLiteral("cannot finish the PDF");
-    return {};
+    return printSheet(device, pageSize, sheetTitle(build), sheetWriter<BraceSheet>(build));
 }
 
 } // namespace Trigonix::Brace

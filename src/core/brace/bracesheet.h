@@ -9,7 +9,7 @@
 // colours and the earlier ones grey.
 
 #include "core/brace/bracebuild.h"
-#include "core/files/buildsheet.h"
+#include "core/files/sheetpages.h"
 
 #include <QPageSize>
 #include <QString>

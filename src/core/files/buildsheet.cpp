@@ -1,11 +1,8 @@
 #include "core/files/buildsheet.h"
 
-#include "core/files/sheetpages.h"
-
 #include "core/geometry/units.h"
 #include "core/search/shownrow.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -23,11 +20,9 @@ namespace Trigonix {
 
 namespace {
 
-constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
 constexpr double lduPerHole = Units::pitch;
 constexpr double holeRadius = Units::holeDiameter / 2.0; // a pin is drawn as its hole
 constexpr double studHeight = Units::studHeight;
-constexpr int drawingsPerPage = 2;
 using Units::pi;
 
 // A point given in a part's own coordinates, in the drawing's plane.
@@ -104,24 +99,6 @@ std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPa
     }
     return result;
 }
-
-// The model's LDU on the page of one drawing.
-struct PageMapping
-{
-    QRectF frame; // the model's extent, LDU
-    double scale; // device units per LDU
-    QPointF offset; // where the frame's top left lies on the page
-    double reduction; // as the sheet states it, 1 for full size
-
-    QPointF operator()(QPointF p) const { return offset + (p - frame.topLeft()) * scale; }
-    QPolygonF operator()(const QPolygonF &polygon) const
-    {
-        QPolygonF mapped;
-        for (QPointF p : polygon)
-            mapped << (*this)(p);
-        return mapped;
-    }
-};
 
 struct DrawnPart
 {
@@ -215,16 +192,6 @@ public:
         , model(triangleModel(row.triangle()))
     {
     }
-
-    void write()
-    {
-        writeFacts();
-        writePartsList();
-        writeOverview();
-        writeSteps();
-    }
-
-    std::vector<SheetDrawing> drawings;
 
 private:
     // Which member lies in front of which: a side view cannot show it.
@@ -324,7 +291,7 @@ private:
         return texts;
     }
 
-    void writeFacts()
+    void writeFacts() override
     {
         const TriangleValues v = row.triangle();
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: %1 x %2 x %3%4")
@@ -384,14 +351,12 @@ private:
         y += mm(3);
     }
 
-    void writePartsList()
+    void writePartsList() override
     {
         std::vector<SheetPartsRow> rows;
-        for (const PartsListLine &entry : partsList(model)) {
-            rows.push_back({ entry.count, entry.part->shopNumber(), entry.part->name,
-                ldrawColourValue(entry.colour),
-                QStringLiteral("%1 (%2)").arg(ldrawColourName(entry.colour)).arg(entry.colour) });
-        }
+        for (const PartsListLine &entry : partsList(model))
+            rows.push_back(
+                sheetPartsRow(entry.count, entry.part->shopNumber(), entry.part->name, entry.colour));
         partsTable(rows);
     }
 
@@ -439,21 +404,6 @@ private:
             }
         }
         return joints;
-    }
-
-    // At 1:1 where the model fits the target, leaving room for labels under
-    // it, else at the stated reduction; centred across, from the top.
-    PageMapping fitModel(const QRectF &target, double labelRoom) const
-    {
-        const QRectF frame = modelBounds();
-        const double fullSize = mm(millimetresPerLdu);
-        const double fit = std::min(
-            target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
-        const double reduction = statedReduction(fullSize / fit);
-        const double scale = fullSize / reduction;
-        const QPointF offset(
-            target.left() + (target.width() - frame.width() * scale) / 2, target.top());
-        return { frame, scale, offset, reduction };
     }
 
     // Labels: one per run of equal fresh parts, placed nearest its parts
@@ -585,7 +535,7 @@ private:
         const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines,
         double labelRoom = 0)
     {
-        const PageMapping toPage = fitModel(target, labelRoom);
+        const PageMapping toPage = fitOnPage(modelBounds(), target, labelRoom);
         const QRectF &frame = toPage.frame;
 
         SheetDrawing drawing;
@@ -647,31 +597,16 @@ private:
 
     // The whole model on a page of its own, turned landscape when that
     // draws it larger.
-    void writeOverview()
+    void writeOverview() override
     {
-        const QRectF frame = modelBounds();
-        const QRectF portrait = writer.pageLayout().paintRectPixels(writer.resolution());
-        const double textRoom = mm(22);
-        auto fit = [&](double width, double height) {
-            return std::min(width / frame.width(), (height - textRoom) / frame.height());
-        };
-        const double fullSize = mm(millimetresPerLdu);
-        const double upright = std::min(fullSize, fit(portrait.width(), portrait.height()));
-        const bool landscape =
-            std::min(fullSize, fit(portrait.height(), portrait.width())) > upright * 1.0001;
-        if (landscape)
-            writer.setPageOrientation(QPageLayout::Landscape);
-        startPage(true);
-        line(QCoreApplication::translate("BuildSheet", "The whole triangle"), font(12, true));
-        const QRectF target(0, y, page.width(), page.height() - y - mm(12));
-        drawModel(QCoreApplication::translate("BuildSheet", "The whole triangle"), {},
-            partsOf(0, model.steps.size()), target, true);
-        line(QCoreApplication::translate("BuildSheet",
-                 "Pins are the dark rings; the dashed line joins the holes the "
-                 "triangle is measured between."),
-            font(8));
-        if (landscape)
-            writer.setPageOrientation(QPageLayout::Portrait);
+        const QString title = QCoreApplication::translate("BuildSheet", "The whole triangle");
+        overviewPage(modelBounds(), title, [&](const QRectF &target) {
+            drawModel(title, {}, partsOf(0, model.steps.size()), target, true);
+            line(QCoreApplication::translate("BuildSheet",
+                     "Pins are the dark rings; the dashed line joins the holes the "
+                     "triangle is measured between."),
+                font(8));
+        });
     }
 
     QString stepTitle(const BuildStep &step) const
@@ -721,15 +656,19 @@ private:
                     : QCoreApplication::translate("BuildSheet", "on their studs"));
     }
 
-    void writeSteps()
+    // One drawing of the steps: a step, or a side by itself as it is joined.
+    struct StepDrawing
     {
-        struct Drawing
-        {
-            QString title;
-            std::size_t step;
-            bool alone; // the side by itself, as it is joined
-        };
-        std::vector<Drawing> plan;
+        QString title;
+        std::size_t step;
+        bool alone; // the side by itself, as it is joined
+    };
+
+    // A drawing a step; a side of several bricks that is not the first
+    // is joined in a sub-step of its own before it goes on.
+    std::vector<StepDrawing> stepDrawings() const
+    {
+        std::vector<StepDrawing> plan;
         int number = 0;
         const int count = int(model.steps.size());
         for (std::size_t step = 0; step < model.steps.size(); ++step) {
@@ -761,33 +700,38 @@ private:
                     step, false });
             }
         }
+        return plan;
+    }
 
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            const Drawing &drawing = plan[i];
-            if (i % drawingsPerPage == 0)
-                startPage(true);
-            const double slotTop = double(i % drawingsPerPage) * page.height() / drawingsPerPage;
-            y = slotTop;
-            line(drawing.title, font(12, true));
-            y += mm(1);
-            const BuildStep &current = model.steps[drawing.step];
-            TriangleModel single;
-            single.steps.push_back(current);
-            const std::vector<PartsListLine> lines = partsList(single);
-            const QStringList pins = pinTexts(drawing.step);
-            const double listRoom = mm(5) * double(lines.size() + pins.size() + 1) + mm(8);
-            const QRectF box(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom);
-            drawModel(drawing.title, drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step),
-                partsOf(drawing.step, drawing.step + 1), box, false, mm(5));
-            for (const PartsListLine &entry : lines) {
-                line(QStringLiteral("%1 x %2 %3, %4")
+    // The parts a step adds, a line each kind, then where its pins go.
+    QStringList stepTexts(std::size_t step) const
+    {
+        TriangleModel single;
+        single.steps.push_back(model.steps[step]);
+        QStringList texts;
+        for (const PartsListLine &entry : partsList(single)) {
+            texts << QStringLiteral("%1 x %2 %3, %4")
                          .arg(entry.count)
                          .arg(entry.part->shopNumber(), entry.part->name,
-                             ldrawColourName(entry.colour)),
-                    font(9), mm(2));
-            }
-            for (const QString &pin : pins)
-                line(pin, font(9), mm(2));
+                             ldrawColourName(entry.colour));
+        }
+        texts += pinTexts(step);
+        return texts;
+    }
+
+    void writeSteps() override
+    {
+        const std::vector<StepDrawing> plan = stepDrawings();
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            const StepDrawing &drawing = plan[i];
+            const QStringList texts = stepTexts(drawing.step);
+            // The drawing's own line on its scale comes first.
+            stepSlot(int(i), drawing.title, int(texts.size()) + 1, [&](const QRectF &target) {
+                drawModel(drawing.title,
+                    drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step),
+                    partsOf(drawing.step, drawing.step + 1), target, false, mm(5));
+                return texts;
+            });
         }
     }
 
@@ -795,13 +739,12 @@ private:
     const TriangleModel model;
 };
 
-void setUp(QPdfWriter &writer, const ShownRow &row, const QPageSize &pageSize)
+QString sheetTitle(const ShownRow &row)
 {
-    setUpSheet(writer, pageSize,
-        QCoreApplication::translate("BuildSheet", "Trigonix build sheet %1 x %2 x %3%4")
-            .arg(row.length, row.height, row.hypotenuse,
-                row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
-                           : QString()));
+    return QCoreApplication::translate("BuildSheet", "Trigonix build sheet %1 x %2 x %3%4")
+        .arg(row.length, row.height, row.hypotenuse,
+            row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
+                       : QString());
 }
 
 } // namespace
@@ -814,26 +757,12 @@ QPageSize buildSheetPageSize(const QLocale &locale)
 
 std::vector<SheetDrawing> buildSheetLayout(const ShownRow &row, const QPageSize &pageSize)
 {
-    QBuffer nowhere;
-    nowhere.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&nowhere);
-    setUp(writer, row, pageSize);
-    Sheet sheet(writer, nullptr, row);
-    sheet.write();
-    return sheet.drawings;
+    return sheetLayout(pageSize, sheetTitle(row), sheetWriter<Sheet>(row));
 }
 
 QString writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize)
 {
-    QPdfWriter writer(&device);
-    setUp(writer, row, pageSize);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("cannot start the PDF");
-    Sheet(writer, &painter, row).write();
-    if (!painter.end())
-        return QStringLiteral("cannot finish the PDF");
-    return {};
+    return printSheet(device, pageSize, sheetTitle(row), sheetWriter<Sheet>(row));
 }
 
 } // namespace Trigonix

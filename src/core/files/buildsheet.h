@@ -13,6 +13,7 @@
 // prints can be checked without reading the PDF.
 
 #include "core/files/ldrawmodel.h"
+#include "core/files/sheetpages.h"
 
 #include <QPageSize>
 #include <QPointF>
@@ -28,26 +29,6 @@ namespace Trigonix {
 
 // Letter where the locale measures in inches (the US), A4 elsewhere.
 QPageSize buildSheetPageSize(const QLocale &locale);
-
-// One drawing of a sheet as printed, in millimetres from the page's top
-// left corner.
-struct SheetDrawing
-{
-    int page; // from 0
-    QString title; // the step's, or the overview's
-    double reduction; // 1 at 1:1, 2 at 1:2
-    QRectF frame; // the model's extent on the page
-    struct Label
-    {
-        QString text;
-        QRectF box;
-    };
-    std::vector<Label> labels;
-    // The joints no label may hide: a pin's hole, or where two bricks of a
-    // side meet; a circle of this radius about each.
-    std::vector<QPointF> joints;
-    double jointRadius;
-};
 
 // The drawings of the row's sheet on this paper, as writeBuildSheet()
 // prints them.

@@ -1,5 +1,8 @@
 #include "core/files/sheetpages.h"
 
+#include "core/files/ldrawparts.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -34,12 +37,58 @@ QString ratioText(double reduction)
                           : QStringLiteral("1:") + QLocale().toString(reduction, 'g', 6);
 }
 
+SheetPartsRow sheetPartsRow(int count, const QString &number, const QString &name, int colour)
+{
+    return { count, number, name, ldrawColourValue(colour),
+        QStringLiteral("%1 (%2)").arg(ldrawColourName(colour)).arg(colour) };
+}
+
+QPolygonF PageMapping::operator()(const QPolygonF &polygon) const
+{
+    QPolygonF mapped;
+    for (QPointF p : polygon)
+        mapped << (*this)(p);
+    return mapped;
+}
+
+std::vector<SheetDrawing> sheetLayout(
+    const QPageSize &pageSize, const QString &title, const SheetWriter &write)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&nowhere);
+    setUpSheet(writer, pageSize, title);
+    return write(writer, nullptr);
+}
+
+QString printSheet(QIODevice &device, const QPageSize &pageSize, const QString &title,
+    const SheetWriter &write)
+{
+    QPdfWriter writer(&device);
+    setUpSheet(writer, pageSize, title);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return QStringLiteral("cannot start the PDF");
+    write(writer, &painter);
+    if (!painter.end())
+        return QStringLiteral("cannot finish the PDF");
+    return {};
+}
+
 SheetPages::SheetPages(QPdfWriter &writer, QPainter *painter)
     : writer(writer)
     , painter(painter)
     , unitsPerMm(writer.resolution() / 25.4)
 {
     startPage(false);
+}
+
+void SheetPages::write()
+{
+    writeFacts();
+    writePartsList();
+    writeOverview();
+    writeSteps();
 }
 
 QFont SheetPages::font(double points, bool bold) const
@@ -116,6 +165,55 @@ void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
     }
     y += mm(1);
     line(QCoreApplication::translate("BuildSheet", "%1 parts in all").arg(total), font(9));
+}
+
+PageMapping SheetPages::fitOnPage(const QRectF &frame, const QRectF &target, double labelRoom) const
+{
+    const double fullSize = mm(millimetresPerLdu);
+    const double fit = std::min(
+        target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
+    const double reduction = statedReduction(fullSize / fit);
+    const double scale = fullSize / reduction;
+    const QPointF offset(
+        target.left() + (target.width() - frame.width() * scale) / 2, target.top());
+    return { frame, scale, offset, reduction };
+}
+
+void SheetPages::overviewPage(const QRectF &frame, const QString &title,
+    const std::function<void(const QRectF &target)> &draw)
+{
+    const QRectF portrait = writer.pageLayout().paintRectPixels(writer.resolution());
+    const double textRoom = mm(22);
+    auto fit = [&](double width, double height) {
+        return std::min(width / frame.width(), (height - textRoom) / frame.height());
+    };
+    const double fullSize = mm(millimetresPerLdu);
+    const double upright = std::min(fullSize, fit(portrait.width(), portrait.height()));
+    const bool landscape =
+        std::min(fullSize, fit(portrait.height(), portrait.width())) > upright * 1.0001;
+    if (landscape)
+        writer.setPageOrientation(QPageLayout::Landscape);
+    startPage(true);
+    line(title, font(12, true));
+    draw(QRectF(0, y, page.width(), page.height() - y - mm(12)));
+    if (landscape)
+        writer.setPageOrientation(QPageLayout::Portrait);
+}
+
+void SheetPages::stepSlot(int index, const QString &title, int listLines,
+    const std::function<QStringList(const QRectF &target)> &draw)
+{
+    if (index % drawingsPerPage == 0)
+        startPage(true);
+    const double slotTop = double(index % drawingsPerPage) * page.height() / drawingsPerPage;
+    y = slotTop;
+    line(title, font(12, true));
+    y += mm(1);
+    const double listRoom = mm(5) * double(listLines) + mm(8);
+    const QStringList texts = draw(
+        QRectF(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom));
+    for (const QString &text : texts)
+        line(text, font(9), mm(2));
 }
 
 QRectF SheetPages::toMm(const QRectF &device) const

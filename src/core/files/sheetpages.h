@@ -5,23 +5,52 @@
 // parts table, and the scale a drawing is stated at. A sheet class derives
 // from SheetPages and lays out its own facts and drawings with it. With no
 // painter nothing is drawn but every line is measured, so that a sheet's
-// layout can be worked out without a PDF.
+// layout can be worked out without a PDF. A sheet supplies what it writes:
+// its facts, its parts, its overview drawing and its steps' drawings; the
+// pages themselves, where each drawing goes and at what scale, are here.
+
+#include "core/geometry/units.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPageSize>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 
 namespace Trigonix {
 
 constexpr double sheetMarginMm = 15;
+constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
+
+// One drawing of a sheet as printed, in millimetres from the page's top
+// left corner.
+struct SheetDrawing
+{
+    int page; // from 0
+    QString title; // the step's, or the overview's
+    double reduction; // 1 at 1:1, 2 at 1:2
+    QRectF frame; // the model's extent on the page
+    struct Label
+    {
+        QString text;
+        QRectF box;
+    };
+    std::vector<Label> labels;
+    // The joints no label may hide: a pin's hole, or where two bricks of a
+    // side meet; a circle of this radius about each.
+    std::vector<QPointF> joints;
+    double jointRadius;
+};
 
 // The paper, the margins, 600 dots per inch, and the document's title.
 void setUpSheet(QPdfWriter &writer, const QPageSize &pageSize, const QString &title);
@@ -41,12 +70,54 @@ struct SheetPartsRow
     QString colourText; // "Light Bluish Grey (71)"
 };
 
+// A parts table's line for parts of an LDraw colour.
+SheetPartsRow sheetPartsRow(int count, const QString &number, const QString &name, int colour);
+
+// A model's LDU on the page of one drawing.
+struct PageMapping
+{
+    QRectF frame; // the model's extent, LDU
+    double scale; // device units per LDU
+    QPointF offset; // where the frame's top left lies on the page
+    double reduction; // as the sheet states it, 1 for full size
+
+    QPointF operator()(QPointF p) const { return offset + (p - frame.topLeft()) * scale; }
+    QPolygonF operator()(const QPolygonF &polygon) const;
+    // The frame on the page.
+    QRectF placed() const { return QRectF(offset, frame.size() * scale); }
+};
+
+// Writes a whole sheet with these pages and painter (none: only measured)
+// and gives the drawings it laid out.
+using SheetWriter = std::function<std::vector<SheetDrawing>(QPdfWriter &, QPainter *)>;
+
+// The drawings a sheet lays out on this paper, printing nothing.
+std::vector<SheetDrawing> sheetLayout(
+    const QPageSize &pageSize, const QString &title, const SheetWriter &write);
+
+// Prints the sheet as PDF; returns why it could not, or an empty text.
+QString printSheet(QIODevice &device, const QPageSize &pageSize, const QString &title,
+    const SheetWriter &write);
+
 class SheetPages
 {
 public:
     SheetPages(QPdfWriter &writer, QPainter *painter);
+    virtual ~SheetPages() = default;
+
+    // The whole sheet: the facts, the parts, the overview, the steps.
+    void write();
+
+    std::vector<SheetDrawing> drawings; // as laid out, in order
 
 protected:
+    virtual void writeFacts() = 0;
+    virtual void writePartsList() = 0;
+    virtual void writeOverview() = 0;
+    virtual void writeSteps() = 0;
+
+    static constexpr int drawingsPerPage = 2;
+
     double mm(double value) const { return value * unitsPerMm; }
     QFont font(double points, bool bold = false) const;
 
@@ -61,6 +132,23 @@ protected:
     // and the total.
     void partsTable(const std::vector<SheetPartsRow> &rows);
 
+    // At 1:1 where a model's frame (LDU) fits the target, leaving room for
+    // labels under it, else at the stated reduction; centred across, from
+    // the top.
+    PageMapping fitOnPage(const QRectF &frame, const QRectF &target, double labelRoom = 0) const;
+
+    // A page of its own for the whole model, turned landscape when that
+    // draws its frame larger: the title, then `draw` fills the target below
+    // it, leaving room for a few lines under the drawing.
+    void overviewPage(const QRectF &frame, const QString &title,
+        const std::function<void(const QRectF &target)> &draw);
+
+    // Building step `index`'s slot, drawingsPerPage to a page: its title,
+    // the drawing `draw` makes in the target above room for `listLines`
+    // lines, then the lines it gives.
+    void stepSlot(int index, const QString &title, int listLines,
+        const std::function<QStringList(const QRectF &target)> &draw);
+
     // Device units on the page to millimetres from the paper's top left.
     QRectF toMm(const QRectF &device) const;
     QPointF toMm(QPointF device) const;
@@ -72,5 +160,16 @@ protected:
     int pageIndex = 0;
     double y = 0;
 };
+
+// The sheet a SheetPages class writes of this subject (a row, a brace).
+template <typename Sheet, typename Subject>
+SheetWriter sheetWriter(const Subject &subject)
+{
+    return [&subject](QPdfWriter &writer, QPainter *painter) {
+        Sheet sheet(writer, painter, subject);
+        sheet.write();
+        return sheet.drawings;
+    };
+}
 
 } // namespace Trigonix
