@@ -169,15 +169,14 @@ QString memberLabel(Member member)
     }
 }
 
-BraceBuild braceBuild(const BraceTriangle &triangle)
-{
-    BraceBuild build;
-    build.triangle = triangle;
-    build.meeting = QPointF(0, 0);
-    build.onA = holeAt(build, Member::BeamA, triangle.p);
-    build.onB = holeAt(build, Member::BeamB, triangle.q);
-    // The brace's far hole is B's hole q; taken from there, not rounded twice.
+namespace {
 
+// The order of the layers, top down: the first whose long pin clears the
+// liftarm it passes in the middle layer, A and B side by side before the
+// brace between them; and the spacer where the room round the long pin
+// takes one.
+void chooseLayers(BraceBuild &build)
+{
     // The long pin's hole and the liftarm it passes in the middle layer.
     struct Order
     {
@@ -205,54 +204,87 @@ BraceBuild braceBuild(const BraceTriangle &triangle)
     }
     const double room = clearance(*chosen);
     build.spacer = room >= bodyWidth; // the spacer's half width and the beam's
+}
 
-    // The joints: the meeting hole, A's hole p, B's hole q.
+// The joints: the meeting hole, A's hole p, B's hole q; a short pin between
+// neighbouring layers, the long one across the middle layer.
+std::array<BraceJoint, 3> jointsOf(const BraceBuild &build)
+{
+    const BraceTriangle &triangle = build.triangle;
     auto pinBetween = [&](Member a, Member b) {
         return std::abs(build.layerOf(a) - build.layerOf(b)) == 1 ? &shortPin() : &longPin();
     };
-    build.joints = { BraceJoint { build.meeting, Member::BeamA, 0, Member::BeamB, 0,
-                         pinBetween(Member::BeamA, Member::BeamB) },
+    return { BraceJoint { build.meeting, Member::BeamA, 0, Member::BeamB, 0,
+                 pinBetween(Member::BeamA, Member::BeamB) },
         BraceJoint { build.onA, Member::BeamA, triangle.p, Member::Brace, 0,
             pinBetween(Member::BeamA, Member::Brace) },
         BraceJoint { build.onB, Member::BeamB, triangle.q, Member::Brace, triangle.c,
             pinBetween(Member::BeamB, Member::Brace) } };
+}
 
-    auto pinAt = [&](const BraceJoint &joint) {
-        const int top = std::min(build.layerOf(joint.first), build.layerOf(joint.second));
-        return placePin(*joint.pin, joint.at, top);
-    };
-    const PlacedPart meetingPin = pinAt(build.joints[0]);
-    const PlacedPart pinOnA = pinAt(build.joints[1]);
-    const PlacedPart pinOnB = pinAt(build.joints[2]);
+// A joint's pin, from the top of the upper of the two layers it joins.
+PlacedPart pinAt(const BraceBuild &build, const BraceJoint &joint)
+{
+    const int top = std::min(build.layerOf(joint.first), build.layerOf(joint.second));
+    return placePin(*joint.pin, joint.at, top);
+}
+
+// The long pin, and the spacer round it in the middle layer if any.
+std::vector<PlacedPart> longPinParts(const BraceBuild &build, const PlacedPart &longOne)
+{
+    std::vector<PlacedPart> parts { longOne };
+    if (build.spacer) {
+        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer),
+            longOne.x, layerCentre(1), longOne.z, liftarmMatrix({ 1, 0 }) };
+        parts.push_back(filler);
+    }
+    return parts;
+}
+
+// The building steps, each liftarm put on with the pin that holds it.
+std::vector<BraceStep> stepsOf(const BraceBuild &build)
+{
+    const PlacedPart meetingPin = pinAt(build, build.joints[0]);
+    const PlacedPart pinOnA = pinAt(build, build.joints[1]);
+    const PlacedPart pinOnB = pinAt(build, build.joints[2]);
     const PlacedPart *longOne = nullptr;
     for (const PlacedPart *pin : { &meetingPin, &pinOnA, &pinOnB }) {
         if (pin->pin == &longPin())
             longOne = pin;
     }
-    std::vector<PlacedPart> longPinParts { *longOne };
-    if (build.spacer) {
-        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer),
-            longOne->x, layerCentre(1), longOne->z, liftarmMatrix({ 1, 0 }) };
-        longPinParts.push_back(filler);
-    }
+    const std::vector<PlacedPart> longPinStep = longPinParts(build, *longOne);
 
     const PlacedPart beamA = placeLiftarm(build, Member::BeamA);
     const PlacedPart beamB = placeLiftarm(build, Member::BeamB);
     const PlacedPart brace = placeLiftarm(build, Member::Brace);
     using Adds = BraceStep::Adds;
-    if (chosen != &orders[2]) {
+    if (build.layers[1] != Member::Brace) {
         // A and B side by side: A; B and the pin at the meeting hole; the
         // long pin (on A's hole p or B's hole q) and the spacer; the brace
         // and its other pin.
         const PlacedPart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
-        build.steps = { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
-            { Adds::LongPin, longPinParts }, { Adds::Brace, { brace, bracePin } } };
-    } else {
-        // The brace between them: A; the brace and its pin on A; the long
-        // pin at the meeting hole and the spacer; B and its pin.
-        build.steps = { { Adds::BeamA, { beamA } }, { Adds::Brace, { brace, pinOnA } },
-            { Adds::LongPin, longPinParts }, { Adds::BeamB, { beamB, pinOnB } } };
+        return { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
+            { Adds::LongPin, longPinStep }, { Adds::Brace, { brace, bracePin } } };
     }
+    // The brace between them: A; the brace and its pin on A; the long pin at
+    // the meeting hole and the spacer; B and its pin.
+    return { { Adds::BeamA, { beamA } }, { Adds::Brace, { brace, pinOnA } },
+        { Adds::LongPin, longPinStep }, { Adds::BeamB, { beamB, pinOnB } } };
+}
+
+} // namespace
+
+BraceBuild braceBuild(const BraceTriangle &triangle)
+{
+    BraceBuild build;
+    build.triangle = triangle;
+    build.meeting = QPointF(0, 0);
+    build.onA = holeAt(build, Member::BeamA, triangle.p);
+    build.onB = holeAt(build, Member::BeamB, triangle.q);
+    // The brace's far hole is B's hole q; taken from there, not rounded twice.
+    chooseLayers(build);
+    build.joints = jointsOf(build);
+    build.steps = stepsOf(build);
     return build;
 }
 

@@ -3,8 +3,10 @@
 #include "core/geometry/units.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Trigonix::Brace {
@@ -104,11 +106,12 @@ double length(const QPointF &v)
     return std::hypot(v.x(), v.y());
 }
 
-} // namespace
+// Where each pin goes, by the two liftarms it joins.
+using Joins = std::map<std::pair<Member, Member>, std::vector<QPointF>>;
 
-QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangle &triangle)
+// Every part as a solid; a fault for each that does not lie square.
+std::vector<Solid> solidsOf(const std::vector<PlacedPart> &parts, QStringList &faults)
 {
-    QStringList faults;
     std::vector<Solid> solids;
     for (const PlacedPart &part : parts) {
         solids.push_back(solidOf(part));
@@ -117,50 +120,50 @@ QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangl
                           .arg(nameOf(part));
         }
     }
+    return solids;
+}
 
-    // What each pin passes: holes of the parts it joins, clear of the rest.
-    std::map<std::pair<Member, Member>, std::vector<QPointF>> joined;
-    for (const Solid &pin : solids) {
-        if (!pin.part->pin)
+// What a pin passes: holes of the parts it joins, clear of the rest; where
+// it joins two liftarms, it is added to `joins`.
+void checkPin(const Solid &pin, const std::vector<Solid> &solids, QStringList &faults, Joins &joins)
+{
+    std::vector<Member> through;
+    bool topHeld = false, bottomHeld = false;
+    for (const Solid &arm : solids) {
+        if (!arm.part->liftarm || overlap(pin, arm) <= eps)
             continue;
-        std::vector<Member> through;
-        bool topHeld = false, bottomHeld = false;
-        for (const Solid &arm : solids) {
-            if (!arm.part->liftarm || overlap(pin, arm) <= eps)
-                continue;
-            double nearest = 1e300;
-            for (const QPointF &hole : arm.holes)
-                nearest = std::min(nearest, length(hole - pin.from));
-            if (nearest <= holeTolerance) {
-                if (pin.top > arm.top + eps || pin.bottom < arm.bottom - eps) {
-                    faults << QStringLiteral("pin %1 fills only part of the hole in %2")
-                                  .arg(nameOf(*pin.part), nameOf(*arm.part));
-                }
-                topHeld = topHeld || (pin.top >= arm.top - eps && pin.top < arm.bottom);
-                bottomHeld =
-                    bottomHeld || (pin.bottom <= arm.bottom + eps && pin.bottom > arm.top);
-                if (arm.part->member != Member::Spacer)
-                    through.push_back(arm.part->member);
-            } else if (distanceToSegment(pin.from, arm.from, arm.to)
-                < pinClearance - eps) {
-                faults << QStringLiteral("pin %1 passes through the body of %2")
+        double nearest = 1e300;
+        for (const QPointF &hole : arm.holes)
+            nearest = std::min(nearest, length(hole - pin.from));
+        if (nearest <= holeTolerance) {
+            if (pin.top > arm.top + eps || pin.bottom < arm.bottom - eps) {
+                faults << QStringLiteral("pin %1 fills only part of the hole in %2")
                               .arg(nameOf(*pin.part), nameOf(*arm.part));
             }
+            topHeld = topHeld || (pin.top >= arm.top - eps && pin.top < arm.bottom);
+            bottomHeld = bottomHeld || (pin.bottom <= arm.bottom + eps && pin.bottom > arm.top);
+            if (arm.part->member != Member::Spacer)
+                through.push_back(arm.part->member);
+        } else if (distanceToSegment(pin.from, arm.from, arm.to) < pinClearance - eps) {
+            faults << QStringLiteral("pin %1 passes through the body of %2")
+                          .arg(nameOf(*pin.part), nameOf(*arm.part));
         }
-        if (!topHeld || !bottomHeld)
-            faults << QStringLiteral("pin %1 sticks out of the parts it joins")
-                          .arg(nameOf(*pin.part));
-        if (through.size() != 2 || through[0] == through[1]) {
-            faults << QStringLiteral("pin %1 joins %2 liftarms, not two")
-                          .arg(nameOf(*pin.part))
-                          .arg(through.size());
-            continue;
-        }
-        std::sort(through.begin(), through.end());
-        joined[{ through[0], through[1] }].push_back(pin.from);
     }
+    if (!topHeld || !bottomHeld)
+        faults << QStringLiteral("pin %1 sticks out of the parts it joins").arg(nameOf(*pin.part));
+    if (through.size() != 2 || through[0] == through[1]) {
+        faults << QStringLiteral("pin %1 joins %2 liftarms, not two")
+                      .arg(nameOf(*pin.part))
+                      .arg(through.size());
+        return;
+    }
+    std::sort(through.begin(), through.end());
+    joins[{ through[0], through[1] }].push_back(pin.from);
+}
 
-    // No two solids in one layer overlap (a pin in its hole excepted).
+// No two solids in one layer overlap (a pin in its hole excepted).
+void checkOverlaps(const std::vector<Solid> &solids, QStringList &faults)
+{
     for (std::size_t i = 0; i < solids.size(); ++i) {
         for (std::size_t j = i + 1; j < solids.size(); ++j) {
             const Solid &a = solids[i];
@@ -171,15 +174,19 @@ QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangl
                 faults << QStringLiteral("%1 overlaps %2").arg(nameOf(*a.part), nameOf(*b.part));
         }
     }
+}
 
-    // One pin for each pair of the three liftarms.
+// The three holes, where one pin joins each pair of the three liftarms:
+// the meeting hole (A and B), A's hole p (A and the brace), B's hole q.
+std::optional<std::array<QPointF, 3>> triangleHoles(const Joins &joins, QStringList &faults)
+{
     const std::pair<Member, Member> pairs[] = { { Member::BeamA, Member::BeamB },
         { Member::BeamA, Member::Brace }, { Member::BeamB, Member::Brace } };
-    QPointF at[3];
+    std::array<QPointF, 3> at;
     bool whole = true;
     for (int k = 0; k < 3; ++k) {
-        const auto found = joined.find(pairs[k]);
-        const int count = found == joined.end() ? 0 : int(found->second.size());
+        const auto found = joins.find(pairs[k]);
+        const int count = found == joins.end() ? 0 : int(found->second.size());
         if (count != 1) {
             faults << QStringLiteral("%1 and %2 are joined by %3 pins, not one")
                           .arg(memberLabel(pairs[k].first), memberLabel(pairs[k].second))
@@ -187,12 +194,18 @@ QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangl
             whole = false;
             continue;
         }
-        at[k] = found->second.front();
+        at[std::size_t(k)] = found->second.front();
     }
     if (!whole)
-        return faults;
+        return std::nullopt;
+    return at;
+}
 
-    // The triangle: the meeting hole, A's hole p, B's hole q.
+// The triangle the holes make: its sides p, q and c holes long, not in a
+// line, with the listed angle between the beams.
+void checkTriangle(const std::array<QPointF, 3> &at, const BraceTriangle &triangle,
+    QStringList &faults)
+{
     const QPointF &meeting = at[0], &onA = at[1], &onB = at[2];
     const struct
     {
@@ -218,6 +231,22 @@ QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangl
         faults << QStringLiteral("the angle is %1 degrees, not %2")
                       .arg(angle, 0, 'g', 10)
                       .arg(triangle.angleDegrees, 0, 'g', 10);
+}
+
+} // namespace
+
+QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangle &triangle)
+{
+    QStringList faults;
+    const std::vector<Solid> solids = solidsOf(parts, faults);
+    Joins joins;
+    for (const Solid &solid : solids) {
+        if (solid.part->pin)
+            checkPin(solid, solids, faults, joins);
+    }
+    checkOverlaps(solids, faults);
+    if (const auto holes = triangleHoles(joins, faults))
+        checkTriangle(*holes, triangle, faults);
     return faults;
 }
 

@@ -102,6 +102,240 @@ FigureItem textBeside(const QString &text, const QPointF &anchor, const QPointF 
     return item;
 }
 
+// The items of a brace's figure, added a kind at a time: the liftarms
+// (bottom layer first), the pins, and on the whole brace its measures, its
+// angle and a key to the letters.
+class BraceFigure
+{
+public:
+    BraceFigure(const BraceBuild &build, int steps)
+        : build(build)
+        , t(build.triangle)
+        , placed(placedParts(build, steps))
+        , meetingHole(toScreen(build.meeting))
+        , holeOnA(toScreen(build.onA))
+        , holeOnB(toScreen(build.onB))
+        , middle((meetingHole + holeOnA + holeOnB) / 3)
+        , halfAngle(t.angleDegrees / 2 * pi / 180)
+        , bisector(std::cos(halfAngle), -std::sin(halfAngle))
+    {
+    }
+
+    // Bottom layer first; the bodies half see-through, so every hole shows.
+    void addLiftarms()
+    {
+        for (int layer = 2; layer >= 0; --layer) {
+            const Member member = build.layers[std::size_t(layer)];
+            const Liftarm &arm = liftarmOf(build, member);
+            if (!isPlaced(member)) {
+                if (layer == 1)
+                    addSpacer();
+                continue;
+            }
+            const QColor fill = colourOf(member == Member::BeamA ? BraceColour::beamA
+                    : member == Member::BeamB                    ? BraceColour::beamB
+                                                                 : BraceColour::brace,
+                isFresh(member), 0.45);
+            const QPointF first = hole(member, 0);
+            const QPointF last = hole(member, arm.holes - 1);
+            items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
+            for (int i = 0; i < arm.holes; ++i)
+                items.push_back(pathItem(circle(hole(member, i), holeRadius),
+                    QColor(60, 60, 60), QBrush(Qt::white), 0.75));
+            if (layer == 1)
+                addSpacer();
+        }
+    }
+
+    // The pins: filled in their colour, labelled with their part and the
+    // holes they pass.
+    void addPins()
+    {
+        for (const BraceJoint &joint : build.joints) {
+            const bool isLong = joint.pin == &longPin();
+            const QPointF at = joint.at;
+            const Placed *pin = find(isLong ? Member::LongPin : Member::ShortPin, &at);
+            if (!pin)
+                continue;
+            const QColor colour =
+                colourOf(isLong ? BraceColour::longPin : BraceColour::shortPin, pin->fresh, 1);
+            items.push_back(pathItem(circle(screenOf(joint), holeRadius - 1), Qt::black, colour));
+            QString label = joint.pin->number();
+            if (isLong && build.spacer && isPlaced(Member::Spacer))
+                label += QStringLiteral(" + ") + spacer().number();
+            const bool meeting = screenOf(joint) == meetingHole;
+            items.push_back(textBeside(label, screenOf(joint),
+                meeting ? -bisector : unit(screenOf(joint) - middle), bodyWidth / 2 + 2));
+            if (meeting)
+                meetingLabel = textRect(items.back());
+        }
+    }
+
+    // The distances beside the sides they measure, outside the triangle,
+    // with the liftarms' letters.
+    void addMeasures()
+    {
+        addSide(meetingHole, holeOnA, QStringLiteral("p = %1").arg(t.p), Member::BeamA);
+        addSide(meetingHole, holeOnB, QStringLiteral("q = %1").arg(t.q), Member::BeamB);
+        addSide(holeOnA, holeOnB, QStringLiteral("c = %1").arg(t.c), Member::Brace);
+    }
+
+    // The angle: an arc at the meeting hole from A round to B, its value
+    // inside where it fits between the beams, else outside the meeting hole.
+    void addAngle()
+    {
+        FigureItem angleText =
+            textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
+        const QRectF angleRect = textRect(angleText);
+        const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
+        const double inside = (bodyWidth / 2 + reach) / std::sin(halfAngle);
+        // Along the bisector to the brace's line, and the brace's distance.
+        const QPointF span = holeOnB - holeOnA;
+        const auto cross = [](const QPointF &a, const QPointF &b) {
+            return a.x() * b.y() - a.y() * b.x();
+        };
+        const double toBrace = cross(holeOnA - meetingHole, span) / cross(bisector, span);
+        const double height = std::fabs(cross(holeOnA - meetingHole, span))
+            / std::hypot(span.x(), span.y());
+        const double room = toBrace - bodyWidth;
+        double radius = std::min({ 3.0 * pitch, std::min(t.p, t.q) * pitch * 0.6,
+            0.8 * height - bodyWidth / 2 });
+        if (inside + reach < room) {
+            angleText.at = meetingHole + bisector * inside;
+            radius = std::min(radius, inside - reach);
+        } else {
+            // Beyond the meeting pin's label.
+            const double extent = std::fabs(bisector.x()) * meetingLabel.width()
+                + std::fabs(bisector.y()) * meetingLabel.height();
+            angleText = textBeside(
+                angleText.text, meetingHole, -bisector, bodyWidth / 2 + 4 + extent, true);
+        }
+        // Within a hole of the meeting pin the bodies hide it.
+        if (radius >= pitch)
+            addAngleArc(radius);
+        items.push_back(angleText);
+    }
+
+    // A key to the letters under the drawing.
+    void addKey()
+    {
+        QRectF drawn;
+        for (const FigureItem &item : items)
+            drawn |= item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
+        double line = drawn.bottom() + labelSize;
+        for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
+            const Liftarm &arm = liftarmOf(build, member);
+            FigureItem key = textItem(
+                QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
+                    .arg(memberLabel(member), arm.number(), QString::fromLatin1(arm.name).simplified())
+                    .arg(arm.holes),
+                QPointF(), false);
+            const QRectF rect = textRect(key);
+            key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
+            line += rect.height() + 1; // apart by a hair
+            items.push_back(key);
+        }
+    }
+
+    std::vector<FigureItem> items;
+
+private:
+    // A part the drawn steps have placed (a pin by where), and whether the
+    // last of those steps adds it: those are in their colours, the earlier
+    // ones grey.
+    struct Placed
+    {
+        Member member;
+        QPointF at; // a pin's
+        bool fresh;
+    };
+
+    static std::vector<Placed> placedParts(const BraceBuild &build, int steps)
+    {
+        const bool whole = steps < 0;
+        std::vector<Placed> placed;
+        for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
+            for (const PlacedPart &part : build.steps[std::size_t(step)].parts)
+                placed.push_back(
+                    { part.member, QPointF(part.x, part.z), whole || step == steps - 1 });
+        }
+        return placed;
+    }
+
+    const Placed *find(Member member, const QPointF *at) const
+    {
+        for (const Placed &p : placed) {
+            if (p.member == member
+                && (!at || std::hypot(p.at.x() - at->x(), p.at.y() - at->y()) < 0.5))
+                return &p;
+        }
+        return nullptr;
+    }
+
+    bool isPlaced(Member member) const { return find(member, nullptr) != nullptr; }
+
+    bool isFresh(Member member) const
+    {
+        const Placed *p = find(member, nullptr);
+        return p && p->fresh;
+    }
+
+    static QColor colourOf(int colour, bool fresh, double alpha)
+    {
+        QColor c = fresh ? ldrawColourValue(colour) : QColor(200, 200, 200);
+        c.setAlphaF(alpha);
+        return c;
+    }
+
+    // The plane as seen from above: LDraw's z points up the page.
+    static QPointF toScreen(const QPointF &plan) { return QPointF(plan.x(), -plan.y()); }
+    QPointF hole(Member member, int index) const { return toScreen(holeAt(build, member, index)); }
+    static QPointF screenOf(const BraceJoint &joint) { return toScreen(joint.at); }
+
+    // The spacer round the long pin, in the middle layer.
+    void addSpacer()
+    {
+        if (!build.spacer || !isPlaced(Member::Spacer))
+            return;
+        for (const BraceJoint &joint : build.joints) {
+            if (joint.pin == &longPin()) {
+                items.push_back(pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black,
+                    colourOf(BraceColour::spacer, isFresh(Member::Spacer), 0.45)));
+            }
+        }
+    }
+
+    void addSide(const QPointF &from, const QPointF &to, const QString &text, Member member)
+    {
+        const QPointF half = (from + to) / 2;
+        QPointF normal = unit(perpendicular(to - from));
+        if (QPointF::dotProduct(normal, half - middle) < 0)
+            normal = -normal;
+        items.push_back(textBeside(
+            memberLabel(member) + QStringLiteral(": ") + text, half, normal, bodyWidth / 2 + 2));
+    }
+
+    void addAngleArc(double radius)
+    {
+        QPainterPath arc;
+        const QRectF box(meetingHole - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        arc.arcMoveTo(box, 0);
+        arc.arcTo(box, 0, t.angleDegrees); // counter-clockwise on screen: toward -z
+        items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
+    }
+
+    const BraceBuild &build;
+    const BraceTriangle &t;
+    const std::vector<Placed> placed;
+    const QPointF meetingHole;
+    const QPointF holeOnA;
+    const QPointF holeOnB;
+    const QPointF middle; // the centroid: labels go outward from it
+    const double halfAngle;
+    const QPointF bisector;
+    QRectF meetingLabel; // the meeting pin's label
+};
+
 } // namespace
 
 QFont FigureItem::font() const
@@ -114,187 +348,15 @@ QFont FigureItem::font() const
 
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
 {
-    std::vector<FigureItem> items;
-    const BraceTriangle &t = build.triangle;
-    const bool whole = steps < 0;
-    // What the first `steps` steps have placed (liftarms, and pins by
-    // where), and which of them the last of those steps adds: those are in
-    // their colours, the earlier ones grey.
-    struct Placed
-    {
-        Member member;
-        QPointF at; // a pin's
-        bool fresh;
-    };
-    std::vector<Placed> placed;
-    for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
-        for (const PlacedPart &part : build.steps[std::size_t(step)].parts)
-            placed.push_back({ part.member, QPointF(part.x, part.z), whole || step == steps - 1 });
+    BraceFigure figure(build, steps);
+    figure.addLiftarms();
+    figure.addPins();
+    if (steps < 0) {
+        figure.addMeasures();
+        figure.addAngle();
+        figure.addKey();
     }
-    auto find = [&](Member member, const QPointF *at) -> const Placed * {
-        for (const Placed &p : placed) {
-            if (p.member == member
-                && (!at || std::hypot(p.at.x() - at->x(), p.at.y() - at->y()) < 0.5))
-                return &p;
-        }
-        return nullptr;
-    };
-    auto isPlaced = [&](Member member) { return find(member, nullptr) != nullptr; };
-    auto isFresh = [&](Member member) {
-        const Placed *p = find(member, nullptr);
-        return p && p->fresh;
-    };
-    auto colourOf = [&](int colour, bool fresh, double alpha) {
-        QColor c = fresh ? ldrawColourValue(colour) : QColor(200, 200, 200);
-        c.setAlphaF(alpha);
-        return c;
-    };
-    // The centroid: labels go outward from it.
-    // The plane as seen from above: LDraw's z points up the page.
-    const auto toScreen = [](const QPointF &plan) { return QPointF(plan.x(), -plan.y()); };
-    const auto hole = [&](Member member, int index) {
-        return toScreen(holeAt(build, member, index));
-    };
-    const auto planOf = [](const BraceJoint &joint) { return joint.at; };
-    const auto screenOf = [&](const BraceJoint &joint) { return toScreen(joint.at); };
-    const QPointF meetingHole = toScreen(build.meeting);
-    const QPointF holeOnA = toScreen(build.onA);
-    const QPointF holeOnB = toScreen(build.onB);
-    const QPointF middle = (meetingHole + holeOnA + holeOnB) / 3;
-
-    // The spacer round the long pin, in the middle layer.
-    auto addSpacer = [&] {
-        if (!build.spacer || !isPlaced(Member::Spacer))
-            return;
-        for (const BraceJoint &joint : build.joints) {
-            if (joint.pin == &longPin()) {
-                items.push_back(pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black,
-                    colourOf(BraceColour::spacer, isFresh(Member::Spacer), 0.45)));
-            }
-        }
-    };
-
-    // Bottom layer first; the bodies half see-through, so every hole shows.
-    for (int layer = 2; layer >= 0; --layer) {
-        const Member member = build.layers[std::size_t(layer)];
-        const Liftarm &arm = liftarmOf(build, member);
-        if (!isPlaced(member)) {
-            if (layer == 1)
-                addSpacer();
-            continue;
-        }
-        const QColor fill = colourOf(member == Member::BeamA ? BraceColour::beamA
-                : member == Member::BeamB                    ? BraceColour::beamB
-                                                             : BraceColour::brace,
-            isFresh(member), 0.45);
-        const QPointF first = hole(member, 0);
-        const QPointF last = hole(member, arm.holes - 1);
-        items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
-        for (int i = 0; i < arm.holes; ++i)
-            items.push_back(pathItem(circle(hole(member, i), holeRadius),
-                QColor(60, 60, 60), QBrush(Qt::white), 0.75));
-        if (layer == 1)
-            addSpacer();
-    }
-
-    const double halfAngle = t.angleDegrees / 2 * pi / 180;
-    const QPointF bisector(std::cos(halfAngle), -std::sin(halfAngle));
-    QRectF meetingLabel;
-
-    // The pins: filled in their colour, labelled with their part and the
-    // holes they pass.
-    for (const BraceJoint &joint : build.joints) {
-        const bool isLong = joint.pin == &longPin();
-        const QPointF at = planOf(joint);
-        const Placed *pin = find(isLong ? Member::LongPin : Member::ShortPin, &at);
-        if (!pin)
-            continue;
-        const QColor colour =
-            colourOf(isLong ? BraceColour::longPin : BraceColour::shortPin, pin->fresh, 1);
-        items.push_back(pathItem(circle(screenOf(joint), holeRadius - 1), Qt::black, colour));
-        QString label = joint.pin->number();
-        if (isLong && build.spacer && isPlaced(Member::Spacer))
-            label += QStringLiteral(" + ") + spacer().number();
-        const bool meeting = screenOf(joint) == meetingHole;
-        items.push_back(textBeside(label, screenOf(joint),
-            meeting ? -bisector : unit(screenOf(joint) - middle), bodyWidth / 2 + 2));
-        if (meeting)
-            meetingLabel = textRect(items.back());
-    }
-
-    if (!whole)
-        return items;
-
-    // The distances beside the sides they measure, outside the triangle,
-    // with the liftarms' letters.
-    auto side = [&](const QPointF &from, const QPointF &to, const QString &text, Member member) {
-        const QPointF half = (from + to) / 2;
-        QPointF normal = unit(perpendicular(to - from));
-        if (QPointF::dotProduct(normal, half - middle) < 0)
-            normal = -normal;
-        items.push_back(textBeside(
-            memberLabel(member) + QStringLiteral(": ") + text, half, normal, bodyWidth / 2 + 2));
-    };
-    side(meetingHole, holeOnA, QStringLiteral("p = %1").arg(t.p), Member::BeamA);
-    side(meetingHole, holeOnB, QStringLiteral("q = %1").arg(t.q), Member::BeamB);
-    side(holeOnA, holeOnB, QStringLiteral("c = %1").arg(t.c), Member::Brace);
-
-    // The angle: an arc at the meeting hole from A round to B, its value
-    // inside where it fits between the beams, else outside the meeting hole.
-    FigureItem angleText =
-        textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
-    const QRectF angleRect = textRect(angleText);
-    const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
-    const double inside = (bodyWidth / 2 + reach) / std::sin(halfAngle);
-    // Along the bisector to the brace's line, and the brace's distance.
-    const QPointF span = holeOnB - holeOnA;
-    const auto cross = [](const QPointF &a, const QPointF &b) {
-        return a.x() * b.y() - a.y() * b.x();
-    };
-    const double toBrace = cross(holeOnA - meetingHole, span) / cross(bisector, span);
-    const double height = std::fabs(cross(holeOnA - meetingHole, span))
-        / std::hypot(span.x(), span.y());
-    const double room = toBrace - bodyWidth;
-    double radius = std::min({ 3.0 * pitch, std::min(t.p, t.q) * pitch * 0.6,
-        0.8 * height - bodyWidth / 2 });
-    if (inside + reach < room) {
-        angleText.at = meetingHole + bisector * inside;
-        radius = std::min(radius, inside - reach);
-    } else {
-        // Beyond the meeting pin's label.
-        const double extent = std::fabs(bisector.x()) * meetingLabel.width()
-            + std::fabs(bisector.y()) * meetingLabel.height();
-        angleText = textBeside(
-            angleText.text, meetingHole, -bisector, bodyWidth / 2 + 4 + extent, true);
-    }
-    // Within a hole of the meeting pin the bodies hide it.
-    if (radius >= pitch) {
-        QPainterPath arc;
-        const QRectF box(meetingHole - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        arc.arcMoveTo(box, 0);
-        arc.arcTo(box, 0, t.angleDegrees); // counter-clockwise on screen: toward -z
-        items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
-    }
-    items.push_back(angleText);
-
-    // A key to the letters under the drawing.
-    QRectF drawn;
-    for (const FigureItem &item : items)
-        drawn |= item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
-    double line = drawn.bottom() + labelSize;
-    for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
-        const Liftarm &arm = liftarmOf(build, member);
-        FigureItem key = textItem(
-            QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
-                .arg(memberLabel(member), arm.number(), QString::fromLatin1(arm.name).simplified())
-                .arg(arm.holes),
-            QPointF(), false);
-        const QRectF rect = textRect(key);
-        key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
-        line += rect.height() + 1; // apart by a hair
-        items.push_back(key);
-    }
-    return items;
+    return figure.items;
 }
 
 QRectF figureTextRect(const FigureItem &item)
