@@ -1225,10 +1225,6 @@
         <translation>Suche läuft...</translation>
     </message>
     <message>
-        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
-        <translation>Toleranz „%1“ ist kein Prozentwert: Geben Sie eine Zahl über 0 mit Dezimalpunkt ein, etwa 2.5, oder schalten Sie sie aus</translation>
-    </message>
-    <message>
         <source>Max. length &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
         <translation>Länge „%1“ ergibt nichts zum Auflisten: Geben Sie eine ganze Zahl von Löchern ein, 1 oder mehr, oder lassen Sie das Feld leer</translation>
     </message>

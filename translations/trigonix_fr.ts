@@ -1225,10 +1225,6 @@
         <translation>Recherche en cours...</translation>
     </message>
     <message>
-        <source>Tolerance &quot;%1&quot; is not a percentage: enter a number above 0 with a decimal point, such as 2.5, or turn it off</source>
-        <translation>La tolérance «&#xa0;%1&#xa0;» n’est pas un pourcentage&#xa0;: saisissez un nombre supérieur à 0 avec un point décimal, par exemple 2.5, ou désactivez-la</translation>
-    </message>
-    <message>
         <source>Max. length &quot;%1&quot; leaves nothing to list: enter a whole number of holes, 1 or more, or leave it empty</source>
         <translation>Longueur «&#xa0;%1&#xa0;» ne donne rien à lister&#xa0;: saisissez un nombre entier de trous, 1 ou plus, ou laissez le champ vide</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/trigonix.h"
 
+#include "core/input/fieldlimits.h"
 #include "core/search/searchsize.h"
 #include "core/search/trianglesearch.h"
 #include "search/resulttable.h"
@@ -48,9 +49,9 @@ void trigonix::calculate()
     if (options.tolerance)
         qDebug() << "tolerance:" << options.tolerancePercent;
 
-    const QString refusal = Trigonix::searchRefusal(options);
+    const Trigonix::Check allowed = Trigonix::searchAllowed(options);
     std::vector<Trigonix::TriangleRow> rows;
-    if (refusal.isEmpty())
+    if (allowed.ok())
         rows = Trigonix::findTriangles(options);
 
     // The rows arrive in their final order. Inserting them into a sorted
@@ -86,11 +87,10 @@ void trigonix::calculate()
 
     const Trigonix::EmptyingInput emptying = Trigonix::inputLeavingNothing(options);
     if (emptying == Trigonix::EmptyingInput::Tolerance) {
-        ui->statusBar->showMessage(tr("Tolerance \"%1\" is not a percentage: enter a number "
-                                      "above 0 with a decimal point, such as 2.5, or turn it off")
-                                       .arg(ui->toleranceField->text()));
-    } else if (!refusal.isEmpty()) {
-        ui->statusBar->showMessage(refusal);
+        ui->statusBar->showMessage(
+            Trigonix::numberRefusal(ui->toleranceField->text(), Trigonix::Limits::tolerance));
+    } else if (!allowed.ok()) {
+        ui->statusBar->showMessage(allowed.reason());
     } else if (emptying == Trigonix::EmptyingInput::MaxLength) {
         ui->statusBar->showMessage(tr("Max. length \"%1\" leaves nothing to list: enter a whole "
                                       "number of holes, 1 or more, or leave it empty")

@@ -41,11 +41,6 @@ Check searchAllowed(const SearchOptions &options)
     return Check::passed();
 }
 
-QString searchRefusal(const SearchOptions &options)
-{
-    return searchAllowed(options).reason();
-}
-
 EmptyingInput inputLeavingNothing(const SearchOptions &options)
 {
     const SearchGrid grid = searchGrid(options);

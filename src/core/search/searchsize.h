@@ -30,9 +30,6 @@ constexpr double smallestToleranceStep = 0x1p-48;
 // Whether a search with these options is run, or why not: a tolerance too
 // small to matter, or more triangles than memory holds.
 Check searchAllowed(const SearchOptions &options);
-// The reason alone, empty when the search is run: for the result table,
-// which shows a text either way.
-QString searchRefusal(const SearchOptions &options);
 
 // The field that leaves a search nothing to try, whatever the others say:
 // a maximum that reads as less than one length or one height, or, with the
