@@ -227,8 +227,75 @@ private:
             .arg(words.join(QStringLiteral(", ")));
     }
 
-    // Where each pin goes: the face of the member built first, and the
-    // member that goes on it; of one step's pins, or of all.
+    // A member a pin passes through: the step it is built in, its layer, its
+    // side's colour.
+    struct PinMember
+    {
+        std::size_t step;
+        double z;
+        int colour;
+    };
+
+    // The members whose holes the pin is in, in building order.
+    std::vector<PinMember> membersOf(const ModelPart &pin) const
+    {
+        std::vector<PinMember> members;
+        for (std::size_t t = 0; t < model.steps.size(); ++t) {
+            for (const ModelPart &part : model.steps[t].parts) {
+                if (part.part->isPin() || std::abs(part.z - pin.z) > pin.part->width() / 2)
+                    continue;
+                for (double x : part.part->holes()) {
+                    const QPointF hole =
+                        onPart(part, x, Units::brickHeight - Units::holeCentreHeight);
+                    // Nearer than half a pitch: the hole the pin is in,
+                    // off it by a tolerance row's deviation at most.
+                    if (QLineF(hole, QPointF(pin.x, pin.y)).length() < Units::halfPitch)
+                        members.push_back({ t, part.z, part.colour });
+                }
+            }
+        }
+        std::sort(members.begin(), members.end(),
+            [](const PinMember &a, const PinMember &b) { return a.step < b.step; });
+        return members;
+    }
+
+    // Which of the triangle's corners a pin is at.
+    QString cornerWords(QPointF at) const
+    {
+        return QLineF(at, model.firstHole).length() < 1
+            ? QCoreApplication::translate("BuildSheet", "At the first hole")
+            : QLineF(at, model.corner).length() < 1
+            ? QCoreApplication::translate("BuildSheet", "At the right angle")
+            : QCoreApplication::translate("BuildSheet", "At the top");
+    }
+
+    // Where the pin goes: the face of the member built first, and the
+    // member that goes on it; nothing for a pin that joins no two.
+    QString pinText(const ModelPart &pin) const
+    {
+        const std::vector<PinMember> members = membersOf(pin);
+        if (members.size() < 2)
+            return {};
+        const PinMember &first = members.front();
+        const PinMember &last = members.back();
+        const bool inFront = last.z < first.z;
+        QString text =
+            QCoreApplication::translate("BuildSheet",
+                "%1: pin %2 into the %3's %4 face; the %5 goes on "
+                "%6 it")
+                .arg(cornerWords(QPointF(pin.x, pin.y)), pin.part->shopNumber(),
+                    sideName(first.colour, row.studless),
+                    inFront ? QCoreApplication::translate("BuildSheet", "front")
+                            : QCoreApplication::translate("BuildSheet", "back"),
+                    sideName(last.colour, row.studless),
+                    inFront ? QCoreApplication::translate("BuildSheet", "in front of")
+                            : QCoreApplication::translate("BuildSheet", "behind"));
+        if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
+            text += QCoreApplication::translate("BuildSheet", ", a layer apart");
+        return text + QLatin1Char('.');
+    }
+
+    // Where each pin goes, of one step's pins, or of all.
     QStringList pinTexts(std::optional<std::size_t> onlyStep = std::nullopt) const
     {
         QStringList texts;
@@ -238,54 +305,9 @@ private:
             for (const ModelPart &pin : model.steps[s].parts) {
                 if (!pin.part->isPin())
                     continue;
-                struct Member
-                {
-                    std::size_t step;
-                    double z;
-                    int colour;
-                };
-                std::vector<Member> members;
-                for (std::size_t t = 0; t < model.steps.size(); ++t) {
-                    for (const ModelPart &part : model.steps[t].parts) {
-                        if (part.part->isPin()
-                            || std::abs(part.z - pin.z) > pin.part->width() / 2)
-                            continue;
-                        for (double x : part.part->holes()) {
-                            const QPointF hole = onPart(part,
-                                x, Units::brickHeight - Units::holeCentreHeight);
-                            // Nearer than half a pitch: the hole the pin is in,
-                            // off it by a tolerance row's deviation at most.
-                            if (QLineF(hole, QPointF(pin.x, pin.y)).length() < Units::halfPitch)
-                                members.push_back({ t, part.z, part.colour });
-                        }
-                    }
-                }
-                std::sort(members.begin(), members.end(),
-                    [](const Member &a, const Member &b) { return a.step < b.step; });
-                if (members.size() < 2)
-                    continue;
-                const Member &first = members.front();
-                const Member &last = members.back();
-                const bool inFront = last.z < first.z;
-                const QPointF at(pin.x, pin.y);
-                const QString where = QLineF(at, model.firstHole).length() < 1
-                    ? QCoreApplication::translate("BuildSheet", "At the first hole")
-                    : QLineF(at, model.corner).length() < 1
-                    ? QCoreApplication::translate("BuildSheet", "At the right angle")
-                    : QCoreApplication::translate("BuildSheet", "At the top");
-                QString text =
-                    QCoreApplication::translate("BuildSheet",
-                        "%1: pin %2 into the %3's %4 face; the %5 goes on "
-                        "%6 it")
-                        .arg(where, pin.part->shopNumber(), sideName(first.colour, row.studless),
-                            inFront ? QCoreApplication::translate("BuildSheet", "front")
-                                    : QCoreApplication::translate("BuildSheet", "back"),
-                            sideName(last.colour, row.studless),
-                            inFront ? QCoreApplication::translate("BuildSheet", "in front of")
-                                    : QCoreApplication::translate("BuildSheet", "behind"));
-                if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
-                    text += QCoreApplication::translate("BuildSheet", ", a layer apart");
-                texts << text + QLatin1Char('.');
+                const QString text = pinText(pin);
+                if (!text.isEmpty())
+                    texts << text;
             }
         }
         return texts;
@@ -293,13 +315,32 @@ private:
 
     void writeFacts() override
     {
-        const TriangleValues v = row.triangle();
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: %1 x %2 x %3%4")
                  .arg(localText(row.length), localText(row.height), localText(row.hypotenuse),
                      row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
                                 : QString()),
             font(16, true));
         y += mm(2);
+        const QFont text = font(10);
+        writeSides(text);
+        writeAngle(text);
+        line(row.studless ? QCoreApplication::translate(
+                 "BuildSheet", "Studless: the vertical leg is an upright brick.")
+                          : QCoreApplication::translate(
+                              "BuildSheet", "The vertical leg is a stack of bricks and plates."),
+            text);
+        y += mm(2);
+        line(layersText(), text);
+        for (const QString &pin : pinTexts())
+            line(pin, text);
+        y += mm(3);
+    }
+
+    // The three sides in holes (the height in bricks too, unless studless)
+    // and millimetres.
+    void writeSides(const QFont &text)
+    {
+        const TriangleValues v = row.triangle();
         const double heightLdu = QLineF(model.corner, model.legTop).length();
         const QString heightText = v.studless
             ? QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
@@ -307,7 +348,6 @@ private:
             : QCoreApplication::translate("BuildSheet", "%1 bricks = %2 holes, %3 mm")
                   .arg(localText(row.height), localNumber(heightLdu / lduPerHole),
                       localNumber(heightLdu * millimetresPerLdu));
-        const QFont text = font(10);
         line(QCoreApplication::translate("BuildSheet", "Length: %1 holes, %2 mm")
                  .arg(localText(row.length),
                      localNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
@@ -317,6 +357,12 @@ private:
                  .arg(localText(row.hypotenuse),
                      localNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
+    }
+
+    // The angle as built (a turned row's against the horizontal) and any
+    // deviation.
+    void writeAngle(const QFont &text)
+    {
         if (row.turned) {
             line(QCoreApplication::translate("BuildSheet",
                      "Angle: %1\u00b0 against the horizontal, as built here; the row "
@@ -339,16 +385,6 @@ private:
                      "top pin sits in the hypotenuse's hole")
                      .arg(localText(row.deviation)),
                 text);
-        line(v.studless ? QCoreApplication::translate(
-                 "BuildSheet", "Studless: the vertical leg is an upright brick.")
-                        : QCoreApplication::translate(
-                            "BuildSheet", "The vertical leg is a stack of bricks and plates."),
-            text);
-        y += mm(2);
-        line(layersText(), text);
-        for (const QString &pin : pinTexts())
-            line(pin, text);
-        y += mm(3);
     }
 
     void writePartsList() override
@@ -386,24 +422,61 @@ private:
             }
         }
         for (std::size_t i = 0; i < bricks.size(); ++i) {
-            for (std::size_t j = i + 1; j < bricks.size(); ++j) {
-                const ModelPart &a = *bricks[i];
-                const ModelPart &b = *bricks[j];
-                if (a.colour != b.colour)
-                    continue;
-                for (double ea : { -1.0, 1.0 }) {
-                    for (double eb : { -1.0, 1.0 }) {
-                        const QPointF pa =
-                            onPart(a, ea * a.part->width() / 2, a.part->bodyHeight() / 2);
-                        const QPointF pb =
-                            onPart(b, eb * b.part->width() / 2, b.part->bodyHeight() / 2);
-                        if (QLineF(pa, pb).length() < 0.5)
-                            joints.push_back(pa);
-                    }
-                }
-            }
+            for (std::size_t j = i + 1; j < bricks.size(); ++j)
+                addEndJoints(*bricks[i], *bricks[j], joints);
         }
         return joints;
+    }
+
+    // Where an end of one brick meets an end of another of its side.
+    static void addEndJoints(const ModelPart &a, const ModelPart &b, std::vector<QPointF> &joints)
+    {
+        if (a.colour != b.colour)
+            return;
+        for (double ea : { -1.0, 1.0 }) {
+            for (double eb : { -1.0, 1.0 }) {
+                const QPointF pa = onPart(a, ea * a.part->width() / 2, a.part->bodyHeight() / 2);
+                const QPointF pb = onPart(b, eb * b.part->width() / 2, b.part->bodyHeight() / 2);
+                if (QLineF(pa, pb).length() < 0.5)
+                    joints.push_back(pa);
+            }
+        }
+    }
+
+    // Whether a label's box lies in the target, clear of the labels placed
+    // and of every joint.
+    bool clearSpot(const QRectF &box, const std::vector<PlacedLabel> &placed, const QRectF &target,
+        const std::vector<QPointF> &joints, double jointRadius) const
+    {
+        if (!target.contains(box))
+            return false;
+        const double pad = mm(0.5);
+        const QRectF padded = box.adjusted(-pad, -pad, pad, pad);
+        for (const PlacedLabel &other : placed) {
+            if (padded.intersects(other.box))
+                return false;
+        }
+        for (QPointF joint : joints) {
+            const double dx = std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
+            const double dy = std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
+            if (std::hypot(dx, dy) < jointRadius)
+                return false;
+        }
+        return true;
+    }
+
+    // The runs of equal fresh parts a label each: the bricks' and plates',
+    // then the pins'.
+    static std::vector<std::vector<const ModelPart *>> labelledRuns(
+        const std::vector<const ModelPart *> &fresh)
+    {
+        std::vector<const ModelPart *> freshBricks, freshPins;
+        for (const ModelPart *part : fresh)
+            (part->part->isPin() ? freshPins : freshBricks).push_back(part);
+        std::vector<std::vector<const ModelPart *>> result = runs(freshBricks);
+        for (std::vector<const ModelPart *> &run : runs(freshPins))
+            result.push_back(std::move(run));
+        return result;
     }
 
     // Labels: one per run of equal fresh parts, placed nearest its parts
@@ -417,47 +490,26 @@ private:
         const QFontMetricsF metrics(labelFont, &writer);
         const std::vector<QPainterPath> bodies = partOutlines(order, toPage);
         std::vector<PlacedLabel> placed;
-        const double pad = mm(0.5);
-        auto clear = [&](const QRectF &box) {
-            if (!target.contains(box))
-                return false;
-            const QRectF padded = box.adjusted(-pad, -pad, pad, pad);
-            for (const PlacedLabel &other : placed) {
-                if (padded.intersects(other.box))
-                    return false;
-            }
-            for (QPointF joint : joints) {
-                const double dx = std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
-                const double dy = std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
-                if (std::hypot(dx, dy) < jointRadius)
-                    return false;
-            }
-            return true;
-        };
-        std::vector<const ModelPart *> freshBricks, freshPins;
-        for (const ModelPart *part : fresh)
-            (part->part->isPin() ? freshPins : freshBricks).push_back(part);
-        for (const auto *group : { &freshBricks, &freshPins }) {
-            for (const std::vector<const ModelPart *> &run : runs(*group)) {
-                QPointF anchor;
-                std::vector<std::size_t> own;
-                for (const ModelPart *part : run) {
-                    anchor += toPage(centreOf(*part));
-                    for (std::size_t i = 0; i < order.size(); ++i) {
-                        if (order[i].part == part)
-                            own.push_back(i);
-                    }
+        for (const std::vector<const ModelPart *> &run : labelledRuns(fresh)) {
+            QPointF anchor;
+            std::vector<std::size_t> own;
+            for (const ModelPart *part : run) {
+                anchor += toPage(centreOf(*part));
+                for (std::size_t i = 0; i < order.size(); ++i) {
+                    if (order[i].part == part)
+                        own.push_back(i);
                 }
-                anchor /= double(run.size());
-                const QString text = partLabel(*run.front()->part, int(run.size()));
-                QRectF box = metrics.boundingRect(text);
-                box.adjust(-mm(0.5), -mm(0.2), mm(0.5), mm(0.2));
-                auto fits = [&](const QRectF &candidate, bool strict) {
-                    return clear(candidate) && !(strict && covers(bodies, own, candidate));
-                };
-                if (const std::optional<QRectF> best = labelSpot(box, anchor, target, fits))
-                    placed.push_back({ text, *best, anchor });
             }
+            anchor /= double(run.size());
+            const QString text = partLabel(*run.front()->part, int(run.size()));
+            QRectF box = metrics.boundingRect(text);
+            box.adjust(-mm(0.5), -mm(0.2), mm(0.5), mm(0.2));
+            auto fits = [&](const QRectF &candidate, bool strict) {
+                return clearSpot(candidate, placed, target, joints, jointRadius)
+                    && !(strict && covers(bodies, own, candidate));
+            };
+            if (const std::optional<QRectF> best = labelSpot(box, anchor, target, fits))
+                placed.push_back({ text, *best, anchor });
         }
         return placed;
     }
@@ -536,44 +588,19 @@ private:
         double labelRoom = 0)
     {
         const PageMapping toPage = fitOnPage(modelBounds(), target, labelRoom);
-        const QRectF &frame = toPage.frame;
-
-        SheetDrawing drawing;
-        drawing.page = pageIndex;
-        drawing.title = title;
-        drawing.reduction = toPage.reduction;
-        drawing.frame = toMm(QRectF(toPage(frame.topLeft()), toPage(frame.bottomRight())));
         const double jointRadius = holeRadius * toPage.scale + mm(0.4);
-        drawing.jointRadius = jointRadius / unitsPerMm;
         std::vector<QPointF> joints;
-        for (QPointF joint : modelJoints()) {
+        for (QPointF joint : modelJoints())
             joints.push_back(toPage(joint));
-            drawing.joints.push_back(toMm(joints.back()));
-        }
 
         const std::vector<DrawnPart> order = drawingOrder(earlier, fresh);
         const QFont labelFont = font(6.5);
         const std::vector<PlacedLabel> placed =
             placeLabels(order, fresh, toPage, target, joints, jointRadius, labelFont);
-        for (const PlacedLabel &label : placed)
-            drawing.labels.push_back({ label.text, toMm(label.box) });
-
-        if (painter) {
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            paintBricks(order, toPage);
-            if (triangleLines) {
-                painter->setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
-                painter->setBrush(Qt::NoBrush);
-                painter->drawPolygon(QPolygonF(
-                    { toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
-            }
-            paintPins(order, toPage);
-            paintLabels(placed, labelFont);
-            painter->restore();
-        }
-        drawings.push_back(drawing);
-        y = target.top() + frame.height() * toPage.scale + labelRoom + mm(2);
+        if (painter)
+            paintModel(order, toPage, placed, labelFont, triangleLines);
+        drawings.push_back(drawingRecord(title, toPage, joints, jointRadius, placed));
+        y = target.top() + toPage.frame.height() * toPage.scale + labelRoom + mm(2);
         line(toPage.reduction == 1
                 ? QCoreApplication::translate(
                     "BuildSheet", "Drawn at 1:1: lay the parts on the print.")
@@ -583,6 +610,43 @@ private:
                           QLocale().toString(
                               lduPerHole * millimetresPerLdu / toPage.reduction, 'g', 3)),
             font(8));
+    }
+
+    // The bricks, the triangle's lines if asked, the pins and the labels.
+    void paintModel(const std::vector<DrawnPart> &order, const PageMapping &toPage,
+        const std::vector<PlacedLabel> &placed, const QFont &labelFont, bool triangleLines) const
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        paintBricks(order, toPage);
+        if (triangleLines) {
+            painter->setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPolygon(QPolygonF(
+                { toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
+        }
+        paintPins(order, toPage);
+        paintLabels(placed, labelFont);
+        painter->restore();
+    }
+
+    // The drawing as printed, in millimetres, for the sheet's layout.
+    SheetDrawing drawingRecord(const QString &title, const PageMapping &toPage,
+        const std::vector<QPointF> &joints, double jointRadius,
+        const std::vector<PlacedLabel> &placed) const
+    {
+        const QRectF &frame = toPage.frame;
+        SheetDrawing drawing;
+        drawing.page = pageIndex;
+        drawing.title = title;
+        drawing.reduction = toPage.reduction;
+        drawing.frame = toMm(QRectF(toPage(frame.topLeft()), toPage(frame.bottomRight())));
+        drawing.jointRadius = jointRadius / unitsPerMm;
+        for (QPointF joint : joints)
+            drawing.joints.push_back(toMm(joint));
+        for (const PlacedLabel &label : placed)
+            drawing.labels.push_back({ label.text, toMm(label.box) });
+        return drawing;
     }
 
     std::vector<const ModelPart *> partsOf(std::size_t fromStep, std::size_t toStep) const

@@ -130,41 +130,48 @@ void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
     const double columns[] = { 0, mm(14), mm(32), mm(110) };
     const QFont bold = font(9, true);
     const QFontMetricsF boldMetrics(bold, &writer);
-    const double headerBase = y + boldMetrics.ascent();
-    if (painter) {
-        painter->setFont(bold);
-        painter->setPen(Qt::black);
-        painter->drawText(
-            QPointF(columns[0], headerBase), QCoreApplication::translate("BuildSheet", "Count"));
-        painter->drawText(
-            QPointF(columns[1], headerBase), QCoreApplication::translate("BuildSheet", "Part"));
-        painter->drawText(
-            QPointF(columns[2], headerBase), QCoreApplication::translate("BuildSheet", "Name"));
-        painter->drawText(
-            QPointF(columns[3], headerBase), QCoreApplication::translate("BuildSheet", "Colour"));
-    }
+    if (painter)
+        paintPartsHeader(bold, y + boldMetrics.ascent(), columns);
     y += boldMetrics.lineSpacing() + mm(0.5);
     int total = 0;
     for (const SheetPartsRow &row : rows) {
-        const double base = y + metrics.ascent();
-        if (painter) {
-            painter->setFont(text);
-            painter->setPen(Qt::black);
-            painter->drawText(QPointF(columns[0], base), QString::number(row.count));
-            painter->drawText(QPointF(columns[1], base), row.number);
-            painter->drawText(QPointF(columns[2], base), row.name);
-            const double swatch = metrics.ascent() * 0.8;
-            painter->setBrush(row.colour);
-            painter->setPen(QPen(Qt::black, mm(0.1)));
-            painter->drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
-            painter->setPen(Qt::black);
-            painter->drawText(QPointF(columns[3] + swatch + mm(1.5), base), row.colourText);
-        }
+        if (painter)
+            paintPartsRow(row, text, y + metrics.ascent(), columns);
         y += metrics.lineSpacing();
         total += row.count;
     }
     y += mm(1);
     line(QCoreApplication::translate("BuildSheet", "%1 parts in all").arg(total), font(9));
+}
+
+void SheetPages::paintPartsHeader(const QFont &bold, double base, const double columns[4]) const
+{
+    painter->setFont(bold);
+    painter->setPen(Qt::black);
+    painter->drawText(
+        QPointF(columns[0], base), QCoreApplication::translate("BuildSheet", "Count"));
+    painter->drawText(
+        QPointF(columns[1], base), QCoreApplication::translate("BuildSheet", "Part"));
+    painter->drawText(
+        QPointF(columns[2], base), QCoreApplication::translate("BuildSheet", "Name"));
+    painter->drawText(
+        QPointF(columns[3], base), QCoreApplication::translate("BuildSheet", "Colour"));
+}
+
+void SheetPages::paintPartsRow(
+    const SheetPartsRow &row, const QFont &text, double base, const double columns[4]) const
+{
+    painter->setFont(text);
+    painter->setPen(Qt::black);
+    painter->drawText(QPointF(columns[0], base), QString::number(row.count));
+    painter->drawText(QPointF(columns[1], base), row.number);
+    painter->drawText(QPointF(columns[2], base), row.name);
+    const double swatch = QFontMetricsF(text, &writer).ascent() * 0.8;
+    painter->setBrush(row.colour);
+    painter->setPen(QPen(Qt::black, mm(0.1)));
+    painter->drawRect(QRectF(columns[3], base - swatch, swatch, swatch));
+    painter->setPen(Qt::black);
+    painter->drawText(QPointF(columns[3] + swatch + mm(1.5), base), row.colourText);
 }
 
 PageMapping SheetPages::fitOnPage(const QRectF &frame, const QRectF &target, double labelRoom) const

@@ -159,6 +159,12 @@ protected:
     QRectF page; // the printable area, device units
     int pageIndex = 0;
     double y = 0;
+
+private:
+    // The parts table's headings, and one of its lines, on the base line.
+    void paintPartsHeader(const QFont &bold, double base, const double columns[4]) const;
+    void paintPartsRow(
+        const SheetPartsRow &row, const QFont &text, double base, const double columns[4]) const;
 };
 
 // The sheet a SheetPages class writes of this subject (a row, a brace).
