@@ -379,6 +379,24 @@ QRectF figureBounds(const std::vector<FigureItem> &items)
     return bounds.adjusted(-pitch / 2.0, -pitch / 2.0, pitch / 2.0, pitch / 2.0);
 }
 
+namespace {
+
+// A text item, drawn at 100 units and scaled down, as measured.
+void paintText(QPainter &painter, const FigureItem &item)
+{
+    painter.save();
+    const QRectF rect = textRect(item);
+    painter.translate(rect.topLeft());
+    painter.scale(item.textSize / 100, item.textSize / 100);
+    painter.setFont(item.font());
+    painter.setPen(item.pen);
+    painter.drawText(QRectF(QPointF(0, 0), rect.size() * (100 / item.textSize)), Qt::AlignCenter,
+        item.text);
+    painter.restore();
+}
+
+} // namespace
+
 void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const QRectF &source,
     const QRectF &target)
 {
@@ -399,16 +417,7 @@ void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const 
             painter.setBrush(item.brush);
             painter.drawPath(item.path);
         } else {
-            // Drawn at 100 units and scaled down, as measured.
-            painter.save();
-            const QRectF rect = textRect(item);
-            painter.translate(rect.topLeft());
-            painter.scale(item.textSize / 100, item.textSize / 100);
-            painter.setFont(item.font());
-            painter.setPen(item.pen);
-            painter.drawText(QRectF(QPointF(0, 0), rect.size() * (100 / item.textSize)),
-                Qt::AlignCenter, item.text);
-            painter.restore();
+            paintText(painter, item);
         }
     }
     painter.restore();
