@@ -35,26 +35,16 @@ QString braceTitle(const BraceTriangle &triangle)
 QString braceLDraw(const BraceBuild &build, const QString &fileName)
 {
     const BraceTriangle &t = build.triangle;
-    QStringList lines;
-    lines << QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
-                 .arg(holesText(t.p), holesText(t.q), holesText(t.c),
-                     shownNumber(t.angleDegrees));
-    lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
-    lines << QStringLiteral("0 Author: Trigonix");
-    lines << QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
-                 .arg(liftarmOf(build, Member::BeamA).number(),
-                     liftarmOf(build, Member::BeamB).number(),
-                     liftarmOf(build, Member::Brace).number(),
-                     memberLabel(build.layers[0]) + memberLabel(build.layers[1])
-                         + memberLabel(build.layers[2]));
-    for (std::size_t step = 0; step < build.steps.size(); ++step) {
-        if (step > 0)
-            lines << QStringLiteral("0 STEP");
-        for (const PlacedPart &part : build.steps[step].parts)
-            lines << partLine(part);
-    }
-    // CR LF, as the library's own files end their lines.
-    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    const QString title = QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
+                              .arg(holesText(t.p), holesText(t.q), holesText(t.c),
+                                  shownNumber(t.angleDegrees));
+    const QString layers =
+        QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
+            .arg(liftarmOf(build, Member::BeamA).number(), liftarmOf(build, Member::BeamB).number(),
+                liftarmOf(build, Member::Brace).number(),
+                memberLabel(build.layers[0]) + memberLabel(build.layers[1])
+                    + memberLabel(build.layers[2]));
+    return ldrawFileText(title, fileName, { layers }, ldrawStepLines(build.steps, partLine));
 }
 
 std::vector<BracePartsLine> braceParts(const BraceBuild &build)

@@ -469,35 +469,26 @@ QString ldrawModel(const ShownRow &row, const QString &fileName)
     auto counted = [](const QString &number, const char *one, const char *many) {
         return number + QLatin1Char(' ') + QLatin1String(number == QLatin1String("1") ? one : many);
     };
-    QStringList lines;
     const QString sides = QStringLiteral("0 Triangle: length %1, height %2, hypotenuse %3, ")
                               .arg(counted(row.length, "hole", "holes"),
                                   row.studless ? counted(row.height, "hole", "holes")
                                                : counted(row.height, "brick", "bricks"),
                                   counted(row.hypotenuse, "hole", "holes"));
     // A turned model stands at the other angle: the title names both.
-    lines << sides
-            + (row.turned ? QStringLiteral("turned a quarter to stand at %1 degrees (the row's "
-                                           "angle %2 degrees)")
-                                .arg(row.turnedAngle, row.angle)
-                          : QStringLiteral("angle %1 degrees").arg(row.angle));
-    lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
-    lines << QStringLiteral("0 Author: Trigonix");
+    const QString title = sides
+        + (row.turned ? QStringLiteral("turned a quarter to stand at %1 degrees (the row's "
+                                       "angle %2 degrees)")
+                            .arg(row.turnedAngle, row.angle)
+                      : QStringLiteral("angle %1 degrees").arg(row.angle));
+    QStringList comments;
     if (row.turned)
-        lines << QStringLiteral("0 // ") + turnedNote(row);
+        comments << QStringLiteral("0 // ") + turnedNote(row);
     if (row.deviationMicrometres != 0)
-        lines << QStringLiteral("0 // Deviation: %1um, the hypotenuse lies that far above the "
-                                "nearest whole or half hole below it; its top pin sits in the "
-                                "hypotenuse's hole")
-                     .arg(row.deviation);
-    for (std::size_t step = 0; step < model.steps.size(); ++step) {
-        if (step > 0)
-            lines << QStringLiteral("0 STEP");
-        for (const ModelPart &part : model.steps[step].parts)
-            lines << partLine(part);
-    }
-    // CR LF, as the library's own files end their lines.
-    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+        comments << QStringLiteral("0 // Deviation: %1um, the hypotenuse lies that far above the "
+                                   "nearest whole or half hole below it; its top pin sits in the "
+                                   "hypotenuse's hole")
+                        .arg(row.deviation);
+    return ldrawFileText(title, fileName, comments, ldrawStepLines(model.steps, partLine));
 }
 
 std::vector<PartsListLine> partsList(const TriangleModel &model)

@@ -45,4 +45,20 @@ QString ldrawPartLine(int colour, double x, double y, double z, const std::array
     return fields.join(QLatin1Char(' '));
 }
 
+QString ldrawFileText(const QString &titleLine, const QString &fileName,
+    const QStringList &comments, const std::vector<QStringList> &steps)
+{
+    QStringList lines;
+    lines << titleLine;
+    lines << QStringLiteral("0 Name: ") + ldrawLineText(fileName);
+    lines << QStringLiteral("0 Author: Trigonix");
+    lines << comments;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (step > 0)
+            lines << QStringLiteral("0 STEP");
+        lines << steps[step];
+    }
+    return lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+}
+
 } // namespace Trigonix
