@@ -454,14 +454,6 @@
         <translation>die Kandidaten</translation>
     </message>
     <message>
-        <source>--draw: there is no candidate %1; the front has %2</source>
-        <translation>--draw: Kandidat %1 gibt es nicht; es gibt nur %2</translation>
-    </message>
-    <message>
-        <source>candidates</source>
-        <translation>Kandidaten</translation>
-    </message>
-    <message>
         <source>the help</source>
         <translation>die Hilfe</translation>
     </message>
@@ -472,14 +464,6 @@
     <message>
         <source>the listing</source>
         <translation>die Liste</translation>
-    </message>
-    <message>
-        <source>--draw: there is no row %1; the listing has %2</source>
-        <translation>--draw: Zeile %1 gibt es nicht; die Liste hat %2</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>Zeilen</translation>
     </message>
     <message>
         <source>expected text, csv or json, not &quot;%1&quot;</source>
@@ -508,6 +492,20 @@
     <message>
         <source>searching up to %1 holes long and %2 bricks high; --max-length and --max-height search further</source>
         <translation>Suche bis %1 Löcher lang und %2 Steine hoch; --max-length und --max-height suchen weiter</translation>
+    </message>
+    <message numerus="yes">
+        <source>--draw: there is no candidate %1; the front has %n candidate(s)</source>
+        <translation>
+            <numerusform>--draw: Kandidat %1 gibt es nicht; es gibt nur %n Kandidaten</numerusform>
+            <numerusform>--draw: Kandidat %1 gibt es nicht; es gibt nur %n Kandidaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--draw: there is no row %1; the listing has %n row(s)</source>
+        <translation>
+            <numerusform>--draw: Zeile %1 gibt es nicht; die Liste hat %n Zeile</numerusform>
+            <numerusform>--draw: Zeile %1 gibt es nicht; die Liste hat %n Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,14 +669,6 @@
         <translation>Bauart</translation>
     </message>
     <message>
-        <source>1 candidate</source>
-        <translation>1 Kandidat</translation>
-    </message>
-    <message>
-        <source>%1 candidates</source>
-        <translation>%1 Kandidaten</translation>
-    </message>
-    <message>
         <source> up to %1 holes long and %2 bricks high</source>
         <translation> bis %1 Löcher lang und %2 Steine hoch</translation>
     </message>
@@ -729,6 +719,13 @@
     <message>
         <source>The largest length and height are whole numbers from %1.</source>
         <translation>Größte Länge und Höhe sind ganze Zahlen ab %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s)</source>
+        <translation>
+            <numerusform>%n Kandidat</numerusform>
+            <numerusform>%n Kandidaten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -790,14 +787,6 @@
         <translation>Löcher zwischen den Pins der Strebe</translation>
     </message>
     <message>
-        <source>1 brace</source>
-        <translation>1 Strebe</translation>
-    </message>
-    <message>
-        <source>%1 braces</source>
-        <translation>%1 Streben</translation>
-    </message>
-    <message>
         <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
         <translation> mit Liftarmen von bis zu %1 Löchern, jede näher als jede kleinere. Wählen Sie eine aus, um sie gebaut zu sehen.</translation>
     </message>
@@ -820,6 +809,13 @@
     <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s)</source>
+        <translation>
+            <numerusform>%n Strebe</numerusform>
+            <numerusform>%n Streben</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1237,14 +1233,6 @@
         <translation>Höhe „%1“ ergibt nichts zum Auflisten: Geben Sie eine ganze Zahl von Steinen ein, 1 oder mehr, oder lassen Sie das Feld leer</translation>
     </message>
     <message>
-        <source>1 triangle</source>
-        <translation>1 Dreieck</translation>
-    </message>
-    <message>
-        <source>%1 triangles</source>
-        <translation>%1 Dreiecke</translation>
-    </message>
-    <message>
         <source>The list still shows the former options: press Calculate for the new ones</source>
         <translation>Die Liste zeigt noch die bisherigen Optionen: Drücken Sie „Rechnen“ für die neuen</translation>
     </message>
@@ -1259,6 +1247,13 @@
     <message>
         <source>Copied the row %1</source>
         <translation>Zeile %1 kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triangle(s)</source>
+        <translation>
+            <numerusform>%n Dreieck</numerusform>
+            <numerusform>%n Dreiecke</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -454,14 +454,6 @@
         <translation>les candidats</translation>
     </message>
     <message>
-        <source>--draw: there is no candidate %1; the front has %2</source>
-        <translation>--draw&#xa0;: pas de candidat %1&#xa0;; la liste compte %2</translation>
-    </message>
-    <message>
-        <source>candidates</source>
-        <translation>candidats</translation>
-    </message>
-    <message>
         <source>the help</source>
         <translation>l’aide</translation>
     </message>
@@ -472,14 +464,6 @@
     <message>
         <source>the listing</source>
         <translation>la liste</translation>
-    </message>
-    <message>
-        <source>--draw: there is no row %1; the listing has %2</source>
-        <translation>--draw&#xa0;: pas de ligne %1&#xa0;; la liste compte %2</translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>lignes</translation>
     </message>
     <message>
         <source>expected text, csv or json, not &quot;%1&quot;</source>
@@ -508,6 +492,20 @@
     <message>
         <source>searching up to %1 holes long and %2 bricks high; --max-length and --max-height search further</source>
         <translation>recherche jusqu’à %1 trous de long et %2 briques de haut&#xa0;; --max-length et --max-height cherchent plus loin</translation>
+    </message>
+    <message numerus="yes">
+        <source>--draw: there is no candidate %1; the front has %n candidate(s)</source>
+        <translation>
+            <numerusform>--draw&#xa0;: pas de candidat %1&#xa0;; la liste compte %n candidat</numerusform>
+            <numerusform>--draw&#xa0;: pas de candidat %1&#xa0;; la liste compte %n candidats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--draw: there is no row %1; the listing has %n row(s)</source>
+        <translation>
+            <numerusform>--draw&#xa0;: pas de ligne %1&#xa0;; la liste compte %n ligne</numerusform>
+            <numerusform>--draw&#xa0;: pas de ligne %1&#xa0;; la liste compte %n lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,14 +669,6 @@
         <translation>Montage</translation>
     </message>
     <message>
-        <source>1 candidate</source>
-        <translation>1 candidat</translation>
-    </message>
-    <message>
-        <source>%1 candidates</source>
-        <translation>%1 candidats</translation>
-    </message>
-    <message>
         <source> up to %1 holes long and %2 bricks high</source>
         <translation> jusqu’à %1 trous de long et %2 briques de haut</translation>
     </message>
@@ -729,6 +719,13 @@
     <message>
         <source>The largest length and height are whole numbers from %1.</source>
         <translation>La longueur et la hauteur maximales sont des nombres entiers à partir de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s)</source>
+        <translation>
+            <numerusform>%n candidat</numerusform>
+            <numerusform>%n candidats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -790,14 +787,6 @@
         <translation>Trous entre les goupilles de l’entretoise</translation>
     </message>
     <message>
-        <source>1 brace</source>
-        <translation>1 entretoise</translation>
-    </message>
-    <message>
-        <source>%1 braces</source>
-        <translation>%1 entretoises</translation>
-    </message>
-    <message>
         <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
         <translation> avec des liftarms jusqu’à %1 trous, chacune plus proche que toute entretoise plus petite. Choisissez-en une pour la voir construite.</translation>
     </message>
@@ -820,6 +809,13 @@
     <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s)</source>
+        <translation>
+            <numerusform>%n entretoise</numerusform>
+            <numerusform>%n entretoises</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1237,14 +1233,6 @@
         <translation>Hauteur «&#xa0;%1&#xa0;» ne donne rien à lister&#xa0;: saisissez un nombre entier de briques, 1 ou plus, ou laissez le champ vide</translation>
     </message>
     <message>
-        <source>1 triangle</source>
-        <translation>1 triangle</translation>
-    </message>
-    <message>
-        <source>%1 triangles</source>
-        <translation>%1 triangles</translation>
-    </message>
-    <message>
         <source>The list still shows the former options: press Calculate for the new ones</source>
         <translation>La liste montre encore les anciennes options&#xa0;: appuyez sur «&#xa0;Calculer&#xa0;» pour les nouvelles</translation>
     </message>
@@ -1259,6 +1247,13 @@
     <message>
         <source>Copied the row %1</source>
         <translation>Ligne %1 copiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n triangle(s)</source>
+        <translation>
+            <numerusform>%n triangle</numerusform>
+            <numerusform>%n triangles</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -34,11 +34,6 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
         err, CommandLine::tr("cannot write %1 to standard output: %2").arg(what, out.errorString()));
 }
 
-QString count(std::size_t n, const QString &one, const QString &many)
-{
-    return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
-}
-
 // A triangle's or a brace's parts list on standard output, the same bytes
 // in every locale.
 template<typename Lines>
@@ -72,9 +67,9 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
 int noSuchCandidate(QTextStream &err, int row, std::size_t candidates)
 {
     return reject(err,
-        CommandLine::tr("--draw: there is no candidate %1; the front has %2")
-            .arg(row)
-            .arg(count(candidates, CommandLine::tr("candidate"), CommandLine::tr("candidates"))));
+        CommandLine::tr("--draw: there is no candidate %1; the front has %n candidate(s)", nullptr,
+            int(candidates))
+            .arg(row));
 }
 
 int findAngle(const Command &command, Output &out, QTextStream &err)
@@ -171,9 +166,9 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
     const std::vector<TriangleRow> rows = findTriangles(command.search);
     if (command.row > int(rows.size())) {
         return reject(err,
-            CommandLine::tr("--draw: there is no row %1; the listing has %2")
-                .arg(command.row)
-                .arg(count(rows.size(), CommandLine::tr("row"), CommandLine::tr("rows"))));
+            CommandLine::tr("--draw: there is no row %1; the listing has %n row(s)", nullptr,
+                int(rows.size()))
+                .arg(command.row));
     }
     return draw(command, shownRow(rows[command.row - 1], command.search.studless), out, err);
 }

@@ -160,8 +160,7 @@ void findAngle::refresh()
         const std::vector<Trigonix::SearchOptions> searches = Trigonix::allowedSearches(query);
         const int length = *searches.front().maxLength;
         const int bricks = *searches.front().maxHeight;
-        note =
-            candidates.size() == 1 ? tr("1 candidate") : tr("%1 candidates").arg(candidates.size());
+        note = tr("%n candidate(s)", nullptr, int(candidates.size()));
         note += tr(" up to %1 holes long and %2 bricks high").arg(length).arg(bricks);
         if (!query.maxLength || !query.maxHeight)
             note += tr(" (the range searched when no maximum is given)");

@@ -91,7 +91,7 @@ void findBrace::refresh()
                    .arg(angle.below);
     } else {
         candidates = Trigonix::Brace::findBraces({ degrees.value(), ui->maxLiftarmField->value() });
-        note = candidates.size() == 1 ? tr("1 brace") : tr("%1 braces").arg(candidates.size());
+        note = tr("%n brace(s)", nullptr, int(candidates.size()));
         note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
                    "Choose one to see it built.")
                     .arg(ui->maxLiftarmField->value());

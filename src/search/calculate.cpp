@@ -103,8 +103,7 @@ void trigonix::calculate()
                      "bricks, 1 or more, or leave it empty"))
                                        .arg(ui->heightField->text()));
     } else {
-        ui->statusBar->showMessage(
-            rows.size() == 1 ? tr("1 triangle") : tr("%1 triangles").arg(rows.size()));
+        ui->statusBar->showMessage(tr("%n triangle(s)", nullptr, int(rows.size())));
     }
 
     // Clicks and keys queued while the search held the window reach it now,

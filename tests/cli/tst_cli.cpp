@@ -158,6 +158,8 @@ private slots:
     void listingIgnoresLocale();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
+    void countsInTheUsersLanguage_data();
+    void countsInTheUsersLanguage();
     void listingFormats_data();
     void listingFormats();
     void emptyListing_data();
@@ -348,6 +350,43 @@ void CliTest::speaksTheUsersLanguage()
     QVERIFY(QString::fromUtf8(help.out).contains(helpWord));
     QCOMPARE(runCli({ "--format", "csv" }, newWorkDir(), locale).out,
         runCli({ "--format", "csv" }, newWorkDir()).out);
+}
+
+void CliTest::countsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QStringList oneRow { "--max-length", "4", "--max-height", "4", "--draw", "2", "-o",
+        "out.png" };
+    const QStringList threeCandidates { "--angle", "30", "--draw", "4", "-o", "out.png" };
+    QTest::newRow("C, one") << "C" << oneRow
+                            << "--draw: there is no row 2; the listing has 1 row";
+    QTest::newRow("C, three") << "C" << threeCandidates
+                              << "--draw: there is no candidate 4; the front has 3 candidates";
+    QTest::newRow("English, one") << "en_GB.UTF-8" << oneRow
+                                  << "--draw: there is no row 2; the listing has 1 row";
+    QTest::newRow("unknown language, one")
+        << "tlh_XX.UTF-8" << oneRow << "--draw: there is no row 2; the listing has 1 row";
+    QTest::newRow("German, one") << "de_DE.UTF-8" << oneRow
+                                 << "--draw: Zeile 2 gibt es nicht; die Liste hat 1 Zeile";
+    QTest::newRow("German, three")
+        << "de_DE.UTF-8" << threeCandidates
+        << "--draw: Kandidat 4 gibt es nicht; es gibt nur 3 Kandidaten";
+    QTest::newRow("French, one")
+        << "fr_FR.UTF-8" << oneRow
+        << "--draw\u00a0: pas de ligne 2\u00a0; la liste compte 1 ligne";
+}
+
+// A count and its noun as the language has them, one and several.
+void CliTest::countsInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CliRun run = runCli(arguments, newWorkDir(), locale);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(run.err), "trigonix-cli: " + message + '\n');
 }
 
 void CliTest::listingIgnoresLocale()

@@ -1,6 +1,7 @@
 // The translations against the code: complete, in step with it, and keeping
 // what a translation must not change (placeholders, shortcuts, tags,
-// mnemonics).
+// mnemonics). English's file holds only the counts, each with its singular
+// and plural.
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ struct Message
     QString source;
     QStringList translations; // one, or the plural forms
     QString type; // "", "unfinished", "vanished", "obsolete"
+    bool plural = false;
 };
 
 QList<Message> readTs(const QString &fileName, QString &error)
@@ -38,7 +40,8 @@ QList<Message> readTs(const QString &fileName, QString &error)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            message = Message { context, {}, {}, {} };
+            message = Message { context, {}, {}, {},
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes") };
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -104,16 +107,19 @@ private slots:
 void TranslationsTest::inStepWithTheCode_data()
 {
     QTest::addColumn<QString>("tsFile");
+    QTest::addColumn<bool>("pluralOnly");
     const QStringList files =
         QString::fromUtf8(TRIGONIX_TS_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QVERIFY(files.size() >= 2);
     for (const QString &file : files)
-        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file << false;
+    QTest::newRow("trigonix_en.ts, the counts") << QStringLiteral(TRIGONIX_ENGLISH_TS) << true;
 }
 
 void TranslationsTest::inStepWithTheCode()
 {
     QFETCH(QString, tsFile);
+    QFETCH(bool, pluralOnly);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString copy = dir.filePath(QFileInfo(tsFile).fileName());
@@ -122,22 +128,35 @@ void TranslationsTest::inStepWithTheCode()
 
     // The code's texts into the copy: new ones arrive unfinished, gone ones
     // are marked vanished.
+    QStringList arguments { QStringLiteral("-locations"), QStringLiteral("none"),
+        QStringLiteral(TRIGONIX_SOURCE_DIR), QStringLiteral("-ts"), copy };
+    if (pluralOnly)
+        arguments.prepend(QStringLiteral("-pluralonly"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(TRIGONIX_LUPDATE),
-        { QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral(TRIGONIX_SOURCE_DIR),
-            QStringLiteral("-ts"), copy });
+    lupdate.start(QStringLiteral(TRIGONIX_LUPDATE), arguments);
     QVERIFY(lupdate.waitForFinished(120'000));
     QCOMPARE(lupdate.exitCode(), 0);
 
     QString error;
     const QList<Message> messages = readTs(copy, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(messages.size() > 100);
+    QVERIFY(messages.size() > (pluralOnly ? 5 : 100));
     QStringList wrong;
     for (const Message &message : messages) {
         const QString where = message.context + QStringLiteral(": \"") + message.source + '"';
         if (!message.type.isEmpty()) {
             wrong << message.type + QStringLiteral(" ") + where;
+            continue;
+        }
+        // English's forms name the count and say it in words: "1 triangle",
+        // "%n triangles", not the source's "%n triangle(s)".
+        if (pluralOnly
+            && (!message.plural || message.translations.size() != 2
+                || message.translations.constFirst() == message.translations.constLast()
+                || message.translations.contains(message.source)
+                || placeholders(message.translations.constFirst()) != placeholders(message.source)
+                || placeholders(message.translations.constLast()) != placeholders(message.source))) {
+            wrong << QStringLiteral("English forms of ") + where;
             continue;
         }
         for (const QString &translation : message.translations) {

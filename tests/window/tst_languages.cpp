@@ -1,6 +1,7 @@
 // The window in German and French: every text a user reads is translated,
 // none is cut off, and the window keeps its size. A pseudo-translation,
 // which brackets every translated text, shows what never went through tr().
+// In the C locale the texts stay as written, with English's counts.
 
 #include "app/trigonix.h"
 #include "core/files/buildsheet.h"
@@ -109,6 +110,7 @@ private slots:
     void nothingCutOff_data();
     void nothingCutOff();
     void numbersFollowTheLanguage();
+    void englishCountsInWords();
 
 private:
     // The window with every dialog open and a row drawn, in the language
@@ -323,6 +325,39 @@ void LanguagesTest::numbersFollowTheLanguage()
     const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("3,33333 Steine")), qPrintable(text.left(400)));
     QVERIFY2(text.contains(QStringLiteral("Winkel: 53,1301")), qPrintable(text.left(400)));
+}
+
+// The tests run in the C locale, where the program takes English's plural
+// forms: a count reads "1 triangle", "5 parts", never "part(s)".
+void LanguagesTest::englishCountsInWords()
+{
+    openWindow();
+    widgets->lengthField->setText(QStringLiteral("4"));
+    widgets->heightField->setText(QStringLiteral("4"));
+    widgets->calculate();
+    QCOMPARE(widgets->itemList->rowCount(), 1);
+    QCOMPARE(widgets->statusText(), QStringLiteral("1 triangle"));
+
+    widgets->itemList->selectRow(0);
+    // The File menu, about to show, enables its entries as a click on it would.
+    QVERIFY(QMetaObject::invokeMethod(
+        windowChild<QMenu>(*window, "menuFile"), "aboutToShow", Qt::DirectConnection));
+    windowChild<QAction>(*window, "actionParts_List")->trigger();
+    auto *partsTable = windowChild<QTableWidget>(*window, "partsTable");
+    auto *heading = windowChild<QLabel>(*window, "partsHeading");
+    int parts = 0;
+    for (int row = 0; row < partsTable->rowCount(); ++row)
+        parts += partsTable->item(row, partsTable->columnCount() - 1)->text().toInt();
+    QVERIFY(parts > 1);
+    QVERIFY2(heading->text().endsWith(QStringLiteral(": %1 parts").arg(parts)),
+        qPrintable(heading->text()));
+
+    widgets->lengthField->clear();
+    widgets->heightField->clear();
+    widgets->calculate();
+    QVERIFY(widgets->itemList->rowCount() > 1);
+    QCOMPARE(widgets->statusText(),
+        QStringLiteral("%1 triangles").arg(widgets->itemList->rowCount()));
 }
 
 QTEST_MAIN(LanguagesTest)

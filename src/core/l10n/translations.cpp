@@ -19,10 +19,11 @@ QString qtTranslationsPath()
 }
 
 // The language of the translation installed, or an empty text.
-QString install(QCoreApplication &application, const QString &name, const QString &folder)
+QString install(QCoreApplication &application, const QLocale &locale, const QString &name,
+    const QString &folder)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
         return translator->language();
     }
@@ -34,12 +35,22 @@ QString install(QCoreApplication &application, const QString &name, const QStrin
 
 void installTranslations(QCoreApplication &application)
 {
-    const QString language =
-        install(application, QStringLiteral("trigonix"), QStringLiteral(":/i18n"));
-    install(application, QStringLiteral("qtbase"), qtTranslationsPath());
+    const QString ours = QStringLiteral("trigonix");
+    const QString resources = QStringLiteral(":/i18n");
+    const QString language = install(application, QLocale::system(), ours, resources);
+    // An English locale finds English's file, which holds only the counts'
+    // singular and plural ("1 triangle", "5 triangles" for the texts'
+    // "%n triangle(s)"). Any other without a translation (the C locale, a
+    // language not translated) reads the texts as written, so it takes them too.
+    if (language.isEmpty())
+        install(application, QLocale(QLocale::English), ours, resources);
+    install(application, QLocale::system(), QStringLiteral("qtbase"), qtTranslationsPath());
     // LANGUAGE may ask for another language than the locale's (LANGUAGE=de
     // with LANG=C.UTF-8): the help and the numbers then follow the words.
-    if (!language.isEmpty() && QLocale(language).language() != QLocale().language())
+    // English's file holds no words, only counts, and leaves the locale be.
+    const QLocale::Language translated = QLocale(language).language();
+    if (!language.isEmpty() && translated != QLocale::English
+        && translated != QLocale().language())
         QLocale::setDefault(QLocale(language));
 }
 
