@@ -193,10 +193,18 @@ std::map<QString, QString> LanguagesTest::openEverything()
     openWindow();
     widgets->calculate();
     widgets->itemList->selectRow(1);
+    // The File menu, about to show, enables its entries as a click on it would.
+    QMetaObject::invokeMethod(
+        window->findChild<QMenu *>(QStringLiteral("menuFile")), "aboutToShow", Qt::DirectConnection);
     for (const char *action :
         { "actionAbout", "actionHelp", "actionFind_Angle", "actionFind_Brace", "actionParts_List" }) {
         if (auto *entry = window->findChild<QAction *>(QLatin1String(action)))
             entry->trigger();
+    }
+    // Every dialog is open, or its texts go unchecked.
+    for (const char *dialog : { "about", "help", "findAngle", "findBrace", "partsList" }) {
+        QTest::qVerify(window->findChild<QWidget *>(QLatin1String(dialog)) != nullptr, dialog,
+            "a dialog did not open", __FILE__, __LINE__);
     }
     return shownTexts(*window);
 }
