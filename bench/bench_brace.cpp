@@ -24,8 +24,8 @@ void everyWholeAngle(benchmark::State &state)
         }
     }
     state.counters["candidates"] = double(candidates);
-    state.counters["per_angle_ns"] = benchmark::Counter(
-        double(state.iterations()) * 179, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_angle_ns"] = benchmark::Counter(double(state.iterations()) * 179,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(everyWholeAngle)->Unit(benchmark::kMicrosecond);
 

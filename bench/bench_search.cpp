@@ -2,8 +2,8 @@
 // same inputs, and the fast one at the window's largest fields. Wall-clock
 // time, since the fast search runs on all cores.
 
-#include "referencesearch.h"
 #include "core/search/trianglesearch.h"
+#include "referencesearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -36,8 +36,8 @@ int main(int argc, char *argv[])
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%s x %s, flags '%s': %d rows in %lld ms, peak memory %ld MB\n",
-                qPrintable(fields.length), qPrintable(fields.height), qPrintable(fields.flags),
-                window.findChild<QTableWidget *>("itemList")->rowCount(),
-                static_cast<long long>(elapsed), usage.ru_maxrss / 1024);
+        qPrintable(fields.length), qPrintable(fields.height), qPrintable(fields.flags),
+        window.findChild<QTableWidget *>("itemList")->rowCount(), static_cast<long long>(elapsed),
+        usage.ru_maxrss / 1024);
     return 0;
 }

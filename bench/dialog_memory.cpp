@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
     window.findChild<QTableWidget *>(QStringLiteral("itemList"))->selectRow(0);
     QCoreApplication::processEvents();
 
-    for (const char *name : { "actionAbout", "actionHelp", "actionFind_Angle", "actionParts_List" }) {
+    for (const char *name :
+        { "actionAbout", "actionHelp", "actionFind_Angle", "actionParts_List" }) {
         QAction *action = window.findChild<QAction *>(QLatin1String(name));
         const long before = residentKb();
         for (int round = 0; round < rounds; ++round) {

@@ -18,9 +18,9 @@
 // about 40 by 40 in normal mode, or a long thin range such as 1000 by 1;
 // larger sizes are covered by the tests against the reference.
 
-#include "referencesearch.h"
 #include "core/input/fieldlimits.h"
 #include "core/search/trianglesearch.h"
+#include "referencesearch.h"
 
 #include <QString>
 

@@ -55,7 +55,8 @@ trigonix::trigonix(QWidget *parent)
         connect(field, &QLineEdit::textEdited, this, &trigonix::noteChangedOptions);
     }
     connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
-    for (QAbstractButton *option : { ui->halfSelector, ui->multipleSelector, ui->toleranceSelector })
+    for (QAbstractButton *option :
+        { ui->halfSelector, ui->multipleSelector, ui->toleranceSelector })
         connect(option, &QAbstractButton::toggled, this, &trigonix::noteChangedOptions);
     // Typing a number first fills the length.
     ui->lengthField->setFocus();
@@ -144,8 +145,8 @@ void trigonix::fitScreen()
     if (missingWidth > 0 || missingHeight > 0) {
         auto shrink = [](QWidget *widget, int width, int height, QSize least) {
             const QSize minimum = widget->minimumSize();
-            widget->setMinimumSize(std::max(std::min(least.width(), minimum.width()),
-                                       minimum.width() - width),
+            widget->setMinimumSize(
+                std::max(std::min(least.width(), minimum.width()), minimum.width() - width),
                 std::max(std::min(least.height(), minimum.height()), minimum.height() - height));
         };
         const QSize leastDrawing(smallestDrawingWidth, smallestDrawingHeight);

@@ -93,14 +93,15 @@ void writeBraces(
             }
             QStringList pinTexts;
             for (const QString &pin : order)
-                pinTexts << (pins[pin] == 1 ? pin : QStringLiteral("%1x%2").arg(pins[pin]).arg(pin));
-            setTexts<columnCount>(texts, { QString::number(t.p),
-                QString::number(t.q), QString::number(t.c), shownNumber(t.angleDegrees),
-                shownNumber(candidates[i].errorDegrees), QString::number(t.size()),
-                Brace::liftarmWithHoles(t.beamAHoles)->number(),
-                Brace::liftarmWithHoles(t.beamBHoles)->number(),
-                Brace::liftarmWithHoles(t.braceHoles)->number(),
-                pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)) });
+                pinTexts << (pins[pin] == 1 ? pin
+                                            : QStringLiteral("%1x%2").arg(pins[pin]).arg(pin));
+            setTexts<columnCount>(texts,
+                { QString::number(t.p), QString::number(t.q), QString::number(t.c),
+                    shownNumber(t.angleDegrees), shownNumber(candidates[i].errorDegrees),
+                    QString::number(t.size()), Brace::liftarmWithHoles(t.beamAHoles)->number(),
+                    Brace::liftarmWithHoles(t.beamBHoles)->number(),
+                    Brace::liftarmWithHoles(t.braceHoles)->number(),
+                    pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)) });
         });
 }
 
@@ -108,14 +109,15 @@ void writeCandidates(
     Output &out, const std::vector<AngleCandidate> &candidates, ListingFormat format)
 {
     constexpr std::size_t columnCount = candidateColumns.size();
-    Trigonix::writeListing<WordTexts<columnCount>>(out, candidates.size(), format,
-        candidateColumns, [&candidates](std::size_t i, WordTexts<columnCount> &texts) {
+    Trigonix::writeListing<WordTexts<columnCount>>(out, candidates.size(), format, candidateColumns,
+        [&candidates](std::size_t i, WordTexts<columnCount> &texts) {
             const AngleCandidate &candidate = candidates[i];
             const ShownRow shown = shownRow(candidate.row, candidate.options.studless);
-            setTexts<columnCount>(texts, { shown.length, shown.height, shown.hypotenuse,
-                shownNumber(candidate.angleDegrees), shownNumber(candidate.errorDegrees),
-                kindName(candidate.options), QLatin1String(trueOrFalse(candidate.turned)),
-                shownNumber(candidate.deviationMicrometres) });
+            setTexts<columnCount>(texts,
+                { shown.length, shown.height, shown.hypotenuse, shownNumber(candidate.angleDegrees),
+                    shownNumber(candidate.errorDegrees), kindName(candidate.options),
+                    QLatin1String(trueOrFalse(candidate.turned)),
+                    shownNumber(candidate.deviationMicrometres) });
         });
 }
 

@@ -95,8 +95,9 @@ QString undecodableArgument(int argc, char *argv[])
                 ? QString(QLatin1Char(c))
                 : QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
         }
-        return Trigonix::Cli::CommandLine::tr("\"%1\" is not text in the system's character encoding; a file "
-                              "name must be, or another file would be written")
+        return Trigonix::Cli::CommandLine::tr(
+            "\"%1\" is not text in the system's character encoding; a file "
+            "name must be, or another file would be written")
             .arg(shown);
     }
     return {};

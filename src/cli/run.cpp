@@ -30,8 +30,8 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
 {
     if (out.flush())
         return 0;
-    return reject(
-        err, CommandLine::tr("cannot write %1 to standard output: %2").arg(what, out.errorString()));
+    return reject(err,
+        CommandLine::tr("cannot write %1 to standard output: %2").arg(what, out.errorString()));
 }
 
 // A triangle's or a brace's parts list on standard output, the same bytes
@@ -116,8 +116,7 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
     const Brace::BraceBuild build =
         Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
     if (!command.outputFile.isEmpty()) {
-        if (const QString error =
-                Brace::writeBraceFile(command.outputFile, build, command.scale);
+        if (const QString error = Brace::writeBraceFile(command.outputFile, build, command.scale);
             !error.isEmpty()) {
             return reject(
                 err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
@@ -166,8 +165,8 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
     const std::vector<TriangleRow> rows = findTriangles(command.search);
     if (command.row > int(rows.size())) {
         return reject(err,
-            CommandLine::tr("--draw: there is no row %1; the listing has %n row(s)", nullptr,
-                int(rows.size()))
+            CommandLine::tr(
+                "--draw: there is no row %1; the listing has %n row(s)", nullptr, int(rows.size()))
                 .arg(command.row));
     }
     return draw(command, shownRow(rows[command.row - 1], command.search.studless), out, err);

@@ -65,8 +65,8 @@ findAngle::findAngle(QWidget *parent)
 
     QTableWidget *table = ui->candidateList;
     table->setColumnCount(columnCount);
-    table->setHorizontalHeaderLabels({ tr("Angle (°)"), tr("Error (°)"), tr("Length"),
-        tr("Height"), tr("Hypotenuse"), tr("Turned"), tr("Build") });
+    table->setHorizontalHeaderLabels({ tr("Angle (°)"), tr("Error (°)"), tr("Length"), tr("Height"),
+        tr("Hypotenuse"), tr("Turned"), tr("Build") });
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
 
@@ -185,7 +185,8 @@ QString findAngle::kindText(const Trigonix::AngleCandidate &candidate) const
             words << tr("whole holes");
             break;
         case Trigonix::BuildKind::Tolerance:
-            words << tr("tolerance %1 um").arg(Trigonix::localNumber(candidate.deviationMicrometres));
+            words
+                << tr("tolerance %1 um").arg(Trigonix::localNumber(candidate.deviationMicrometres));
             break;
         }
     }

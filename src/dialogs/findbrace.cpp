@@ -51,8 +51,8 @@ findBrace::findBrace(QWidget *parent)
     table->horizontalHeader()->setStretchLastSection(true);
 
     connect(ui->targetField, &QLineEdit::textChanged, this, &findBrace::refresh);
-    connect(ui->maxLiftarmField, qOverload<int>(&QSpinBox::valueChanged), this,
-        &findBrace::refresh);
+    connect(
+        ui->maxLiftarmField, qOverload<int>(&QSpinBox::valueChanged), this, &findBrace::refresh);
     // Choosing a brace draws it at once: it costs nothing.
     connect(table, &QTableWidget::itemSelectionChanged, this, &findBrace::chooseCurrent);
     connect(table, &QTableWidget::activated, this, &findBrace::chooseCurrent);
@@ -120,9 +120,9 @@ void findBrace::showCandidates()
         const QString liftarms = QStringList { liftarm(Trigonix::Brace::Member::BeamA),
             liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) }
                                      .join(QStringLiteral(", "));
-        QString pins = tr("2 x %1, %2")
-                           .arg(Trigonix::Brace::shortPin().number(),
-                               Trigonix::Brace::longPin().number());
+        QString pins =
+            tr("2 x %1, %2")
+                .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number());
         if (build.spacer)
             pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
 

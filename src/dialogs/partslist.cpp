@@ -114,8 +114,8 @@ void partsList::saveCsv()
 {
     if ((lines.empty() && braceLines.empty()) || !chooseSaveFileName)
         return;
-    const QString chosen = chooseSaveFileName(tr("Save parts list"),
-        fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
+    const QString chosen = chooseSaveFileName(
+        tr("Save parts list"), fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
     if (chosen.isEmpty())
         return;
     const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));

@@ -19,7 +19,8 @@ void trigonix::showBrace(const Trigonix::Brace::BraceTriangle &triangle)
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     drawnBrace =
         std::make_shared<const Trigonix::Brace::BraceBuild>(Trigonix::Brace::braceBuild(triangle));
-    const std::vector<Trigonix::Brace::FigureItem> items = Trigonix::Brace::braceFigure(*drawnBrace);
+    const std::vector<Trigonix::Brace::FigureItem> items =
+        Trigonix::Brace::braceFigure(*drawnBrace);
     for (const Trigonix::Brace::FigureItem &item : items) {
         if (item.kind == Trigonix::Brace::FigureItem::Kind::Path) {
             scene.addPath(item.path, item.pen, item.brush);

@@ -63,8 +63,8 @@ void trigonix::setUpDrawingView()
 {
     connect(ui->actionFit_Drawing, &QAction::triggered, this, &trigonix::fitDrawing);
     // The keys zoom as the wheel does; Ctrl+= is Ctrl++ without Shift.
-    ui->actionZoom_In->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Plus),
-        QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    ui->actionZoom_In->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) });
     connect(ui->actionZoom_In, &QAction::triggered, this, [this] {
         scene.zoomFactor = myScene::zoomInFactor;
         zoom_View();

@@ -93,8 +93,8 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
     if (!hasSelectedRow() && !drawnBrace)
         return;
     const QString suffix = QLatin1Char('.') + format;
-    const QString chosen = chooseSaveFileName(
-        title, drawnBrace ? braceFileName(suffix) : rowFileName(suffix), filter);
+    const QString chosen =
+        chooseSaveFileName(title, drawnBrace ? braceFileName(suffix) : rowFileName(suffix), filter);
     if (chosen.isEmpty())
         return;
     const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, format);

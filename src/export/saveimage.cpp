@@ -87,10 +87,9 @@ void trigonix::saveImage()
         image.setText(QStringLiteral("Description"), note);
 
     const QString fileName = rowFileName(QStringLiteral(".png"));
-    const bool saved = saveFile(fileName,
-        [&image, scale](QIODevice &device) {
-            return Trigonix::writePngImage(device, std::move(image), scale);
-        });
+    const bool saved = saveFile(fileName, [&image, scale](QIODevice &device) {
+        return Trigonix::writePngImage(device, std::move(image), scale);
+    });
     if (saved && scale < 1) {
         ui->statusBar->showMessage(
             tr("Saved %1, scaled down to %2%").arg(fileName).arg(scale * 100, 0, 'g', 3));

@@ -24,8 +24,9 @@ Trigonix::ShownRow trigonix::selectedRow() const
     auto number = [table, row](int column) {
         return static_cast<const NumberItem *>(table->item(row, column))->number();
     };
-    const Trigonix::ShownRow shown = Trigonix::shownRow(
-        { number(0), number(1), number(2), number(angleColumn) }, ui->studlessSelector->isChecked());
+    const Trigonix::ShownRow shown =
+        Trigonix::shownRow({ number(0), number(1), number(2), number(angleColumn) },
+            ui->studlessSelector->isChecked());
     return isTurnedRow(shown.degrees) ? Trigonix::turnedRow(shown, *turnedDegrees) : shown;
 }
 

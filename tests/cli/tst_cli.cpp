@@ -1,5 +1,4 @@
 #include "app/trigonix.h"
-#include "dialogs/about.h"
 #include "cli/commandline.h"
 #include "cli/listing.h"
 #include "cli/output.h"
@@ -7,6 +6,7 @@
 #include "core/files/ldrawmodel.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
+#include "dialogs/about.h"
 #include "fullfolder.h"
 #include "quietmessages.h"
 #include "windowwidgets.h"
@@ -332,9 +332,9 @@ void CliTest::speaksTheUsersLanguage_data()
                                "«\u00a0ten\u00a0»"
                             << "trous";
     QTest::newRow("unknown language: as written") << "tlh_XX.UTF-8"
-                                                   << "--max-length: expected a whole number from "
-                                                      "1 to 9999, not \"ten\""
-                                                   << "holes";
+                                                  << "--max-length: expected a whole number from "
+                                                     "1 to 9999, not \"ten\""
+                                                  << "holes";
 }
 
 // Messages and help in the user's language; the listing never changes.
@@ -360,8 +360,7 @@ void CliTest::countsInTheUsersLanguage_data()
     const QStringList oneRow { "--max-length", "4", "--max-height", "4", "--draw", "2", "-o",
         "out.png" };
     const QStringList threeCandidates { "--angle", "30", "--draw", "4", "-o", "out.png" };
-    QTest::newRow("C, one") << "C" << oneRow
-                            << "--draw: there is no row 2; the listing has 1 row";
+    QTest::newRow("C, one") << "C" << oneRow << "--draw: there is no row 2; the listing has 1 row";
     QTest::newRow("C, three") << "C" << threeCandidates
                               << "--draw: there is no candidate 4; the front has 3 candidates";
     QTest::newRow("English, one") << "en_GB.UTF-8" << oneRow
@@ -370,12 +369,10 @@ void CliTest::countsInTheUsersLanguage_data()
         << "tlh_XX.UTF-8" << oneRow << "--draw: there is no row 2; the listing has 1 row";
     QTest::newRow("German, one") << "de_DE.UTF-8" << oneRow
                                  << "--draw: Zeile 2 gibt es nicht; die Liste hat 1 Zeile";
-    QTest::newRow("German, three")
-        << "de_DE.UTF-8" << threeCandidates
-        << "--draw: Kandidat 4 gibt es nicht; es gibt nur 3 Kandidaten";
-    QTest::newRow("French, one")
-        << "fr_FR.UTF-8" << oneRow
-        << "--draw\u00a0: pas de ligne 2\u00a0; la liste compte 1 ligne";
+    QTest::newRow("German, three") << "de_DE.UTF-8" << threeCandidates
+                                   << "--draw: Kandidat 4 gibt es nicht; es gibt nur 3 Kandidaten";
+    QTest::newRow("French, one") << "fr_FR.UTF-8" << oneRow
+                                 << "--draw\u00a0: pas de ligne 2\u00a0; la liste compte 1 ligne";
 }
 
 // A count and its noun as the language has them, one and several.
@@ -864,17 +861,16 @@ void CliTest::rejectsBadInput_data()
     }
     QTest::newRow("any kind without an angle")
         << QStringList { "--any-kind" } << existing << "--angle";
-    QTest::newRow("two outputs")
-        << QStringList { "--draw", "1", "-o", "a.png", "-o", "b.svg" } << existing
-        << "-o is given 2 times; give it once";
+    QTest::newRow("two outputs") << QStringList { "--draw", "1", "-o", "a.png", "-o", "b.svg" }
+                                 << existing << "-o is given 2 times; give it once";
     QTest::newRow("two outputs, existing file kept")
         << QStringList { "--draw", "1", "--output", "out.png", "-o", "out.png" } << "file"
         << "-o is given 2 times";
-    QTest::newRow("two maxima")
-        << QStringList { "--max-length", "10", "--max-length", "20" } << existing
-        << "--max-length is given 2 times";
-    QTest::newRow("three formats") << QStringList { "--format", "csv", "--format", "json",
-        "--format", "text" } << existing << "--format is given 3 times";
+    QTest::newRow("two maxima") << QStringList { "--max-length", "10", "--max-length", "20" }
+                                << existing << "--max-length is given 2 times";
+    QTest::newRow("three formats")
+        << QStringList { "--format", "csv", "--format", "json", "--format", "text" } << existing
+        << "--format is given 3 times";
     QTest::newRow("candidate beyond the front") << QStringList { "--angle", "30", "--draw", "4",
         "-o", "out.png" } << existing << "3 candidates";
 }
@@ -1116,8 +1112,8 @@ void CliTest::angleSaysWhatItSearches()
         "trigonix-cli: searching up to 60 holes long and 40 bricks high (studless: 48 holes); "
         "--max-length and --max-height search further\n");
     // In the user's language, like every word of the command line's.
-    const CliRun german = runCli({ "--angle", "12.5", "--format", "csv" }, newWorkDir(),
-        QStringLiteral("de_DE.UTF-8"));
+    const CliRun german = runCli(
+        { "--angle", "12.5", "--format", "csv" }, newWorkDir(), QStringLiteral("de_DE.UTF-8"));
     QCOMPARE(QString::fromUtf8(german.err),
         "trigonix-cli: Suche bis 60 Löcher lang und 40 Steine hoch; --max-length und "
         "--max-height suchen weiter\n");
@@ -1191,8 +1187,8 @@ void CliTest::drawsACandidate()
                 "turned a quarter to stand at 30.5102 degrees (the row's angle 59.4898 degrees)"));
 
     // The picture and the drawing say it in words too.
-    QCOMPARE(runCli(thirtyDegrees + QStringList { "--draw", "4", "-o", "turned.png" }, workDir)
-                 .exitCode,
+    QCOMPARE(
+        runCli(thirtyDegrees + QStringList { "--draw", "4", "-o", "turned.png" }, workDir).exitCode,
         0);
     const QString note = "Turned a quarter: the triangle of the row 16.5 x 23.3333 x 32.5 (59.4898 "
                          "degrees), standing at 30.5102 degrees.";
@@ -1411,7 +1407,8 @@ void CliTest::fileNameKeepsItsBytes()
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workDir);
     process.start(QStringLiteral("/bin/sh"),
-        { "-c", "exec \"$0\" --draw 1 -o \"$(printf '\\351.ldr')\"", QStringLiteral(TRIGONIX_CLI) });
+        { "-c", "exec \"$0\" --draw 1 -o \"$(printf '\\351.ldr')\"",
+            QStringLiteral(TRIGONIX_CLI) });
     QVERIFY(process.waitForFinished(60'000));
     const QByteArray raw("\xe9.ldr");
     const QStringList entries = directoryEntries(workDir);
@@ -1438,8 +1435,8 @@ void CliTest::readOnlyFileIsKept()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("an earlier drawing");
     }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup
-            | QFileDevice::ReadOther);
+    QFile::setPermissions(
+        target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
     QString program = QStringLiteral(TRIGONIX_CLI);
     QStringList arguments = { "--draw", "1", "-o", target };
@@ -1448,11 +1445,12 @@ void CliTest::readOnlyFileIsKept()
         const QString copy = dir.filePath(QStringLiteral("trigonix-cli"));
         QVERIFY(QFile::copy(program, copy));
         QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
-        arguments = QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", copy }
-            + arguments;
+        arguments =
+            QStringList { "--reuid=65534", "--regid=65534", "--clear-groups", copy } + arguments;
         program = QStringLiteral("setpriv");
         QProcess probe;
-        probe.start(program, { "--reuid=65534", "--regid=65534", "--clear-groups", copy, "--version" });
+        probe.start(
+            program, { "--reuid=65534", "--regid=65534", "--clear-groups", copy, "--version" });
         if (!probe.waitForFinished(60'000) || probe.exitCode() != 0)
             QSKIP("cannot run the program as an ordinary user here (setpriv)");
     }

@@ -2,8 +2,8 @@
 // into every file type and its parts listed, and bad input refused.
 
 #include "core/brace/bracebuild.h"
-#include "core/brace/braceldraw.h"
 #include "core/brace/bracefront.h"
+#include "core/brace/braceldraw.h"
 #include "core/brace/bracesheet.h"
 #include "core/search/shownrow.h"
 
@@ -97,12 +97,13 @@ void CliBraceTest::frontInEveryFormat()
     QCOMPARE(lines.size(), int(front.size()) + 1);
     for (std::size_t i = 0; i < front.size(); ++i) {
         const BraceTriangle &t = front[i].triangle;
-        const QString expected = QStringList { QString::number(t.p), QString::number(t.q),
-            QString::number(t.c), Trigonix::shownNumber(t.angleDegrees),
-            Trigonix::shownNumber(front[i].errorDegrees), QString::number(t.size()),
-            liftarmWithHoles(t.beamAHoles)->number(), liftarmWithHoles(t.beamBHoles)->number(),
-            liftarmWithHoles(t.braceHoles)->number(), pinsText(),
-            braceBuild(t).spacer ? "true" : "false" }.join(',');
+        const QString expected =
+            QStringList { QString::number(t.p), QString::number(t.q), QString::number(t.c),
+                Trigonix::shownNumber(t.angleDegrees), Trigonix::shownNumber(front[i].errorDegrees),
+                QString::number(t.size()), liftarmWithHoles(t.beamAHoles)->number(),
+                liftarmWithHoles(t.beamBHoles)->number(), liftarmWithHoles(t.braceHoles)->number(),
+                pinsText(), braceBuild(t).spacer ? "true" : "false" }
+                .join(',');
         QCOMPARE(lines[int(i) + 1], expected);
     }
     if (target == 90)
@@ -139,8 +140,7 @@ void CliBraceTest::drawsEveryFormat()
 {
     QFETCH(QString, suffix);
     const QString file = dir.filePath(QStringLiteral("brace.") + suffix);
-    const CliRun run =
-        runCli({ "--brace", "45", "--draw", "2", "-o", file }, dir.path());
+    const CliRun run = runCli({ "--brace", "45", "--draw", "2", "-o", file }, dir.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty() || !run.err.contains("trigonix-cli"), run.err.constData());
     QFile written(file);
@@ -165,7 +165,8 @@ void CliBraceTest::drawsEveryFormat()
         QVERIFY(bytes.contains(braceTitle(build.triangle).toUtf8()));
         // Its true size: 0.4 mm an LDU, the figure's margin included.
         const QRegularExpressionMatch width =
-            QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(QString::fromUtf8(bytes));
+            QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\""))
+                .match(QString::fromUtf8(bytes));
         QVERIFY(width.hasMatch());
         const double holesAcross = width.captured(1).toDouble() / 0.4 / pitch;
         QVERIFY2(holesAcross > build.triangle.p && holesAcross < build.triangle.p + 12,
@@ -215,14 +216,12 @@ void CliBraceTest::rejectsBadInput_data()
     for (const char *bad : { "1", "16", "0", "7.5", "x" })
         QTest::newRow(qPrintable(QStringLiteral("length '%1'").arg(bad)))
             << QStringList { "--brace", "30", "--max-liftarm", bad } << length.arg(bad);
-    QTest::newRow("length without brace")
-        << QStringList { "--max-liftarm", "5" }
-        << "trigonix-cli: --max-liftarm needs --brace DEG\n";
+    QTest::newRow("length without brace") << QStringList { "--max-liftarm", "5" }
+                                          << "trigonix-cli: --max-liftarm needs --brace DEG\n";
     QTest::newRow("triangle switch") << QStringList { "--brace", "30", "--studless" }
                                      << "trigonix-cli: --studless does not apply to --brace\n";
-    QTest::newRow("no such candidate")
-        << QStringList { "--brace", "60", "--draw", "2", "-o", "x.png" }
-        << "trigonix-cli: --draw: there is no candidate 2; the front has 1 candidate\n";
+    QTest::newRow("no such candidate") << QStringList { "--brace", "60", "--draw", "2", "-o",
+        "x.png" } << "trigonix-cli: --draw: there is no candidate 2; the front has 1 candidate\n";
 }
 
 void CliBraceTest::rejectsBadInput()

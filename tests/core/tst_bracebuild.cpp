@@ -148,7 +148,8 @@ void tst_BraceBuild::layersAndSteps()
     QCOMPARE(places.size(), 3);
     QVERIFY(places[0].contains(QStringLiteral("through hole 0 of beam A and hole 0 of beam B")));
     QVERIFY(places[1].startsWith(QStringLiteral("Pin 6558 ")));
-    QVERIFY(places[1].contains(QStringLiteral("through hole %1 of beam A and hole 0 of the brace C").arg(p)));
+    QVERIFY(places[1].contains(
+        QStringLiteral("through hole %1 of beam A and hole 0 of the brace C").arg(p)));
     QCOMPARE(places[1].contains(QStringLiteral("spacer 18654")), spacer);
     QVERIFY(places[2].contains(
         QStringLiteral("through hole %1 of beam B and hole %2 of the brace C").arg(q).arg(c)));
@@ -158,14 +159,20 @@ void tst_BraceBuild::brokenModelsRejected_data()
 {
     QTest::addColumn<QString>("breakage");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("pin 0.02 LDU off its hole") << "offset pin" << "passes through the body";
-    QTest::newRow("brace half a layer down") << "brace down" << "fills only part";
-    QTest::newRow("brace in A's layer") << "brace up" << "overlaps";
-    QTest::newRow("pin left out") << "no pin" << "joined by 0 pins";
-    QTest::newRow("middle beam turned onto the long pin")
-        << "turn B" << "passes through the body of B";
-    QTest::newRow("another triangle expected") << "wrong p" << "measures";
-    QTest::newRow("pin lying flat") << "flat pin" << "square";
+    QTest::newRow("pin 0.02 LDU off its hole") << "offset pin"
+                                               << "passes through the body";
+    QTest::newRow("brace half a layer down") << "brace down"
+                                             << "fills only part";
+    QTest::newRow("brace in A's layer") << "brace up"
+                                        << "overlaps";
+    QTest::newRow("pin left out") << "no pin"
+                                  << "joined by 0 pins";
+    QTest::newRow("middle beam turned onto the long pin") << "turn B"
+                                                          << "passes through the body of B";
+    QTest::newRow("another triangle expected") << "wrong p"
+                                               << "measures";
+    QTest::newRow("pin lying flat") << "flat pin"
+                                    << "square";
 }
 
 void tst_BraceBuild::brokenModelsRejected()

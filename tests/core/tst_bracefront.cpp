@@ -160,7 +160,8 @@ void tst_BraceFront::exactAngles()
     QVERIFY(last.errorDegrees == 0.0);
     QVERIFY(!std::signbit(last.errorDegrees));
     QCOMPARE(last.triangle.angleDegrees, target);
-    QCOMPARE(QStringLiteral("%1 %2 %3").arg(last.triangle.p).arg(last.triangle.q).arg(last.triangle.c),
+    QCOMPARE(
+        QStringLiteral("%1 %2 %3").arg(last.triangle.p).arg(last.triangle.q).arg(last.triangle.c),
         firstExact);
 }
 
@@ -203,8 +204,8 @@ void tst_BraceFront::liftarmsForSpans()
 void tst_BraceFront::invalidQueries()
 {
     using Trigonix::Brace::findBraces;
-    for (double target : { 0.0, 180.0, -5.0, 200.0, std::nan(""),
-             std::numeric_limits<double>::infinity() })
+    for (double target :
+        { 0.0, 180.0, -5.0, 200.0, std::nan(""), std::numeric_limits<double>::infinity() })
         QVERIFY(findBraces(BraceQuery { target, 15 }).empty());
     for (int holes : { 1, 16, 0, -3 })
         QVERIFY(findBraces(BraceQuery { 45, holes }).empty());

@@ -332,13 +332,11 @@ void BrickGeometryTest::holeCentresAsDrawn_data()
                { 380, -494 } };
     // Holes at (70, 26) and (90, 26) before the turn: 50 and 70 along, 40
     // across; upright, they stand 40 right of the pivot, 50 and 70 above it.
-    QTest::newRow("rotated offset upright")
-        << call(Figure::RotatedOffsetBrick, 60, 40, 2, a90)
-        << std::vector<QPointF> { { 60, -64 }, { 60, -84 } };
+    QTest::newRow("rotated offset upright") << call(Figure::RotatedOffsetBrick, 60, 40, 2, a90)
+                                            << std::vector<QPointF> { { 60, -64 }, { 60, -84 } };
     // One hole, 10 short of the pivot: cos 0.7 = 0.76484219, sin 0.7 = 0.64421769.
-    QTest::newRow("rotated offset at -0.7, clamped from 0")
-        << call(Figure::RotatedOffsetBrick, 0, 0, 0, -0.7f)
-        << std::vector<QPointF> { { 12.3515781, -20.4421769 } };
+    QTest::newRow("rotated offset at -0.7, clamped from 0") << call(Figure::RotatedOffsetBrick, 0,
+        0, 0, -0.7f) << std::vector<QPointF> { { 12.3515781, -20.4421769 } };
 }
 
 // Where a model puts its pins, and where the drawing draws its holes: both

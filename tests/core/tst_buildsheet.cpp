@@ -120,7 +120,8 @@ void BuildSheetTest::pagesAndText_data()
     QTest::newRow("long sides: plates across the joints, drawn smaller, joined in sub-steps")
         << tableRow(35, 10, 37, 240, false) << 5
         << QStringList { "Length: 35 holes, 280 mm", "3703 Technic Brick 1 x 16 with Holes",
-               "3710 Plate 1 x 4 Light Bluish Grey (71)", "Drawn at 1:1.15: one hole is 6.96 mm on paper.",
+               "3710 Plate 1 x 4 Light Bluish Grey (71)",
+               "Drawn at 1:1.15: one hole is 6.96 mm on paper.",
                "Step 1 of 4: Lay the base: Join the base's 3 bricks end to end",
                "Step 4a of 4: Join the hypotenuse's 3 bricks end to end",
                "Step 4b of 4: Put the hypotenuse onto its pins", "2 x 3703 1 x 16" };
@@ -159,14 +160,13 @@ void BuildSheetTest::labelsKeepClear_data()
     QTest::addColumn<double>("overviewReduction");
     QTest::addColumn<QString>("runLabel"); // a run of equal parts labelled once
 
-    QTest::newRow("worked example at 1:1") << tableRow(3, 10 / 3.0f, 5, 80, false) << 1.0
-                                           << QString();
-    QTest::newRow("45 holes long") << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.52
-                                   << "3 x 3703 1 x 16";
+    QTest::newRow("worked example at 1:1")
+        << tableRow(3, 10 / 3.0f, 5, 80, false) << 1.0 << QString();
+    QTest::newRow("45 holes long")
+        << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.52 << "3 x 3703 1 x 16";
     QTest::newRow("a stack of 20 on a short base")
         << tableRow(7, 20, 25, 480, false) << 1.0 << "5 x 22886 1 x 2 x 3";
-    QTest::newRow("studless, a long upright") << tableRow(5, 12, 13, 240, true) << 1.0
-                                              << QString();
+    QTest::newRow("studless, a long upright") << tableRow(5, 12, 13, 240, true) << 1.0 << QString();
     QTest::newRow("turned") << turnedRow(tableRow(35, 10, 37, 240, false), 71.0754) << 1.23
                             << "2 x 3703 1 x 16";
 }
@@ -206,8 +206,10 @@ void BuildSheetTest::labelsKeepClear()
                     qPrintable(drawing.title + ": " + drawing.labels[i].text + " over "
                         + drawing.labels[j].text));
             for (QPointF joint : drawing.joints) {
-                const double dx = std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
-                const double dy = std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
+                const double dx =
+                    std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
+                const double dy =
+                    std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
                 QVERIFY2(std::hypot(dx, dy) >= drawing.jointRadius,
                     qPrintable(drawing.title + ": " + drawing.labels[i].text + " hides a joint"));
             }
@@ -225,8 +227,8 @@ void BuildSheetTest::labelsKeepClear()
     if (words.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QRegularExpression pageStart("<page ");
-    const QRegularExpression word(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                  "yMax=\"([\\d.]+)\">([^<]*)</word>");
     std::vector<std::vector<std::pair<QRectF, QString>>> pages;
     for (const QString &pageText : words.split(pageStart).mid(1)) {
         pages.emplace_back();
@@ -234,11 +236,10 @@ void BuildSheetTest::labelsKeepClear()
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             const double mm = 25.4 / 72;
-            pages.back().push_back({ QRectF(QPointF(m.captured(1).toDouble() * mm,
-                                                 m.captured(2).toDouble() * mm),
-                                         QPointF(m.captured(3).toDouble() * mm,
-                                             m.captured(4).toDouble() * mm)),
-                m.captured(5) });
+            pages.back().push_back(
+                { QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                      QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm)),
+                    m.captured(5) });
         }
     }
     for (const SheetDrawing &drawing : drawings) {

@@ -910,15 +910,15 @@ void LDrawTest::sidesTakeFewestParts_data()
         << worked << QStringList { "3702" };
     QTest::newRow("15-hole base: the stack's bottom plate, a 1 x 4, bridges its joint")
         << tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160)
-        << QStringList { "3703", "3700" } << QStringList { "3710", "3023b", "22886", "3245c", "3700" }
+        << QStringList { "3703", "3700" }
+        << QStringList { "3710", "3023b", "22886", "3245c", "3700" }
         << QStringList { "3703", "3701", "3710" };
     QTest::newRow("no plate in the stack: a plate under the base's joint; 2 + 2 rather than 3 + 1")
         << tableRow(15, 5, 16.155f, float(std::atan(120 / 300.0)), false, 120, true)
         << QStringList { "3703", "3700", "3710" } << QStringList { "3245c", "3245c", "3700" }
         << QStringList { "3703", "3700", "3710" };
     QTest::newRow("a stack of 20: 19 bricks' height in 7 tall ones")
-        << tableRow(7, 20, 25, float(std::atan(480 / 140.0)), false, 480)
-        << QStringList { "2730" }
+        << tableRow(7, 20, 25, float(std::atan(480 / 140.0)), false, 480) << QStringList { "2730" }
         << QStringList { "22886", "22886", "22886", "22886", "22886", "3245c", "3245c", "3700" }
         << QStringList { "3703", "3895", "3710" };
     QTest::newRow("a stack of 4 on half holes: two bricks 2 high under the offset brick")
@@ -1079,14 +1079,15 @@ void LDrawTest::turnedModelStandsAtTheOtherAngle_data()
         row.values = row.row.triangle();
         return row;
     };
-    QTest::newRow("stack") << turned(tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80));
+    QTest::newRow("stack") << turned(
+        tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80));
     QTest::newRow("stack on a two-brick base")
         << turned(tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160));
     QTest::newRow("studless, half holes")
         << turned(tableRow(2.5f, 6, 6.5f, float(std::atan(6 / 2.5)), true, 120));
-    QTest::newRow("tolerance")
-        << turned(tableRow(14, 1, float(std::sqrt(280.0 * 280 + 24 * 24) / 20),
-            float(std::atan(24 / 280.0)), false, 24, true));
+    QTest::newRow("tolerance") << turned(
+        tableRow(14, 1, float(std::sqrt(280.0 * 280 + 24 * 24) / 20), float(std::atan(24 / 280.0)),
+            false, 24, true));
 }
 
 // The same parts as the upright model, each turned a quarter clockwise as
@@ -1132,7 +1133,8 @@ void LDrawTest::turnedModelStandsAtTheOtherAngle()
             continue;
         const Vec along = apply(part.matrix, { 1, 0, 0 });
         const double degrees = std::atan2(std::abs(along.y), std::abs(along.x)) * 180 / M_PI;
-        QVERIFY2(std::abs(degrees - row.row.turnedDegrees) < 1e-4, qPrintable(QString::number(degrees)));
+        QVERIFY2(
+            std::abs(degrees - row.row.turnedDegrees) < 1e-4, qPrintable(QString::number(degrees)));
     }
 }
 

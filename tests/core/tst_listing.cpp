@@ -66,12 +66,14 @@ void ListingTest::wordsAndNumbers_data()
                                        "3001,Brick  2 x  4,12\n"
                                        "\"x,1\",\"Say \"\"hi\"\"\",7\n"
                                        "back\\slash,tab\there,1000\n");
-    QTest::newRow("json") << ListingFormat::Json
-                          << QByteArray("[\n"
-                                        "  {\"part\": \"3001\", \"name\": \"Brick  2 x  4\", \"count\": 12},\n"
-                                        "  {\"part\": \"x,1\", \"name\": \"Say \\\"hi\\\"\", \"count\": 7},\n"
-                                        "  {\"part\": \"back\\\\slash\", \"name\": \"tab\\u0009here\", \"count\": 1000}\n"
-                                        "]\n");
+    QTest::newRow("json")
+        << ListingFormat::Json
+        << QByteArray(
+               "[\n"
+               "  {\"part\": \"3001\", \"name\": \"Brick  2 x  4\", \"count\": 12},\n"
+               "  {\"part\": \"x,1\", \"name\": \"Say \\\"hi\\\"\", \"count\": 7},\n"
+               "  {\"part\": \"back\\\\slash\", \"name\": \"tab\\u0009here\", \"count\": 1000}\n"
+               "]\n");
 }
 
 void ListingTest::wordsAndNumbers()
@@ -85,8 +87,8 @@ void ListingTest::wordsAndNumbers()
 void ListingTest::jsonReadsBack()
 {
     QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromStdString(written(awkward, ListingFormat::Json)), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromStdString(written(awkward, ListingFormat::Json)), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonArray rows = document.array();
     QCOMPARE(rows.size(), int(awkward.size()));
@@ -115,12 +117,14 @@ void ListingTest::longListingsAreWrittenInOrder()
     const int count = 200000;
     std::vector<Texts> rows;
     for (int i = 0; i < count; ++i)
-        rows.push_back({ "p" + std::to_string(i), i == count - 1 ? "the longest name" : "n", std::to_string(i) });
+        rows.push_back({ "p" + std::to_string(i), i == count - 1 ? "the longest name" : "n",
+            std::to_string(i) });
     const std::string text = written(rows, format);
 
     std::string expected;
     if (format == ListingFormat::Text) {
-        auto line = [](const std::string &part, const std::string &name, const std::string &number) {
+        auto line = [](const std::string &part, const std::string &name,
+                        const std::string &number) {
             return part + std::string(7 - part.size(), ' ') + "  " + name
                 + std::string(16 - name.size(), ' ') + "  " + std::string(6 - number.size(), ' ')
                 + number + "\n";
@@ -131,12 +135,14 @@ void ListingTest::longListingsAreWrittenInOrder()
     } else if (format == ListingFormat::Csv) {
         expected = "part,name,count\n";
         for (int i = 0; i < count; ++i)
-            expected += "p" + std::to_string(i) + "," + rows[std::size_t(i)][1] + "," + std::to_string(i) + "\n";
+            expected += "p" + std::to_string(i) + "," + rows[std::size_t(i)][1] + ","
+                + std::to_string(i) + "\n";
     } else {
         expected = "[\n";
         for (int i = 0; i < count; ++i) {
-            expected += "  {\"part\": \"p" + std::to_string(i) + "\", \"name\": \"" + rows[std::size_t(i)][1]
-                + "\", \"count\": " + std::to_string(i) + (i + 1 < count ? "},\n" : "}\n");
+            expected += "  {\"part\": \"p" + std::to_string(i) + "\", \"name\": \""
+                + rows[std::size_t(i)][1] + "\", \"count\": " + std::to_string(i)
+                + (i + 1 < count ? "},\n" : "}\n");
         }
         expected += "]\n";
     }

@@ -81,7 +81,8 @@ int inChildTelling(QString *told, const std::function<QString()> &body)
     const int status = inChild([&] {
         ::close(ends[0]);
         const QByteArray text = body().toUtf8();
-        const bool sent = ::write(ends[1], text.constData(), std::size_t(text.size())) == text.size();
+        const bool sent =
+            ::write(ends[1], text.constData(), std::size_t(text.size())) == text.size();
         return sent ? 0 : 1;
     });
     ::close(ends[1]);
@@ -100,7 +101,8 @@ const QString skipped = QStringLiteral("skip: ");
 
 // What fullDiskKeepsTheOldFile() checks, in words: empty when the file with
 // freeKb left on the disk was written whole, or refused with the old one kept.
-QString fullDiskFailure(FullFolder &full, const QString &suffix, int freeKb, const QString &reference)
+QString fullDiskFailure(
+    FullFolder &full, const QString &suffix, int freeKb, const QString &reference)
 {
     const QString target = full.filePath("t." + suffix);
     if (!writeFile(target, oldContent) || !full.fill(freeKb * 1024))

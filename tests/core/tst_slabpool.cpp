@@ -38,7 +38,8 @@ void SlabPoolTest::blocksAreAlignedAndApart()
     QCOMPARE(pool.slabsInUse(), std::size_t(3));
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const unsigned char expected = static_cast<unsigned char>(i % 251);
-        QVERIFY2(std::all_of(blocks[i], blocks[i] + 40, [&](unsigned char c) { return c == expected; }),
+        QVERIFY2(
+            std::all_of(blocks[i], blocks[i] + 40, [&](unsigned char c) { return c == expected; }),
             qPrintable(QString("block %1 was overwritten").arg(i)));
     }
     for (unsigned char *block : blocks)

@@ -155,7 +155,8 @@ void TranslationsTest::inStepWithTheCode()
                 || message.translations.constFirst() == message.translations.constLast()
                 || message.translations.contains(message.source)
                 || placeholders(message.translations.constFirst()) != placeholders(message.source)
-                || placeholders(message.translations.constLast()) != placeholders(message.source))) {
+                || placeholders(message.translations.constLast())
+                    != placeholders(message.source))) {
             wrong << QStringLiteral("English forms of ") + where;
             continue;
         }

@@ -8,10 +8,7 @@
 class LocaleGuard
 {
 public:
-    explicit LocaleGuard(const QString &name)
-    {
-        QLocale::setDefault(QLocale(name));
-    }
+    explicit LocaleGuard(const QString &name) { QLocale::setDefault(QLocale(name)); }
     ~LocaleGuard() { QLocale::setDefault(before); }
     LocaleGuard(const LocaleGuard &) = delete;
     LocaleGuard &operator=(const LocaleGuard &) = delete;

@@ -7,8 +7,8 @@
 // that it cannot pass on size hints, raise a popup or grab the keyboard for
 // it: none of that tells a test anything, so keep them out of the log.
 // Everything else still reaches it.
-inline void dropExpectedMessages(QtMsgType type, const QMessageLogContext &context,
-                                 const QString &message)
+inline void dropExpectedMessages(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtDebugMsg || message.contains(QLatin1String("propagateSizeHints"))
         || message.startsWith(QLatin1String("This plugin does not support")))

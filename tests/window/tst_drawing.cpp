@@ -1,7 +1,7 @@
-#include "core/geometry/brickgeometry.h"
-#include "exactrows.h"
 #include "app/myscene.h"
 #include "app/trigonix.h"
+#include "core/geometry/brickgeometry.h"
+#include "exactrows.h"
 #include "windowwidgets.h"
 
 #include <QAction>

@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLabel>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -406,11 +406,13 @@ void DrawingExportTest::partsListCopiesAndSaves()
     answer = QStringLiteral("parts");
     QTest::mouseClick(partsWindow->findChild<QPushButton *>("saveCsvButton"), Qt::LeftButton);
     QCOMPARE(suggestions.value(0), QStringLiteral("3_3.33333_5_parts.csv"));
-    const QStringList lines = QString::fromUtf8(readAll("parts.csv")).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(readAll("parts.csv")).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), parts->rowCount() + 1);
     QCOMPARE(lines.first(), QStringLiteral("part,name,colour,ldraw_colour,count"));
     QVERIFY(lines[1].startsWith(parts->item(0, 0)->text() + ','));
-    QCOMPARE(partsWindow->findChild<QLabel *>("saveStatus")->text(), QStringLiteral("Saved parts.csv"));
+    QCOMPARE(
+        partsWindow->findChild<QLabel *>("saveStatus")->text(), QStringLiteral("Saved parts.csv"));
 }
 
 void DrawingExportTest::chosenNameGetsItsSuffix_data()
@@ -420,18 +422,23 @@ void DrawingExportTest::chosenNameGetsItsSuffix_data()
     QTest::addColumn<QString>("written"); // empty: refused
     QTest::addColumn<QByteArray>("start"); // of the file written, or the refusal
 
-    QTest::newRow("build sheet without a suffix")
-        << "actionBuild_Sheet" << "sheet" << "sheet.pdf" << QByteArray("%PDF");
+    QTest::newRow("build sheet without a suffix") << "actionBuild_Sheet"
+                                                  << "sheet"
+                                                  << "sheet.pdf" << QByteArray("%PDF");
     QTest::newRow("build sheet under a picture's name")
-        << "actionBuild_Sheet" << "wrong.png" << QString()
+        << "actionBuild_Sheet"
+        << "wrong.png" << QString()
         << QByteArray("Could not save wrong.png: a .png name for a .pdf file; name it .pdf");
     QTest::newRow("LDraw under a build sheet's name")
-        << "actionExport_LDraw" << "model.pdf" << QString()
+        << "actionExport_LDraw"
+        << "model.pdf" << QString()
         << QByteArray("Could not save model.pdf: a .pdf name for a .ldr file; name it .ldr");
-    QTest::newRow("SVG, suffix in capitals") << "actionSave_SVG" << "drawing.SVG"
+    QTest::newRow("SVG, suffix in capitals") << "actionSave_SVG"
+                                             << "drawing.SVG"
                                              << "drawing.SVG" << QByteArray("<?xml");
-    QTest::newRow("LDraw, a dot in the name")
-        << "actionExport_LDraw" << "model.v2" << "model.v2.ldr" << QByteArray("0 ");
+    QTest::newRow("LDraw, a dot in the name") << "actionExport_LDraw"
+                                              << "model.v2"
+                                              << "model.v2.ldr" << QByteArray("0 ");
 }
 
 // The file holds what its name says, or nothing is written and the status

@@ -13,16 +13,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QScreen>
-#include <QSet>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -159,26 +159,33 @@ void FindAngleTest::roundTrip_data()
     QTest::addColumn<QString>("how"); // double-click, enter or button
 
     // The turned 16.5 by 23 1/3 bricks: the main window lists it unturned.
-    QTest::newRow("turned, double-click") << "C" << "30" << 30.0 << "200"
-                                          << "200" << true << false << "" << 0.0 << 3
-                                          << "double-click";
-    QTest::newRow("closest, enter") << "C" << "30" << 30.0 << "200"
+    QTest::newRow("turned, double-click")
+        << "C"
+        << "30" << 30.0 << "200"
+        << "200" << true << false << "" << 0.0 << 3 << "double-click";
+    QTest::newRow("closest, enter") << "C"
+                                    << "30" << 30.0 << "200"
                                     << "200" << true << false << "" << 0.0 << -1 << "enter";
-    QTest::newRow("studless, default range, button") << "C" << "62.5" << 62.5 << ""
-                                                     << "" << true << true << "" << 0.0 << -1
-                                                     << "button";
+    QTest::newRow("studless, default range, button")
+        << "C"
+        << "62.5" << 62.5 << ""
+        << "" << true << true << "" << 0.0 << -1 << "button";
     QTest::newRow("German, tolerance, double-click")
-        << "de_DE" << "17,25" << 17.25 << "80"
+        << "de_DE"
+        << "17,25" << 17.25 << "80"
         << "40" << false << false << "4,5" << 4.5 << -1 << "double-click";
     QTest::newRow("German takes the point too")
-        << "de_DE" << "17.25" << 17.25 << "80"
+        << "de_DE"
+        << "17.25" << 17.25 << "80"
         << "40" << false << false << "4.5" << 4.5 << -1 << "enter";
     // The best for 30 degrees with 2 %: 3 by 4 1/3 bricks turned, 29.98
     // degrees; its row lists 60.02.
-    QTest::newRow("turned with a tolerance, enter") << "C" << "30" << 30.0 << ""
-                                                    << "" << false << false << "2" << 2.0 << -1
-                                                    << "enter";
-    QTest::newRow("whole holes, first") << "C" << "45" << 45.0 << ""
+    QTest::newRow("turned with a tolerance, enter")
+        << "C"
+        << "30" << 30.0 << ""
+        << "" << false << false << "2" << 2.0 << -1 << "enter";
+    QTest::newRow("whole holes, first") << "C"
+                                        << "45" << 45.0 << ""
                                         << "" << false << false << "" << 0.0 << 0 << "enter";
 }
 
@@ -226,9 +233,8 @@ void FindAngleTest::roundTrip()
     // One row per triangle as it stands.
     std::vector<Trigonix::AngleCandidate> expected;
     for (const Trigonix::AngleCandidate &found : Trigonix::findAngle(query)) {
-        if (std::none_of(expected.begin(), expected.end(), [&](const auto &listed) {
-                return Trigonix::sameGeometry(listed, found);
-            }))
+        if (std::none_of(expected.begin(), expected.end(),
+                [&](const auto &listed) { return Trigonix::sameGeometry(listed, found); }))
             expected.push_back(found);
     }
     QTableWidget *list = finder.candidateList;
@@ -388,12 +394,18 @@ void FindAngleTest::toleranceInTheUsersLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<bool>("taken"); // else refused, with the field's words
-    QTest::newRow("German comma") << "de_DE" << "0,5" << true;
-    QTest::newRow("German, point") << "de_DE" << "0.5" << true;
-    QTest::newRow("point") << "C" << "0.5" << true;
-    QTest::newRow("comma where the point is the separator") << "C" << "0,5" << false;
-    QTest::newRow("German, letters") << "de_DE" << "abc" << false;
-    QTest::newRow("German, zero") << "de_DE" << "0,0" << false;
+    QTest::newRow("German comma") << "de_DE"
+                                  << "0,5" << true;
+    QTest::newRow("German, point") << "de_DE"
+                                   << "0.5" << true;
+    QTest::newRow("point") << "C"
+                           << "0.5" << true;
+    QTest::newRow("comma where the point is the separator") << "C"
+                                                            << "0,5" << false;
+    QTest::newRow("German, letters") << "de_DE"
+                                     << "abc" << false;
+    QTest::newRow("German, zero") << "de_DE"
+                                  << "0,0" << false;
 }
 
 // 30 degrees with a tolerance of half a percent, typed as the user's
@@ -531,9 +543,12 @@ void FindAngleTest::opensBesideTheDrawing()
     QDialog *dialog = openFinder();
     QVERIFY(dialog);
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-        .arg(dialog->frameGeometry().x()).arg(dialog->frameGeometry().y())
-        .arg(dialog->frameGeometry().width()).arg(dialog->frameGeometry().height())));
+    QVERIFY2(screen.contains(dialog->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(dialog->frameGeometry().x())
+                       .arg(dialog->frameGeometry().y())
+                       .arg(dialog->frameGeometry().width())
+                       .arg(dialog->frameGeometry().height())));
     // Where the window leaves room; without it, over the controls.
     QGraphicsView *view = widgets->graphicsView;
     const QRect drawing(view->mapToGlobal(QPoint(0, 0)), view->size());

@@ -96,16 +96,26 @@ void FindBraceTest::listsTheFront_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("maxLiftarm");
     QTest::addColumn<double>("target"); // 0: refused
-    QTest::newRow("30") << "C" << "30" << 15 << 30.0;
-    QTest::newRow("point") << "C" << "112.5" << 15 << 112.5;
-    QTest::newRow("German comma") << "de_DE" << "112,5" << 15 << 112.5;
-    QTest::newRow("German, point") << "de_DE" << "112.5" << 15 << 112.5;
-    QTest::newRow("comma where the point is the separator refused") << "C" << "112,5" << 15 << 0.0;
-    QTest::newRow("short liftarms") << "C" << "45" << 5 << 45.0;
-    QTest::newRow("smallest") << "C" << "170" << 2 << 170.0;
-    QTest::newRow("0 refused") << "C" << "0" << 15 << 0.0;
-    QTest::newRow("180 refused") << "C" << "180" << 15 << 0.0;
-    QTest::newRow("letters refused") << "C" << "abc" << 15 << 0.0;
+    QTest::newRow("30") << "C"
+                        << "30" << 15 << 30.0;
+    QTest::newRow("point") << "C"
+                           << "112.5" << 15 << 112.5;
+    QTest::newRow("German comma") << "de_DE"
+                                  << "112,5" << 15 << 112.5;
+    QTest::newRow("German, point") << "de_DE"
+                                   << "112.5" << 15 << 112.5;
+    QTest::newRow("comma where the point is the separator refused") << "C"
+                                                                    << "112,5" << 15 << 0.0;
+    QTest::newRow("short liftarms") << "C"
+                                    << "45" << 5 << 45.0;
+    QTest::newRow("smallest") << "C"
+                              << "170" << 2 << 170.0;
+    QTest::newRow("0 refused") << "C"
+                               << "0" << 15 << 0.0;
+    QTest::newRow("180 refused") << "C"
+                                 << "180" << 15 << 0.0;
+    QTest::newRow("letters refused") << "C"
+                                     << "abc" << 15 << 0.0;
 }
 
 void FindBraceTest::listsTheFront()
@@ -160,8 +170,8 @@ void FindBraceTest::drawsAndExportsTheChosenBrace()
     auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
     const std::vector<BraceCandidate> front = findBraces({ 30, 15 });
     const int last = int(front.size()) - 1;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-        list->visualItemRect(list->item(last, 0)).center());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(last, 0)).center());
     keepPicture(dialog, "find-brace-dialog");
 
     const BraceBuild build = braceBuild(front.back().triangle);

@@ -19,9 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QPageSize>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -194,10 +194,10 @@ std::map<QString, QString> LanguagesTest::openEverything()
     widgets->calculate();
     widgets->itemList->selectRow(1);
     // The File menu, about to show, enables its entries as a click on it would.
-    QMetaObject::invokeMethod(
-        window->findChild<QMenu *>(QStringLiteral("menuFile")), "aboutToShow", Qt::DirectConnection);
-    for (const char *action :
-        { "actionAbout", "actionHelp", "actionFind_Angle", "actionFind_Brace", "actionParts_List" }) {
+    QMetaObject::invokeMethod(window->findChild<QMenu *>(QStringLiteral("menuFile")), "aboutToShow",
+        Qt::DirectConnection);
+    for (const char *action : { "actionAbout", "actionHelp", "actionFind_Angle", "actionFind_Brace",
+             "actionParts_List" }) {
         if (auto *entry = window->findChild<QAction *>(QLatin1String(action)))
             entry->trigger();
     }
@@ -234,10 +234,9 @@ void LanguagesTest::everyTextTranslated()
                 { QStringLiteral("Angle"), QStringLiteral("Angle (°)"), QStringLiteral("Triangles"),
                     QStringLiteral("Position") } },
         };
-        const bool same = language == QLatin1String("pseudo")
-            ? !text.contains(QLatin1String("[["))
-            : english.count(where) && english.at(where) == text
-                && !shared.at(language).contains(text);
+        const bool same = language == QLatin1String("pseudo") ? !text.contains(QLatin1String("[["))
+                                                              : english.count(where)
+                && english.at(where) == text && !shared.at(language).contains(text);
         if (same)
             untranslated << where + QStringLiteral(": ") + text.left(60);
     }
@@ -288,7 +287,8 @@ void LanguagesTest::nothingCutOff()
         }
         const int room = std::max(widget->width(), englishWidths[widget->objectName()]);
         if (needed > room)
-            cut << QStringLiteral("%1: %2 of %3 px").arg(widget->objectName())
+            cut << QStringLiteral("%1: %2 of %3 px")
+                       .arg(widget->objectName())
                        .arg(needed)
                        .arg(room);
     }
@@ -310,8 +310,8 @@ void LanguagesTest::numbersFollowTheLanguage()
     auto *list = finder->findChild<QTableWidget *>(QStringLiteral("candidateList"));
     QVERIFY(list->rowCount() > 0);
     const QString error = list->item(list->currentRow(), 1)->text();
-    QVERIFY2(error.contains(QLatin1Char(',')) && !error.contains(QLatin1Char('.')),
-        qPrintable(error));
+    QVERIFY2(
+        error.contains(QLatin1Char(',')) && !error.contains(QLatin1Char('.')), qPrintable(error));
 
     widgets->calculate();
     QCOMPARE(widgets->itemList->item(1, 1)->text(), QStringLiteral("3.33333"));
@@ -364,8 +364,8 @@ void LanguagesTest::englishCountsInWords()
     widgets->heightField->clear();
     widgets->calculate();
     QVERIFY(widgets->itemList->rowCount() > 1);
-    QCOMPARE(widgets->statusText(),
-        QStringLiteral("%1 triangles").arg(widgets->itemList->rowCount()));
+    QCOMPARE(
+        widgets->statusText(), QStringLiteral("%1 triangles").arg(widgets->itemList->rowCount()));
 }
 
 QTEST_MAIN(LanguagesTest)

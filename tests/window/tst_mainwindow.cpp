@@ -1,5 +1,5 @@
-#include "quietmessages.h"
 #include "app/trigonix.h"
+#include "quietmessages.h"
 #include "windowwidgets.h"
 #include "workingdirectory.h"
 
@@ -108,41 +108,41 @@ void MainWindowTest::widgetTree_data()
     QTest::addColumn<QString>("parentName");
 
     const char *const tree[][3] = {
-        {"actionQuit", "QAction", "trigonix"},
-        {"actionAbout", "QAction", "trigonix"},
-        {"actionSave_Image", "QAction", "trigonix"},
-        {"actionHelp", "QAction", "trigonix"},
-        {"centralwidget", "QWidget", "trigonix"},
-        {"horizontalLayout", "QHBoxLayout", "centralwidget"},
-        {"verticalLayout", "QVBoxLayout", "horizontalLayout"},
-        {"groupBox", "QGroupBox", "centralwidget"},
-        {"gridLayoutWidget", "QWidget", "groupBox"},
-        {"gridLayout", "QGridLayout", "gridLayoutWidget"},
-        {"halfSelector", "QCheckBox", "gridLayoutWidget"},
-        {"saveButton", "QPushButton", "gridLayoutWidget"},
-        {"label", "QLabel", "gridLayoutWidget"},
-        {"heightLabel", "QLabel", "gridLayoutWidget"},
-        {"multipleSelector", "QCheckBox", "gridLayoutWidget"},
-        {"calculateButton", "QPushButton", "gridLayoutWidget"},
-        {"toleranceField", "QLineEdit", "gridLayoutWidget"},
-        {"lengthField", "QLineEdit", "gridLayoutWidget"},
-        {"toleranceSelector", "QCheckBox", "gridLayoutWidget"},
-        {"heightField", "QLineEdit", "gridLayoutWidget"},
-        {"lengthLabel", "QLabel", "gridLayoutWidget"},
-        {"studlessSelector", "QCheckBox", "gridLayoutWidget"},
-        {"quitButton", "QPushButton", "gridLayoutWidget"},
-        {"toleranceError", "QLabel", "gridLayoutWidget"},
-        {"label_2", "QLabel", "gridLayoutWidget"},
-        {"leftBox", "QGroupBox", "centralwidget"},
-        {"horizontalLayout_4", "QHBoxLayout", "leftBox"},
-        {"itemList", "QTableWidget", "leftBox"},
-        {"rightBox", "QGroupBox", "centralwidget"},
-        {"horizontalLayout_3", "QHBoxLayout", "rightBox"},
-        {"graphicsView", "QGraphicsView", "rightBox"},
-        {"menubar", "QMenuBar", "trigonix"},
-        {"menuFile", "QMenu", "menubar"},
-        {"menuHelp", "QMenu", "menubar"},
-        {"statusBar", "QStatusBar", "trigonix"},
+        { "actionQuit", "QAction", "trigonix" },
+        { "actionAbout", "QAction", "trigonix" },
+        { "actionSave_Image", "QAction", "trigonix" },
+        { "actionHelp", "QAction", "trigonix" },
+        { "centralwidget", "QWidget", "trigonix" },
+        { "horizontalLayout", "QHBoxLayout", "centralwidget" },
+        { "verticalLayout", "QVBoxLayout", "horizontalLayout" },
+        { "groupBox", "QGroupBox", "centralwidget" },
+        { "gridLayoutWidget", "QWidget", "groupBox" },
+        { "gridLayout", "QGridLayout", "gridLayoutWidget" },
+        { "halfSelector", "QCheckBox", "gridLayoutWidget" },
+        { "saveButton", "QPushButton", "gridLayoutWidget" },
+        { "label", "QLabel", "gridLayoutWidget" },
+        { "heightLabel", "QLabel", "gridLayoutWidget" },
+        { "multipleSelector", "QCheckBox", "gridLayoutWidget" },
+        { "calculateButton", "QPushButton", "gridLayoutWidget" },
+        { "toleranceField", "QLineEdit", "gridLayoutWidget" },
+        { "lengthField", "QLineEdit", "gridLayoutWidget" },
+        { "toleranceSelector", "QCheckBox", "gridLayoutWidget" },
+        { "heightField", "QLineEdit", "gridLayoutWidget" },
+        { "lengthLabel", "QLabel", "gridLayoutWidget" },
+        { "studlessSelector", "QCheckBox", "gridLayoutWidget" },
+        { "quitButton", "QPushButton", "gridLayoutWidget" },
+        { "toleranceError", "QLabel", "gridLayoutWidget" },
+        { "label_2", "QLabel", "gridLayoutWidget" },
+        { "leftBox", "QGroupBox", "centralwidget" },
+        { "horizontalLayout_4", "QHBoxLayout", "leftBox" },
+        { "itemList", "QTableWidget", "leftBox" },
+        { "rightBox", "QGroupBox", "centralwidget" },
+        { "horizontalLayout_3", "QHBoxLayout", "rightBox" },
+        { "graphicsView", "QGraphicsView", "rightBox" },
+        { "menubar", "QMenuBar", "trigonix" },
+        { "menuFile", "QMenu", "menubar" },
+        { "menuHelp", "QMenu", "menubar" },
+        { "statusBar", "QStatusBar", "trigonix" },
     };
     static_assert(sizeof tree / sizeof tree[0] == 35);
     for (const auto &row : tree)
@@ -176,11 +176,10 @@ void MainWindowTest::formOrderMatchesDeclaration()
         if (object->isWidgetType())
             names << object->objectName();
     }
-    const QStringList expected = {"halfSelector",     "saveButton",      "label",
-                                  "heightLabel",      "multipleSelector", "calculateButton",
-                                  "toleranceField",   "lengthField",     "toleranceSelector",
-                                  "heightField",      "lengthLabel",     "studlessSelector",
-                                  "quitButton",       "toleranceError",  "label_2"};
+    const QStringList expected = { "halfSelector", "saveButton", "label", "heightLabel",
+        "multipleSelector", "calculateButton", "toleranceField", "lengthField", "toleranceSelector",
+        "heightField", "lengthLabel", "studlessSelector", "quitButton", "toleranceError",
+        "label_2" };
     QCOMPARE(names, expected);
 }
 
@@ -321,10 +320,10 @@ void MainWindowTest::gridPositions_data()
     QTest::addColumn<int>("column");
 
     const char *const grid[4][4] = {
-        {"halfSelector", "lengthField", "lengthLabel", "saveButton"},
-        {"multipleSelector", "heightField", "heightLabel", "calculateButton"},
-        {"toleranceSelector", "toleranceField", "label", nullptr},
-        {"studlessSelector", "label_2", "toleranceError", "quitButton"},
+        { "halfSelector", "lengthField", "lengthLabel", "saveButton" },
+        { "multipleSelector", "heightField", "heightLabel", "calculateButton" },
+        { "toleranceSelector", "toleranceField", "label", nullptr },
+        { "studlessSelector", "label_2", "toleranceError", "quitButton" },
     };
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -356,8 +355,8 @@ void MainWindowTest::gridPositions()
 void MainWindowTest::fieldsAndTabOrder()
 {
     trigonix window;
-    const QPair<const char *, int> fields[] = {
-        {"lengthField", 4}, {"heightField", 4}, {"toleranceField", 5}};
+    const QPair<const char *, int> fields[] = { { "lengthField", 4 }, { "heightField", 4 },
+        { "toleranceField", 5 } };
     for (const auto &[name, maxLength] : fields) {
         auto *field = windowChild<QLineEdit>(window, name);
         QCOMPARE(field->maxLength(), maxLength);
@@ -376,8 +375,8 @@ void MainWindowTest::fieldsAndTabOrder()
         windowChild<QLabel>(window, "lengthLabel")->textInteractionFlags(), Qt::NoTextInteraction);
     QVERIFY(windowChild<QPushButton>(window, "calculateButton")->isDefault());
 
-    const char *const chain[] = {"lengthField", "heightField", "calculateButton",
-                                 "halfSelector", "multipleSelector", "graphicsView"};
+    const char *const chain[] = { "lengthField", "heightField", "calculateButton", "halfSelector",
+        "multipleSelector", "graphicsView" };
     for (int i = 0; i + 1 < 6; ++i) {
         QCOMPARE(windowChild<QWidget>(window, chain[i])->nextInFocusChain()->objectName(),
             QString::fromLatin1(chain[i + 1]));
@@ -401,7 +400,7 @@ void MainWindowTest::tableAndViewProperties()
         QCOMPARE(table->columnWidth(column), 100);
         labels << table->horizontalHeaderItem(column)->text();
     }
-    QCOMPARE(labels, QStringList({"Holes", "Bricks", "Holes", "Angle"}));
+    QCOMPARE(labels, QStringList({ "Holes", "Bricks", "Holes", "Angle" }));
     QCOMPARE(table->font().family(), QStringLiteral("Ubuntu"));
     QCOMPARE(table->viewport()->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -574,8 +573,8 @@ void MainWindowTest::wheelScalesView()
 
     const QPoint centre = view->viewport()->rect().center();
     QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), QPoint(),
-                      orientation == Qt::Vertical ? QPoint(0, delta) : QPoint(delta, 0),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        orientation == Qt::Vertical ? QPoint(0, delta) : QPoint(delta, 0), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &wheel);
 
     QCOMPARE(view->transform().m11(), before * factor);
@@ -589,7 +588,7 @@ void MainWindowTest::wheelWithoutDrawingDoesNothing()
     auto *view = windowChild<QGraphicsView>(window, "graphicsView");
     const QPoint centre = view->viewport()->rect().center();
     QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view->viewport(), &wheel);
     QVERIFY(view->transform().isIdentity());
 }

@@ -78,11 +78,26 @@ void ResultTableTest::tableShowsTheSearchRows_data()
     QTest::addColumn<QString>("switches");
     QTest::addColumn<QString>("tolerance");
 
-    QTest::newRow("defaults") << "" << "" << "" << "";
-    QTest::newRow("half offsets and multiples at 50") << "50" << "50" << "hm" << "";
-    QTest::newRow("studless with half offsets") << "" << "" << "hs" << "";
-    QTest::newRow("tolerance 10") << "" << "" << "t" << "10";
-    QTest::newRow("blanks read as zero") << " " << "" << "" << "";
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("half offsets and multiples at 50") << "50"
+                                                      << "50"
+                                                      << "hm"
+                                                      << "";
+    QTest::newRow("studless with half offsets") << ""
+                                                << ""
+                                                << "hs"
+                                                << "";
+    QTest::newRow("tolerance 10") << ""
+                                  << ""
+                                  << "t"
+                                  << "10";
+    QTest::newRow("blanks read as zero") << " "
+                                         << ""
+                                         << ""
+                                         << "";
 }
 
 void ResultTableTest::tableShowsTheSearchRows()
@@ -128,7 +143,8 @@ void ResultTableTest::cells()
     QTableWidgetItem *angle = widgets->itemList->item(1, 3);
     QCOMPARE(angle->data(Qt::EditRole).userType(), int(QMetaType::Double));
     QCOMPARE(angle->data(Qt::DisplayRole), angle->data(Qt::EditRole));
-    QCOMPARE(QString::number(angle->data(Qt::EditRole).toDouble(), 'g', 6), QStringLiteral("53.1301"));
+    QCOMPARE(
+        QString::number(angle->data(Qt::EditRole).toDouble(), 'g', 6), QStringLiteral("53.1301"));
     for (int column = 0; column < 4; ++column)
         QCOMPARE(widgets->itemList->item(1, column)->data(Qt::TextAlignmentRole).toInt(),
             int(Qt::AlignRight));
@@ -189,9 +205,12 @@ void ResultTableTest::statusBarCountsTriangles_data()
 {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("message");
-    QTest::newRow("several") << "" << "3 triangles";
-    QTest::newRow("one") << "4" << "1 triangle";
-    QTest::newRow("none") << "1" << "0 triangles";
+    QTest::newRow("several") << ""
+                             << "3 triangles";
+    QTest::newRow("one") << "4"
+                         << "1 triangle";
+    QTest::newRow("none") << "1"
+                          << "0 triangles";
 }
 
 void ResultTableTest::statusBarCountsTriangles()
@@ -277,7 +296,8 @@ void ResultTableTest::headerClicksSortByValue()
         // drawn again.
         QCOMPARE(shownRow(widgets->itemList->currentRow()), selected);
         QCOMPARE(widgets->itemList->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(widgets->itemList->selectionModel()->selectedRows().first().row(), widgets->itemList->currentRow());
+        QCOMPARE(widgets->itemList->selectionModel()->selectedRows().first().row(),
+            widgets->itemList->currentRow());
         QCOMPARE(widgets->scene()->items().size(), drawn);
     }
 
@@ -350,8 +370,8 @@ void ResultTableTest::typeAhead()
     if (column == 3 && !qIsNaN(degrees)) {
         double distance = HUGE_VAL;
         for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
-            const double d =
-                std::fabs(widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble() - degrees);
+            const double d = std::fabs(
+                widgets->itemList->item(row, 3)->data(Qt::DisplayRole).toDouble() - degrees);
             if (d < distance) {
                 distance = d;
                 expected = row;
@@ -374,7 +394,8 @@ void ResultTableTest::typeAhead()
     if (expected != start) {
         // Selected as by a click: the triangle is drawn and in view.
         QVERIFY(!widgets->scene()->items().isEmpty());
-        const QRect shown = widgets->itemList->visualItemRect(widgets->itemList->item(expected, column));
+        const QRect shown =
+            widgets->itemList->visualItemRect(widgets->itemList->item(expected, column));
         QVERIFY(widgets->itemList->viewport()->rect().contains(shown.center()));
     }
 }

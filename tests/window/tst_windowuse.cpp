@@ -10,11 +10,11 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QScreen>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -146,8 +146,8 @@ void WindowUseTest::fitsTheScreen()
              widgets->quitButton, widgets->lengthField }) {
         const QRect global(part->mapToGlobal(QPoint(0, 0)), part->size());
         QVERIFY2(screen.contains(global), qPrintable(part->objectName()));
-        QVERIFY2(part->isVisible() && !part->visibleRegion().isEmpty(),
-            qPrintable(part->objectName()));
+        QVERIFY2(
+            part->isVisible() && !part->visibleRegion().isEmpty(), qPrintable(part->objectName()));
     }
     QVERIFY(widgets->graphicsView->width() >= 200 && widgets->graphicsView->height() >= 150);
 

@@ -234,8 +234,8 @@ std::vector<PlacedPart> longPinParts(const BraceBuild &build, const PlacedPart &
 {
     std::vector<PlacedPart> parts { longOne };
     if (build.spacer) {
-        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer),
-            longOne.x, layerCentre(1), longOne.z, liftarmMatrix({ 1, 0 }) };
+        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer), longOne.x,
+            layerCentre(1), longOne.z, liftarmMatrix({ 1, 0 }) };
         parts.push_back(filler);
     }
     return parts;

@@ -12,9 +12,9 @@
 // leave it room and, where there is more, a 1-hole liftarm fills the layer
 // round it.
 
-#include "core/files/ldrawparts.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
+#include "core/files/ldrawparts.h"
 
 #include <QPointF>
 #include <QString>

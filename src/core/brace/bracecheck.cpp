@@ -116,8 +116,7 @@ std::vector<Solid> solidsOf(const std::vector<PlacedPart> &parts, QStringList &f
     for (const PlacedPart &part : parts) {
         solids.push_back(solidOf(part));
         if (!solids.back().square) {
-            faults << QStringLiteral("%1 does not lie square to the pins' axis")
-                          .arg(nameOf(part));
+            faults << QStringLiteral("%1 does not lie square to the pins' axis").arg(nameOf(part));
         }
     }
     return solids;
@@ -203,8 +202,8 @@ std::optional<std::array<QPointF, 3>> triangleHoles(const Joins &joins, QStringL
 
 // The triangle the holes make: its sides p, q and c holes long, not in a
 // line, with the listed angle between the beams.
-void checkTriangle(const std::array<QPointF, 3> &at, const BraceTriangle &triangle,
-    QStringList &faults)
+void checkTriangle(
+    const std::array<QPointF, 3> &at, const BraceTriangle &triangle, QStringList &faults)
 {
     const QPointF &meeting = at[0], &onA = at[1], &onB = at[2];
     const struct
@@ -225,8 +224,7 @@ void checkTriangle(const std::array<QPointF, 3> &at, const BraceTriangle &triang
     if (std::fabs(cross(onA - meeting, onB - meeting)) < 1)
         faults << QStringLiteral("the three pins lie in a line");
     const QPointF a = onA - meeting, b = onB - meeting;
-    const double angle =
-        std::atan2(std::fabs(cross(a, b)), QPointF::dotProduct(a, b)) * 180 / pi;
+    const double angle = std::atan2(std::fabs(cross(a, b)), QPointF::dotProduct(a, b)) * 180 / pi;
     if (std::fabs(angle - triangle.angleDegrees) > 1e-6)
         faults << QStringLiteral("the angle is %1 degrees, not %2")
                       .arg(angle, 0, 'g', 10)

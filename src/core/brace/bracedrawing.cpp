@@ -63,8 +63,8 @@ QPainterPath circle(const QPointF &centre, double radius)
     return path;
 }
 
-FigureItem pathItem(const QPainterPath &path, const QColor &line, const QBrush &fill,
-    double width = lineWidth)
+FigureItem pathItem(
+    const QPainterPath &path, const QColor &line, const QBrush &fill, double width = lineWidth)
 {
     FigureItem item { FigureItem::Kind::Path, path, QPen(line, width), fill, {}, {}, 0, false };
     item.pen.setJoinStyle(Qt::RoundJoin);
@@ -72,8 +72,8 @@ FigureItem pathItem(const QPainterPath &path, const QColor &line, const QBrush &
     return item;
 }
 
-FigureItem textItem(const QString &text, const QPointF &at, bool bold = false,
-    double size = labelSize)
+FigureItem textItem(
+    const QString &text, const QPointF &at, bool bold = false, double size = labelSize)
 {
     return { FigureItem::Kind::Text, {}, QPen(Qt::black), {}, text, at, size, bold };
 }
@@ -96,8 +96,8 @@ FigureItem textBeside(const QString &text, const QPointF &anchor, const QPointF 
 {
     FigureItem item = textItem(text, anchor, bold);
     const QRectF rect = textRect(item);
-    const double extent = std::fabs(direction.x()) * rect.width() / 2
-        + std::fabs(direction.y()) * rect.height() / 2;
+    const double extent =
+        std::fabs(direction.x()) * rect.width() / 2 + std::fabs(direction.y()) * rect.height() / 2;
     item.at = anchor + direction * (gap + extent);
     return item;
 }
@@ -140,8 +140,8 @@ public:
             const QPointF last = hole(member, arm.holes - 1);
             items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
             for (int i = 0; i < arm.holes; ++i)
-                items.push_back(pathItem(circle(hole(member, i), holeRadius),
-                    QColor(60, 60, 60), QBrush(Qt::white), 0.75));
+                items.push_back(pathItem(circle(hole(member, i), holeRadius), QColor(60, 60, 60),
+                    QBrush(Qt::white), 0.75));
             if (layer == 1)
                 addSpacer();
         }
@@ -195,11 +195,11 @@ public:
             return a.x() * b.y() - a.y() * b.x();
         };
         const double toBrace = cross(holeOnA - meetingHole, span) / cross(bisector, span);
-        const double height = std::fabs(cross(holeOnA - meetingHole, span))
-            / std::hypot(span.x(), span.y());
+        const double height =
+            std::fabs(cross(holeOnA - meetingHole, span)) / std::hypot(span.x(), span.y());
         const double room = toBrace - bodyWidth;
-        double radius = std::min({ 3.0 * pitch, std::min(t.p, t.q) * pitch * 0.6,
-            0.8 * height - bodyWidth / 2 });
+        double radius = std::min(
+            { 3.0 * pitch, std::min(t.p, t.q) * pitch * 0.6, 0.8 * height - bodyWidth / 2 });
         if (inside + reach < room) {
             angleText.at = meetingHole + bisector * inside;
             radius = std::min(radius, inside - reach);
@@ -221,15 +221,17 @@ public:
     {
         QRectF drawn;
         for (const FigureItem &item : items)
-            drawn |= item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
+            drawn |=
+                item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
         double line = drawn.bottom() + labelSize;
         for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
             const Liftarm &arm = liftarmOf(build, member);
-            FigureItem key = textItem(
-                QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
-                    .arg(memberLabel(member), arm.number(), QString::fromLatin1(arm.name).simplified())
-                    .arg(arm.holes),
-                QPointF(), false);
+            FigureItem key =
+                textItem(QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
+                             .arg(memberLabel(member), arm.number(),
+                                 QString::fromLatin1(arm.name).simplified())
+                             .arg(arm.holes),
+                    QPointF(), false);
             const QRectF rect = textRect(key);
             key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
             line += rect.height() + 1; // apart by a hair
@@ -390,8 +392,8 @@ void paintText(QPainter &painter, const FigureItem &item)
     painter.scale(item.textSize / 100, item.textSize / 100);
     painter.setFont(item.font());
     painter.setPen(item.pen);
-    painter.drawText(QRectF(QPointF(0, 0), rect.size() * (100 / item.textSize)), Qt::AlignCenter,
-        item.text);
+    painter.drawText(
+        QRectF(QPointF(0, 0), rect.size() * (100 / item.textSize)), Qt::AlignCenter, item.text);
     painter.restore();
 }
 
@@ -455,8 +457,8 @@ QString writePng(QIODevice &device, const BraceBuild &build, double scale)
             .arg(picture.size.width())
             .arg(picture.size.height());
     paintImage(image, [&picture](QPainter &painter, const QRect &) {
-        paintFigure(painter, picture.items, picture.bounds,
-            QRectF(QPointF(0, 0), QSizeF(picture.size)));
+        paintFigure(
+            painter, picture.items, picture.bounds, QRectF(QPointF(0, 0), QSizeF(picture.size)));
     });
     return writePngImage(device, std::move(image), scale * braceImageScale);
 }
@@ -471,8 +473,8 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
     // The size attributes give the brace's true size in millimetres, as a
     // triangle's SVG does: at 127 dots per inch a dot is half an LDU.
     generator.setResolution(127);
-    generator.setSize(QSize(int(2 * std::trunc(picture.bounds.width())),
-        int(2 * std::trunc(picture.bounds.height()))));
+    generator.setSize(QSize(
+        int(2 * std::trunc(picture.bounds.width())), int(2 * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
     generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle));
     QPainter painter;

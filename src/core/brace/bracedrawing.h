@@ -58,7 +58,6 @@ QRectF figureBounds(const std::vector<FigureItem> &items);
 void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const QRectF &source,
     const QRectF &target);
 
-
 // The brace's file, whole or not at all, in the format its suffix names
 // (.png, .svg, .ldr, .pdf); scale multiplies braceImageScale for the
 // pictures. Returns why it failed, in words, or an empty text.

@@ -72,10 +72,8 @@ std::pair<const BraceTriangle *, double> closest(
             chosen = &t;
         return true;
     };
-    for (auto it = at; it != sorted.end() && consider(*it); ++it) {
-    }
-    for (auto it = at; it != sorted.begin() && consider(*(it - 1)); --it) {
-    }
+    for (auto it = at; it != sorted.end() && consider(*it); ++it) { }
+    for (auto it = at; it != sorted.begin() && consider(*(it - 1)); --it) { }
     return { chosen, best };
 }
 

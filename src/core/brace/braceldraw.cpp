@@ -35,9 +35,9 @@ QString braceTitle(const BraceTriangle &triangle)
 QString braceLDraw(const BraceBuild &build, const QString &fileName)
 {
     const BraceTriangle &t = build.triangle;
-    const QString title = QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
-                              .arg(holesText(t.p), holesText(t.q), holesText(t.c),
-                                  shownNumber(t.angleDegrees));
+    const QString title =
+        QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
+            .arg(holesText(t.p), holesText(t.q), holesText(t.c), shownNumber(t.angleDegrees));
     const QString layers =
         QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
             .arg(liftarmOf(build, Member::BeamA).number(), liftarmOf(build, Member::BeamB).number(),
@@ -52,9 +52,8 @@ std::vector<BracePartsLine> braceParts(const BraceBuild &build)
     std::vector<BracePartsLine> lines;
     for (const PlacedPart &part : build.parts()) {
         const QString number = part.number();
-        const auto same = std::find_if(lines.begin(), lines.end(), [&](const BracePartsLine &l) {
-            return l.number == number && l.colour == part.colour;
-        });
+        const auto same = std::find_if(lines.begin(), lines.end(),
+            [&](const BracePartsLine &l) { return l.number == number && l.colour == part.colour; });
         if (same != lines.end())
             ++same->count;
         else

@@ -31,7 +31,6 @@ struct BracePartsLine
 
 std::vector<BracePartsLine> braceParts(const BraceBuild &build);
 
-
 // The parts list in the columns of a triangle's.
 void writePartsList(
     QTextStream &out, const std::vector<BracePartsLine> &lines, ListingFormat format);

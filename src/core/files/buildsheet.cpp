@@ -137,10 +137,10 @@ std::vector<QPainterPath> partOutlines(
     std::vector<QPainterPath> bodies;
     for (const DrawnPart &d : order) {
         QPainterPath path;
-        path.addPolygon(d.part->part->isPin()
-                ? QPolygonF(QRectF(toPage(QPointF(d.part->x, d.part->y)) - QPointF(r, r),
-                      QSizeF(2 * r, 2 * r)))
-                : toPage(body(*d.part)));
+        path.addPolygon(
+            d.part->part->isPin() ? QPolygonF(
+                QRectF(toPage(QPointF(d.part->x, d.part->y)) - QPointF(r, r), QSizeF(2 * r, 2 * r)))
+                                  : toPage(body(*d.part)));
         path.closeSubpath();
         bodies.push_back(path);
     }
@@ -161,7 +161,7 @@ bool covers(const std::vector<QPainterPath> &bodies, const std::vector<std::size
 // The first place for a label's box that fits: on the anchor, then on rings
 // about it, each farther out, in sixteen directions; first where it covers no
 // other part (fits(box, true)), then anywhere it may go (fits(box, false)).
-template <typename Fits>
+template<typename Fits>
 std::optional<QRectF> labelSpot(const QRectF &box, QPointF anchor, const QRectF &target, Fits fits)
 {
     const double step = box.height() * 0.75;
@@ -279,17 +279,16 @@ private:
         const PinMember &first = members.front();
         const PinMember &last = members.back();
         const bool inFront = last.z < first.z;
-        QString text =
-            QCoreApplication::translate("BuildSheet",
-                "%1: pin %2 into the %3's %4 face; the %5 goes on "
-                "%6 it")
-                .arg(cornerWords(QPointF(pin.x, pin.y)), pin.part->shopNumber(),
-                    sideName(first.colour, row.studless),
-                    inFront ? QCoreApplication::translate("BuildSheet", "front")
-                            : QCoreApplication::translate("BuildSheet", "back"),
-                    sideName(last.colour, row.studless),
-                    inFront ? QCoreApplication::translate("BuildSheet", "in front of")
-                            : QCoreApplication::translate("BuildSheet", "behind"));
+        QString text = QCoreApplication::translate("BuildSheet",
+            "%1: pin %2 into the %3's %4 face; the %5 goes on "
+            "%6 it")
+                           .arg(cornerWords(QPointF(pin.x, pin.y)), pin.part->shopNumber(),
+                               sideName(first.colour, row.studless),
+                               inFront ? QCoreApplication::translate("BuildSheet", "front")
+                                       : QCoreApplication::translate("BuildSheet", "back"),
+                               sideName(last.colour, row.studless),
+                               inFront ? QCoreApplication::translate("BuildSheet", "in front of")
+                                       : QCoreApplication::translate("BuildSheet", "behind"));
         if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
             text += QCoreApplication::translate("BuildSheet", ", a layer apart");
         return text + QLatin1Char('.');
@@ -391,8 +390,8 @@ private:
     {
         std::vector<SheetPartsRow> rows;
         for (const PartsListLine &entry : partsList(model))
-            rows.push_back(
-                sheetPartsRow(entry.count, entry.part->shopNumber(), entry.part->name, entry.colour));
+            rows.push_back(sheetPartsRow(
+                entry.count, entry.part->shopNumber(), entry.part->name, entry.colour));
         partsTable(rows);
     }
 
@@ -568,7 +567,8 @@ private:
         for (const PlacedLabel &label : placed) {
             if (!label.box.contains(label.anchor)) {
                 painter->setPen(QPen(Qt::black, mm(0.1)));
-                const QPointF from(std::clamp(label.anchor.x(), label.box.left(), label.box.right()),
+                const QPointF from(
+                    std::clamp(label.anchor.x(), label.box.left(), label.box.right()),
                     std::clamp(label.anchor.y(), label.box.top(), label.box.bottom()));
                 painter->drawLine(from, label.anchor);
                 painter->setBrush(Qt::black);
@@ -622,8 +622,8 @@ private:
         if (triangleLines) {
             painter->setPen(QPen(QColor(30, 90, 168), mm(0.3), Qt::DashLine));
             painter->setBrush(Qt::NoBrush);
-            painter->drawPolygon(QPolygonF(
-                { toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
+            painter->drawPolygon(
+                QPolygonF({ toPage(model.firstHole), toPage(model.corner), toPage(model.legTop) }));
         }
         paintPins(order, toPage);
         paintLabels(placed, labelFont);

@@ -144,10 +144,10 @@ QString writeSvg(QIODevice &device, const Drawing &drawing)
     generator.setSize(QSize(int(svgDotsPerLdu * std::trunc(picture.bounds.width())),
         int(svgDotsPerLdu * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Trigonix triangle %1, %2, %3%4")
-                           .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse,
-                               drawing.row.turned ? QStringLiteral(", turned a quarter")
-                                                  : QString()));
+    generator.setTitle(
+        QStringLiteral("Trigonix triangle %1, %2, %3%4")
+            .arg(drawing.row.length, drawing.row.height, drawing.row.hypotenuse,
+                drawing.row.turned ? QStringLiteral(", turned a quarter") : QString()));
     generator.setDescription(turnedNote(drawing.row));
     QPainter painter;
     if (!painter.begin(&generator))

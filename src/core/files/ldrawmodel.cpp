@@ -312,15 +312,16 @@ constexpr int firstPin = pitch;
 
 // The top of the vertical leg: the drawn stack's highest hole above the
 // corner, or the studless upright's hole the height up from it.
-QPointF legTopOf(const TriangleValues &values, const std::vector<FigureCall> &figures,
-    QPointF corner)
+QPointF legTopOf(
+    const TriangleValues &values, const std::vector<FigureCall> &figures, QPointF corner)
 {
     if (values.studless)
         return corner - QPointF(0, pitch * double(values.height));
     QPointF top = corner;
     for (const FigureCall &call : figures) {
         for (QPointF hole : holeCentres(call)) {
-            if (call.leg == Leg::Height && std::abs(hole.x() - corner.x()) < 1 && hole.y() < top.y())
+            if (call.leg == Leg::Height && std::abs(hole.x() - corner.x()) < 1
+                && hole.y() < top.y())
                 top = hole;
         }
     }
@@ -334,8 +335,7 @@ void addStep(TriangleModel &model, BuildStep::Adds adds, std::vector<ModelPart> 
 
 // The base, the pin at the corner, the drawing's upright (its first hole on
 // the corner, going up) and the pins the hypotenuse goes on.
-void addStudlessSteps(
-    TriangleModel &model, const std::vector<FigureCall> &figures, int cornerPin)
+void addStudlessSteps(TriangleModel &model, const std::vector<FigureCall> &figures, int cornerPin)
 {
     addStep(model, BuildStep::Adds::Base,
         buildRow(sideFrame(figures, Leg::Base), rowPieces({ firstPin, cornerPin }, 0),

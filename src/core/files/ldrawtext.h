@@ -26,7 +26,7 @@ QString ldrawFileText(const QString &titleLine, const QString &fileName,
     const QStringList &comments, const std::vector<QStringList> &steps);
 
 // Each step's part lines, of a model whose steps hold their parts.
-template <typename Steps, typename PartLine>
+template<typename Steps, typename PartLine>
 std::vector<QStringList> ldrawStepLines(const Steps &steps, PartLine partLine)
 {
     std::vector<QStringList> lines;

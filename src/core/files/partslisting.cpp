@@ -38,8 +38,8 @@ void writePartsList(QTextStream &out, const std::vector<PartsListLine> &lines, L
 void writeFields(QTextStream &out, const std::vector<PartsListFields> &rows, ListingFormat format)
 {
     StringSink sink;
-    writeListing<WordTexts<columnCount>>(sink, rows.size(), format, columns,
-        [&rows](std::size_t i, WordTexts<columnCount> &texts) {
+    writeListing<WordTexts<columnCount>>(
+        sink, rows.size(), format, columns, [&rows](std::size_t i, WordTexts<columnCount> &texts) {
             for (std::size_t column = 0; column < columnCount; ++column)
                 texts[column] = rows[i][column].toStdString();
         });

@@ -61,8 +61,8 @@ std::vector<SheetDrawing> sheetLayout(
     return write(writer, nullptr);
 }
 
-QString printSheet(QIODevice &device, const QPageSize &pageSize, const QString &title,
-    const SheetWriter &write)
+QString printSheet(
+    QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write)
 {
     QPdfWriter writer(&device);
     setUpSheet(writer, pageSize, title);
@@ -150,10 +150,8 @@ void SheetPages::paintPartsHeader(const QFont &bold, double base, const double c
     painter->setPen(Qt::black);
     painter->drawText(
         QPointF(columns[0], base), QCoreApplication::translate("BuildSheet", "Count"));
-    painter->drawText(
-        QPointF(columns[1], base), QCoreApplication::translate("BuildSheet", "Part"));
-    painter->drawText(
-        QPointF(columns[2], base), QCoreApplication::translate("BuildSheet", "Name"));
+    painter->drawText(QPointF(columns[1], base), QCoreApplication::translate("BuildSheet", "Part"));
+    painter->drawText(QPointF(columns[2], base), QCoreApplication::translate("BuildSheet", "Name"));
     painter->drawText(
         QPointF(columns[3], base), QCoreApplication::translate("BuildSheet", "Colour"));
 }
@@ -177,8 +175,8 @@ void SheetPages::paintPartsRow(
 PageMapping SheetPages::fitOnPage(const QRectF &frame, const QRectF &target, double labelRoom) const
 {
     const double fullSize = mm(millimetresPerLdu);
-    const double fit = std::min(
-        target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
+    const double fit =
+        std::min(target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
     const double reduction = statedReduction(fullSize / fit);
     const double scale = fullSize / reduction;
     const QPointF offset(
@@ -217,8 +215,8 @@ void SheetPages::stepSlot(int index, const QString &title, int listLines,
     line(title, font(12, true));
     y += mm(1);
     const double listRoom = mm(5) * double(listLines) + mm(8);
-    const QStringList texts = draw(
-        QRectF(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom));
+    const QStringList texts =
+        draw(QRectF(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom));
     for (const QString &text : texts)
         line(text, font(9), mm(2));
 }

@@ -96,8 +96,8 @@ std::vector<SheetDrawing> sheetLayout(
     const QPageSize &pageSize, const QString &title, const SheetWriter &write);
 
 // Prints the sheet as PDF; returns why it could not, or an empty text.
-QString printSheet(QIODevice &device, const QPageSize &pageSize, const QString &title,
-    const SheetWriter &write);
+QString printSheet(
+    QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write);
 
 class SheetPages
 {
@@ -168,7 +168,7 @@ private:
 };
 
 // The sheet a SheetPages class writes of this subject (a row, a brace).
-template <typename Sheet, typename Subject>
+template<typename Sheet, typename Subject>
 SheetWriter sheetWriter(const Subject &subject)
 {
     return [&subject](QPdfWriter &writer, QPainter *painter) {

@@ -567,8 +567,7 @@ bool sameGeometry(const AngleCandidate &a, const AngleCandidate &b)
     // a plate.
     constexpr double sameLdu = 1e-3;
     return a.turned == b.turned && a.row.length == b.row.length
-        && a.row.hypotenuse == b.row.hypotenuse
-        && std::abs(heightLdu(a) - heightLdu(b)) < sameLdu;
+        && a.row.hypotenuse == b.row.hypotenuse && std::abs(heightLdu(a) - heightLdu(b)) < sameLdu;
 }
 
 ShownRow shownCandidate(const AngleCandidate &candidate)

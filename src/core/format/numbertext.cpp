@@ -178,8 +178,8 @@ int numberTextLengthBound(double value)
     if (!(magnitude >= 1 && magnitude < 1e5))
         return maxNumberTextLength;
     const int sign = value < 0 ? 1 : 0;
-    const int whole = 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000)
-        + (magnitude >= 10000);
+    const int whole =
+        1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000) + (magnitude >= 10000);
     // Up to 99999.5 both need at most six digits, so they are written as
     // they are: the whole digits, then ".5" for a half.
     if (magnitude == std::floor(magnitude))

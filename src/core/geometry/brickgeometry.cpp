@@ -273,8 +273,8 @@ void addStudlessLegs(FigureList &figures, const TriangleValues &values)
     const int across = pitch * li + Units::halfPitch * lh;
     figures.add(Figure::RotatedBrick, 0, across, hi + 2 - hh, uprightAngle, Leg::Height);
     if (hh)
-        figures.add(Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle,
-            Leg::Height);
+        figures.add(
+            Figure::RotatedOffsetBrick, pitch * hi + pitch, across, 1, uprightAngle, Leg::Height);
 }
 
 // The legs with studs: a base of whole longest bricks, however much of the
@@ -377,9 +377,9 @@ Shape turnedQuarter(const Shape &shape)
         turned.line = QLineF(turnedQuarter(shape.line.p1()), turnedQuarter(shape.line.p2()));
     } else {
         // A rectangle stays one, and a circle's bounding square stays square.
-        turned.rect = QRectF(turnedQuarter(shape.rect.topLeft()),
-            turnedQuarter(shape.rect.bottomRight()))
-                          .normalized();
+        turned.rect =
+            QRectF(turnedQuarter(shape.rect.topLeft()), turnedQuarter(shape.rect.bottomRight()))
+                .normalized();
     }
     return turned;
 }

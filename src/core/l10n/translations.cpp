@@ -49,8 +49,7 @@ void installTranslations(QCoreApplication &application)
     // with LANG=C.UTF-8): the help and the numbers then follow the words.
     // English's file holds no words, only counts, and leaves the locale be.
     const QLocale::Language translated = QLocale(language).language();
-    if (!language.isEmpty() && translated != QLocale::English
-        && translated != QLocale().language())
+    if (!language.isEmpty() && translated != QLocale::English && translated != QLocale().language())
         QLocale::setDefault(QLocale(language));
 }
 

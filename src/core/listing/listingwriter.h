@@ -156,14 +156,15 @@ void writeText(Sink &out, std::size_t rowCount, const std::array<ListingColumn, 
         Texts texts;
         for (std::size_t i = begin; i < end; ++i) {
             fill(i, texts);
-            appendAligned(block, columns, widths,
-                [&](std::size_t column) { return field(texts, column); });
+            appendAligned(
+                block, columns, widths, [&](std::size_t column) { return field(texts, column); });
         }
     });
 }
 
 template<typename Texts, std::size_t N, typename Sink, typename Fill>
-void writeCsv(Sink &out, std::size_t rowCount, const std::array<ListingColumn, N> &columns, Fill fill)
+void writeCsv(
+    Sink &out, std::size_t rowCount, const std::array<ListingColumn, N> &columns, Fill fill)
 {
     std::string header;
     for (std::size_t column = 0; column < N; ++column) {
@@ -194,7 +195,8 @@ void writeCsv(Sink &out, std::size_t rowCount, const std::array<ListingColumn, N
 // The keys keep the column order. Number texts ('g' style, true, false) are
 // valid JSON as they stand.
 template<typename Texts, std::size_t N, typename Sink, typename Fill>
-void writeJson(Sink &out, std::size_t rowCount, const std::array<ListingColumn, N> &columns, Fill fill)
+void writeJson(
+    Sink &out, std::size_t rowCount, const std::array<ListingColumn, N> &columns, Fill fill)
 {
     if (rowCount == 0) {
         out.write("[]\n", 3);

@@ -13,7 +13,8 @@ void *allocate()
 {
 #if defined(__linux__)
     // Twice the size, to cut an aligned slab out of it.
-    void *mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void *mapped =
+        mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     auto *raw = static_cast<char *>(mapped);

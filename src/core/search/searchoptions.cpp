@@ -19,8 +19,7 @@ SearchOptions searchOptionsFromFields(const QString &lengthText, const QString &
     options.multiples = multiples;
     options.studless = studless;
     options.tolerance = tolerance;
-    options.tolerancePercent =
-        decimalNumber(toleranceText, DecimalSeparators::Point).value_or(0);
+    options.tolerancePercent = decimalNumber(toleranceText, DecimalSeparators::Point).value_or(0);
     return options;
 }
 

@@ -74,9 +74,9 @@ QString turnedNote(const ShownRow &row, NoteWords words)
 {
     if (!row.turned)
         return {};
-    static const char text[] =
-        QT_TRANSLATE_NOOP("BuildSheet", "Turned a quarter: the triangle of the row %1 x %2 x %3 "
-                                        "(%4 degrees), standing at %5 degrees.");
+    static const char text[] = QT_TRANSLATE_NOOP("BuildSheet",
+        "Turned a quarter: the triangle of the row %1 x %2 x %3 "
+        "(%4 degrees), standing at %5 degrees.");
     if (words == NoteWords::AsWritten) {
         return QString::fromLatin1(text).arg(
             row.length, row.height, row.hypotenuse, row.angle, row.turnedAngle);
@@ -95,9 +95,8 @@ double shownDeviation(float hypotenuseHoles)
 
 void writeShownTexts(const TriangleRow &row, ShownTexts &texts)
 {
-    const std::array<double, ShownTexts::count> values = { double(row.length),
-        double(row.height), double(row.hypotenuse), shownDegrees(row.angle),
-        shownDeviation(row.hypotenuse) };
+    const std::array<double, ShownTexts::count> values = { double(row.length), double(row.height),
+        double(row.hypotenuse), shownDegrees(row.angle), shownDeviation(row.hypotenuse) };
     for (int i = 0; i < ShownTexts::count; ++i) {
         char *start = texts.text[std::size_t(i)].data();
         texts.length[std::size_t(i)] = int(writeNumber(start, values[std::size_t(i)]) - start);
