@@ -25,7 +25,7 @@ using ValueReader = Check (*)(const QString &value, Command &command);
 // it. Within a stage, in the order of the help.
 enum class Stage { Brace, Search, Finder, Listing, Drawing };
 
-struct OptionSpec
+struct OptionRule
 {
     QCommandLineOption option;
     Stage stage;
@@ -66,10 +66,10 @@ QString dashed(const QCommandLineOption &option)
 }
 
 // The options in the order of the help, each with the field it fills.
-std::vector<OptionSpec> optionSpecs()
+std::vector<OptionRule> optionRules()
 {
     const auto maximum = [](const QString &name, const QString &help, ValueReader read) {
-        return OptionSpec { QCommandLineOption(name, help, QStringLiteral("N")), Stage::Search,
+        return OptionRule { QCommandLineOption(name, help, QStringLiteral("N")), Stage::Search,
             read };
     };
     return {
@@ -226,36 +226,36 @@ std::vector<OptionSpec> optionSpecs()
     };
 }
 
-const OptionSpec &named(const std::vector<OptionSpec> &specs, const char *name)
+const OptionRule &named(const std::vector<OptionRule> &rules, const char *name)
 {
-    return *std::find_if(specs.begin(), specs.end(), [name](const OptionSpec &spec) {
-        return spec.option.names().contains(QLatin1String(name));
+    return *std::find_if(rules.begin(), rules.end(), [name](const OptionRule &rule) {
+        return rule.option.names().contains(QLatin1String(name));
     });
 }
 
 // One option given: what it needs, its value, and the rule it brings.
-Check readOption(const OptionSpec &spec, const std::vector<OptionSpec> &specs,
+Check readOption(const OptionRule &rule, const std::vector<OptionRule> &rules,
     const QCommandLineParser &parser, Command &command)
 {
-    const auto given = [&parser](const OptionSpec &option) { return parser.isSet(option.option); };
+    const auto given = [&parser](const OptionRule &other) { return parser.isSet(other.option); };
     // Refused without what it needs, named as far back as it is missing:
     // --scale needs -o, which needs --draw.
-    const OptionSpec *missing = nullptr;
-    for (const char *need = spec.needs; need; need = named(specs, need).needs) {
-        if (!given(named(specs, need)))
-            missing = &named(specs, need);
+    const OptionRule *missing = nullptr;
+    for (const char *need = rule.needs; need; need = named(rules, need).needs) {
+        if (!given(named(rules, need)))
+            missing = &named(rules, need);
     }
     if (missing) {
         return Check::refused(
             CommandLine::tr("%1 needs %2")
-                .arg(dashed(spec.option),
+                .arg(dashed(rule.option),
                     dashed(missing->option) + QLatin1Char(' ') + missing->option.valueName()));
     }
-    if (const Check read = spec.read(parser.value(spec.option), command); !read.ok())
-        return Check::refused(CommandLine::tr("%1: %2").arg(dashed(spec.option), read.reason()));
+    if (const Check read = rule.read(parser.value(rule.option), command); !read.ok())
+        return Check::refused(CommandLine::tr("%1: %2").arg(dashed(rule.option), read.reason()));
     // A brace is no triangle: the triangles' options do not apply.
-    if (&spec == &named(specs, "brace")) {
-        for (const OptionSpec &triangle : specs) {
+    if (&rule == &named(rules, "brace")) {
+        for (const OptionRule &triangle : rules) {
             if ((triangle.stage == Stage::Search || triangle.stage == Stage::Finder)
                 && given(triangle)) {
                 return Check::refused(CommandLine::tr("--%1 does not apply to --brace")
@@ -264,8 +264,8 @@ Check readOption(const OptionSpec &spec, const std::vector<OptionSpec> &specs,
         }
     }
     // A drawing goes to a file, or its parts are listed.
-    if (&spec == &named(specs, "draw") && !given(named(specs, "o"))
-        && !given(named(specs, "parts")))
+    if (&rule == &named(rules, "draw") && !given(named(rules, "o"))
+        && !given(named(rules, "parts")))
         return Check::refused(CommandLine::tr("--draw needs -o FILE or --parts"));
     return Check::passed();
 }
@@ -280,9 +280,9 @@ Command parseCommandLine(const QStringList &arguments)
         "sorted by angle, as the Trigonix window does, and draws one of them from bricks."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const std::vector<OptionSpec> specs = optionSpecs();
-    for (const OptionSpec &spec : specs)
-        parser.addOption(spec.option);
+    const std::vector<OptionRule> rules = optionRules();
+    for (const OptionRule &rule : rules)
+        parser.addOption(rule.option);
 
     Command command;
     if (!parser.parse(arguments)) {
@@ -291,11 +291,11 @@ Command parseCommandLine(const QStringList &arguments)
     }
     // Only one value of an option is used; the others would be dropped
     // without a word (two -o, two files asked for, one written).
-    for (const OptionSpec &spec : specs) {
-        const int times = int(parser.values(spec.option).size());
-        if (!spec.option.valueName().isEmpty() && times > 1) {
+    for (const OptionRule &rule : rules) {
+        const int times = int(parser.values(rule.option).size());
+        if (!rule.option.valueName().isEmpty() && times > 1) {
             command.error = CommandLine::tr("%1%2 is given %3 times; give it once")
-                                .arg(dashes(spec.option), spec.option.names().constFirst())
+                                .arg(dashes(rule.option), rule.option.names().constFirst())
                                 .arg(times);
             return command;
         }
@@ -317,10 +317,10 @@ Command parseCommandLine(const QStringList &arguments)
 
     for (const Stage stage :
         { Stage::Brace, Stage::Search, Stage::Finder, Stage::Listing, Stage::Drawing }) {
-        for (const OptionSpec &spec : specs) {
-            if (spec.stage != stage || !parser.isSet(spec.option))
+        for (const OptionRule &rule : rules) {
+            if (rule.stage != stage || !parser.isSet(rule.option))
                 continue;
-            if (const Check read = readOption(spec, specs, parser, command); !read.ok()) {
+            if (const Check read = readOption(rule, rules, parser, command); !read.ok()) {
                 command.error = read.reason();
                 return command;
             }
