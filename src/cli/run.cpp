@@ -14,6 +14,8 @@
 
 #include <QTextStream>
 
+#include <functional>
+
 namespace Trigonix::Cli {
 
 namespace {
@@ -35,32 +37,61 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
 }
 
 // A triangle's or a brace's parts list on standard output, the same bytes
-// in every locale.
+// in every locale. Returns why it could not be written, or an empty text.
 template<typename Lines>
-int listParts(const Lines &lines, ListingFormat format, Output &out, QTextStream &err)
+QString listParts(const Lines &lines, ListingFormat format, Output &out)
 {
     QString text;
     QTextStream stream(&text);
     writePartsList(stream, lines, format);
     stream.flush();
     out.write(text.toUtf8());
-    return finishOutput(out, err, CommandLine::tr("the parts list"));
+    return out.flush() ? QString() : out.errorString();
+}
+
+// The drawn row's or brace's file and its parts list. The list goes out
+// while the new file waits beside the old one, which it replaces only once
+// the list is written: a command refused for either replaces nothing.
+int writeDrawing(const Command &command, QTextStream &err,
+    const std::function<QString(const SaveOptions &)> &writeFile,
+    const std::function<QString()> &writeParts)
+{
+    QString partsError;
+    const auto refusedParts = [&] {
+        return reject(err,
+            CommandLine::tr("cannot write %1 to standard output: %2")
+                .arg(CommandLine::tr("the parts list"), partsError));
+    };
+    if (command.outputFile.isEmpty()) {
+        partsError = command.parts ? writeParts() : QString();
+        return partsError.isEmpty() ? 0 : refusedParts();
+    }
+    SaveOptions options;
+    if (command.parts) {
+        options.beforeReplacing = [&] {
+            partsError = writeParts();
+            return partsError;
+        };
+    }
+    const QString error = writeFile(options);
+    if (!partsError.isEmpty())
+        return refusedParts();
+    if (!error.isEmpty())
+        return reject(
+            err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
+    return 0;
 }
 
 // Draws the row into the output file, if one is given, and lists its parts
 // if asked.
 int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &err)
 {
-    if (!command.outputFile.isEmpty()) {
-        if (const QString error = writeDrawingFile(command.outputFile, row, command.scale);
-            !error.isEmpty()) {
-            return reject(
-                err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
-        }
-    }
-    if (command.parts)
-        return listParts(partsList(triangleModel(row.triangle())), command.format, out, err);
-    return 0;
+    return writeDrawing(
+        command, err,
+        [&](const SaveOptions &options) {
+            return writeDrawingFile(command.outputFile, row, command.scale, options);
+        },
+        [&] { return listParts(partsList(triangleModel(row.triangle())), command.format, out); });
 }
 
 // --draw N beyond the end of a front.
@@ -115,16 +146,12 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
         return noSuchCandidate(err, command.row, candidates.size());
     const Brace::BraceBuild build =
         Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
-    if (!command.outputFile.isEmpty()) {
-        if (const QString error = Brace::writeBraceFile(command.outputFile, build, command.scale);
-            !error.isEmpty()) {
-            return reject(
-                err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
-        }
-    }
-    if (command.parts)
-        return listParts(Brace::braceParts(build), command.format, out, err);
-    return 0;
+    return writeDrawing(
+        command, err,
+        [&](const SaveOptions &options) {
+            return Brace::writeBraceFile(command.outputFile, build, command.scale, options);
+        },
+        [&] { return listParts(Brace::braceParts(build), command.format, out); });
 }
 
 } // namespace

@@ -197,6 +197,8 @@ private slots:
     void helpAndVersion();
     void writeErrorsAreReported_data();
     void writeErrorsAreReported();
+    void refusedCommandReplacesNoFile_data();
+    void refusedCommandReplacesNoFile();
     void needsNoDisplay_data();
     void needsNoDisplay();
     void fileNameKeepsItsBytes();
@@ -1360,6 +1362,72 @@ void CliTest::writeErrorsAreReported()
         QVERIFY(!image.isNull());
     } else {
         QCOMPARE(err, QStringLiteral("trigonix-cli: ") + message + '\n');
+    }
+}
+
+void CliTest::refusedCommandReplacesNoFile_data()
+{
+    QTest::addColumn<QString>("shell"); // runs "$0" "$@" with standard output broken
+    QTest::addColumn<QStringList>("arguments"); // the file is "out.<suffix>"
+    QTest::addColumn<bool>("existing"); // an earlier file is in the way
+    QTest::addColumn<QString>("reason");
+
+    const QString full = QStringLiteral("exec \"$0\" \"$@\" > /dev/full");
+    const QString closed = QStringLiteral("exec \"$0\" \"$@\" >&-");
+    const QString noSpace = QStringLiteral("No space left on device");
+    const QString badDescriptor = QStringLiteral("Bad file descriptor");
+    const QStringList triangle { "--draw", "1", "--parts" };
+    const QStringList brace { "--brace", "45", "--draw", "2", "--parts" };
+    for (const QString suffix : { "ldr", "pdf", "png", "svg" }) {
+        const QStringList output { "-o", "out." + suffix };
+        QTest::newRow(qPrintable(suffix + ", closed output, earlier file"))
+            << closed << triangle + output << true << badDescriptor;
+        QTest::newRow(qPrintable(suffix + ", full output, earlier file"))
+            << full << triangle + output << true << noSpace;
+        QTest::newRow(qPrintable(suffix + ", full output, new file"))
+            << full << triangle + output << false << noSpace;
+        QTest::newRow(qPrintable("brace " + suffix + ", closed output, new file"))
+            << closed << brace + output << false << badDescriptor;
+        QTest::newRow(qPrintable("brace " + suffix + ", full output, earlier file"))
+            << full << brace + output << true << noSpace;
+    }
+}
+
+// The parts list cannot be written: the command is refused, and the file it
+// would have written is neither replaced nor made.
+void CliTest::refusedCommandReplacesNoFile()
+{
+    QFETCH(QString, shell);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+
+    const QString workDir = newWorkDir();
+    const QString fileName = arguments.constLast();
+    const QByteArray earlier("an earlier drawing");
+    if (existing) {
+        QFile file(QDir(workDir).filePath(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/sh"),
+        QStringList { "-c", shell, QStringLiteral(TRIGONIX_CLI) } + arguments);
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+        "trigonix-cli: cannot write the parts list to standard output: " + reason + '\n');
+    if (existing) {
+        QFile file(QDir(workDir).filePath(fileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(directoryEntries(workDir), QStringList(fileName));
+    } else {
+        QCOMPARE(directoryEntries(workDir), QStringList());
     }
 }
 

@@ -162,6 +162,8 @@ private slots:
     void keepsPermissions();
     void longestNameCanBeReplaced();
     void failedWriterChangesNothing();
+    void replacesOnlyOnceTheRestIsDone_data();
+    void replacesOnlyOnceTheRestIsDone();
     void fileSizeLimitIsAFailureInWords();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
@@ -354,6 +356,59 @@ void SaveFileTest::failedWriterChangesNothing()
     QCOMPARE(error, QString("the encoder gave up"));
     QCOMPARE(readAll(target), oldContent);
     QCOMPARE(allEntries(dir->path()), QStringList("t.png"));
+}
+
+void SaveFileTest::replacesOnlyOnceTheRestIsDone_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("refusal"); // from the step before replacing
+
+    QTest::newRow("earlier file, step refused") << true << "standard output is full";
+    QTest::newRow("new file, step refused") << false << "standard output is full";
+    QTest::newRow("earlier file, step done") << true << "";
+    QTest::newRow("new file, step done") << false << "";
+}
+
+// The step before replacing runs once, when the new content is complete
+// but the target still as it was; its refusal is the save's, and leaves
+// the folder as it found it.
+void SaveFileTest::replacesOnlyOnceTheRestIsDone()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, refusal);
+
+    const QString target = path("t.ldr");
+    if (existing)
+        QVERIFY(writeFile(target, oldContent));
+    const QStringList before = allEntries(dir->path());
+    int steps = 0;
+    QByteArray seen;
+    SaveOptions options;
+    options.beforeReplacing = [&] {
+        ++steps;
+        seen = QFile::exists(target) ? readAll(target) : QByteArray("none");
+        return refusal;
+    };
+    const QString error = saveWhole(target, bytes(3000, 'n'), options);
+
+    QCOMPARE(steps, 1);
+    QCOMPARE(seen, existing ? oldContent : QByteArray("none"));
+    QCOMPARE(error, refusal);
+    if (refusal.isEmpty()) {
+        QCOMPARE(readAll(target), QByteArray(3000, 'n'));
+        QCOMPARE(allEntries(dir->path()), QStringList("t.ldr"));
+    } else {
+        QCOMPARE(allEntries(dir->path()), before);
+        if (existing)
+            QCOMPARE(readAll(target), oldContent);
+    }
+
+    // A writer that fails ends the save before the step.
+    steps = 0;
+    QVERIFY(!saveWhole(
+        target, [](QIODevice &) { return QStringLiteral("no"); }, options)
+                 .isEmpty());
+    QCOMPARE(steps, 0);
 }
 
 // The write that fails is the device's: its reason, in words, wins over

@@ -488,7 +488,8 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
 
 } // namespace
 
-QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale)
+QString writeBraceFile(
+    const QString &fileName, const BraceBuild &build, double scale, const SaveOptions &options)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const QString name = QFileInfo(fileName).fileName();
@@ -509,7 +510,7 @@ QString writeBraceFile(const QString &fileName, const BraceBuild &build, double 
     } else {
         return QStringLiteral("unknown file type");
     }
-    return saveWhole(fileName, write);
+    return saveWhole(fileName, write, options);
 }
 
 } // namespace Trigonix::Brace

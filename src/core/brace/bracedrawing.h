@@ -7,6 +7,7 @@
 // plane's x to the right and z downward.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/savefile.h"
 
 #include <QBrush>
 #include <QColor>
@@ -61,6 +62,7 @@ void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const 
 // The brace's file, whole or not at all, in the format its suffix names
 // (.png, .svg, .ldr, .pdf); scale multiplies braceImageScale for the
 // pictures. Returns why it failed, in words, or an empty text.
-QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale = 1);
+QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale = 1,
+    const SaveOptions &options = {});
 
 } // namespace Trigonix::Brace

@@ -366,19 +366,22 @@ QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu)
     return {};
 }
 
-QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing)
+QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing,
+    const SaveOptions &options)
 {
     drawing.name = QFileInfo(fileName).fileName();
     return saveWhole(
-        fileName, [&format, &drawing](QIODevice &device) { return format.write(device, drawing); });
+        fileName, [&format, &drawing](QIODevice &device) { return format.write(device, drawing); },
+        options);
 }
 
-QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale)
+QString writeDrawingFile(
+    const QString &fileName, const ShownRow &row, double scale, const SaveOptions &options)
 {
     const DrawingFormat *format = drawingFormatFor(fileName);
     if (!format)
         return QStringLiteral("unknown file type");
-    return writeDrawingFile(fileName, *format, Drawing { row, scale, QString() });
+    return writeDrawingFile(fileName, *format, Drawing { row, scale, QString() }, options);
 }
 
 } // namespace Trigonix

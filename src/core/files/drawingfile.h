@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/ldrawmodel.h"
+#include "core/files/savefile.h"
 #include "core/geometry/brickgeometry.h"
 #include "core/search/shownrow.h"
 
@@ -96,8 +97,10 @@ ChosenName nameForSuffix(const QString &chosen, const QString &suffix);
 // Writes the file whole or not at all (see saveWhole): on any failure an
 // existing file keeps its content and no new one appears. The drawing's name
 // is the file's. Returns why it failed, in words, or an empty text.
-QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing);
+QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing,
+    const SaveOptions &options = {});
 // The format from the file's suffix.
-QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale);
+QString writeDrawingFile(
+    const QString &fileName, const ShownRow &row, double scale, const SaveOptions &options = {});
 
 } // namespace Trigonix

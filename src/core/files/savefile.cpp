@@ -297,7 +297,8 @@ void syncFolder(const QByteArray &folder)
 
 } // namespace
 
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write)
+QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
+    const SaveOptions &options)
 {
     if (fileName.isEmpty())
         return systemErrorText(ENOENT);
@@ -334,6 +335,8 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
         error = systemErrorText(errno);
     if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
         error = systemErrorText(errno);
+    if (error.isEmpty() && options.beforeReplacing)
+        error = options.beforeReplacing();
     if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
         error = systemErrorText(errno);
     if (error.isEmpty())
@@ -349,7 +352,8 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
 
 #else
 
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write)
+QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
+    const SaveOptions &options)
 {
     QFileInfo info(fileName);
     if (info.isSymLink()) {
@@ -370,6 +374,12 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
             error = deviceError(file, 0);
         file.cancelWriting();
         return error;
+    }
+    if (options.beforeReplacing) {
+        if (QString error = options.beforeReplacing(); !error.isEmpty()) {
+            file.cancelWriting();
+            return error;
+        }
     }
     if (!file.commit())
         return deviceError(file, 0);

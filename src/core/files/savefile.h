@@ -24,7 +24,16 @@ namespace Trigonix {
 // course.
 //
 // Returns why it failed, in words, or an empty text.
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+struct SaveOptions
+{
+    // Runs once the new content is written whole and synced, just before it
+    // takes the target's place; a text from it cancels the save and leaves
+    // the target as it was. A command writes its other outputs here, so that
+    // one refused for any of them has replaced no file.
+    std::function<QString()> beforeReplacing;
+};
+QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
+    const SaveOptions &options = {});
 
 // The system's words for an error number, as the messages give a failure.
 QString systemErrorText(int error);
