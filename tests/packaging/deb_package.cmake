@@ -23,8 +23,33 @@ foreach(library ${qt_libraries} libc6)
         message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
     endif()
 endforeach()
+# Qt's own translations, for its dialogs in the user's language.
+execute_process(COMMAND dpkg-deb --field ${packages} Recommends OUTPUT_VARIABLE recommends)
+if(QT_MAJOR EQUAL 6)
+    set(qt_translations qt6-translations-l10n)
+else()
+    set(qt_translations qttranslations5-l10n)
+endif()
+if(NOT recommends MATCHES "${qt_translations}")
+    message(FATAL_ERROR "Recommends lacks ${qt_translations}: ${recommends}")
+endif()
 execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
-if(NOT contents MATCHES "./usr/bin/trigonix\n" OR NOT contents MATCHES "./usr/bin/trigonix-cli\n"
-        OR NOT contents MATCHES "applications/org.trigonix.Trigonix.desktop")
-    message(FATAL_ERROR "package contents incomplete:\n${contents}")
+foreach(path IN ITEMS usr/bin/trigonix usr/bin/trigonix-cli
+        usr/share/applications/org.trigonix.trigonix.desktop
+        usr/share/doc/trigonix/copyright usr/share/doc/trigonix/changelog.gz
+        usr/share/man/man1/trigonix.1.gz usr/share/man/man1/trigonix-cli.1.gz
+        usr/share/bash-completion/completions/trigonix-cli)
+    if(NOT contents MATCHES "\\./${path}\n")
+        message(FATAL_ERROR "package lacks ${path}:\n${contents}")
+    endif()
+endforeach()
+
+# What a distribution's packager runs: lintian finds no error.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+    execute_process(COMMAND ${LINTIAN} --no-tag-display-limit ${packages}
+        OUTPUT_VARIABLE lint ERROR_VARIABLE lint_errors RESULT_VARIABLE lint_result)
+    if(lint MATCHES "(^|\n)E: ")
+        message(FATAL_ERROR "lintian reports errors:\n${lint}")
+    endif()
 endif()

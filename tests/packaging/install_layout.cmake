@@ -16,6 +16,13 @@ set(expected
     usr/share/icons/hicolor/64x64/apps/${APP_ID}.png
     usr/share/icons/hicolor/128x128/apps/${APP_ID}.png
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/man/man1/trigonix.1.gz
+    usr/share/man/man1/trigonix-cli.1.gz
+    usr/share/doc/trigonix/copyright
+    usr/share/doc/trigonix/changelog.gz
+    usr/share/bash-completion/completions/trigonix-cli
+    usr/share/zsh/vendor-completions/_trigonix-cli
+    usr/share/fish/vendor_completions.d/trigonix-cli.fish
 )
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${STAGE}/${path})
