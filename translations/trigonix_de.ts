@@ -507,6 +507,14 @@
             <numerusform>--draw: Zeile %1 gibt es nicht; die Liste hat %n Zeilen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the file given by -o even if it is read-only.</source>
+        <translation>Die mit -o angegebene Datei auch dann ersetzen, wenn sie schreibgeschützt ist.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it is read-only; --force replaces it</source>
+        <translation>&quot;%1&quot; kann nicht geschrieben werden: die Datei ist schreibgeschützt; --force ersetzt sie</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -901,6 +909,10 @@
         <source>Select a triangle to see its parts.</source>
         <translation>Wählen Sie ein Dreieck aus, um seine Teile zu sehen.</translation>
     </message>
+    <message>
+        <source>Not saved: %1 is read-only</source>
+        <translation>Nicht gespeichert: %1 ist schreibgeschützt</translation>
+    </message>
 </context>
 <context>
     <name>trigonix</name>
@@ -1254,6 +1266,18 @@
             <numerusform>%n Dreieck</numerusform>
             <numerusform>%n Dreiecke</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Replace a read-only file?</source>
+        <translation>Schreibgeschützte Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it all the same?</source>
+        <translation>%1 ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is read-only</source>
+        <translation>Nicht gespeichert: %1 ist schreibgeschützt</translation>
     </message>
 </context>
 </TS>

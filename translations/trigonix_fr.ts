@@ -507,6 +507,14 @@
             <numerusform>--draw&#xa0;: pas de ligne %1&#xa0;; la liste compte %n lignes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the file given by -o even if it is read-only.</source>
+        <translation>Remplacer le fichier donné par -o même s’il est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: it is read-only; --force replaces it</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le fichier est en lecture seule&#xa0;; --force le remplace</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -901,6 +909,10 @@
         <source>Select a triangle to see its parts.</source>
         <translation>Sélectionnez un triangle pour voir ses pièces.</translation>
     </message>
+    <message>
+        <source>Not saved: %1 is read-only</source>
+        <translation>Non enregistré&#xa0;: %1 est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>trigonix</name>
@@ -1254,6 +1266,18 @@
             <numerusform>%n triangle</numerusform>
             <numerusform>%n triangles</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Replace a read-only file?</source>
+        <translation>Remplacer un fichier en lecture seule&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it all the same?</source>
+        <translation>%1 est en lecture seule. Le remplacer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 is read-only</source>
+        <translation>Non enregistré&#xa0;: %1 est en lecture seule</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 // the members here only read the widgets and turn results into items.
 
 #include "app/myscene.h"
+#include "core/files/savefile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -105,6 +106,9 @@ public:
     // replaced (tests answer here instead).
     std::function<QString(const QString &caption, const QString &suggested, const QString &filter)>
         chooseSaveFileName;
+    // Asks whether to replace the named read-only file; false keeps it. A
+    // message box unless replaced (tests answer here instead).
+    std::function<bool(const QString &fileName)> confirmReplacingReadOnly;
 
 public slots:
     void zoom_View();
@@ -149,6 +153,9 @@ private:
     // name and suffix: svg, ldr, pdf) and writes it there.
     void exportSelectedRow(const QString &title, const QString &format, const QString &filter);
     bool saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+    // How to save fileName: a read-only file is replaced only once the user
+    // agreed; nothing when the user keeps it (the status bar says so).
+    std::optional<Trigonix::SaveOptions> saveOptionsFor(const QString &fileName);
     bool showSaveResult(const QString &fileName, const QString &error);
 
     Ui::trigonix *ui;

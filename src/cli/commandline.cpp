@@ -223,6 +223,14 @@ std::vector<OptionRule> optionRules()
                 return store(readDecimal(value, Limits::positive, separators), command.scale);
             },
             "o" },
+        { QCommandLineOption(QStringLiteral("force"),
+              CommandLine::tr("Replace the file given by -o even if it is read-only.")),
+            Stage::Drawing,
+            [](const QString &, Command &command) {
+                command.force = true;
+                return Check::passed();
+            },
+            "o" },
     };
 }
 

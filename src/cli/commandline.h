@@ -40,6 +40,7 @@ struct Command
     QString outputFile; // may be empty when listing the parts
     bool parts = false; // list the drawn row's parts, in format
     double scale = 1; // pixels per LDU
+    bool force = false; // replace a read-only output file
     QString error; // set when the arguments are rejected
     QString helpText;
 };

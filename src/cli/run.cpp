@@ -66,7 +66,14 @@ int writeDrawing(const Command &command, QTextStream &err,
         partsError = command.parts ? writeParts() : QString();
         return partsError.isEmpty() ? 0 : refusedParts();
     }
+    // The owner's "do not change" holds for root too, unless forced.
+    if (!command.force && isReadOnlyFile(command.outputFile)) {
+        return reject(err,
+            CommandLine::tr("cannot write \"%1\": it is read-only; --force replaces it")
+                .arg(command.outputFile));
+    }
     SaveOptions options;
+    options.replaceReadOnly = command.force;
     if (command.parts) {
         options.beforeReplacing = [&] {
             partsError = writeParts();

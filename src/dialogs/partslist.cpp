@@ -120,16 +120,29 @@ void partsList::saveCsv()
         return;
     const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));
     QString error = name.error;
+    Trigonix::SaveOptions options;
+    if (error.isEmpty() && Trigonix::isReadOnlyFile(name.fileName)) {
+        if (!confirmReplacingReadOnly || !confirmReplacingReadOnly(name.fileName)) {
+            saveStatus->setText(
+                tr("Not saved: %1 is read-only").arg(QFileInfo(name.fileName).fileName()));
+            return;
+        }
+        options.replaceReadOnly = true;
+    }
     if (error.isEmpty()) {
-        error = Trigonix::saveWhole(name.fileName, [this](QIODevice &device) {
-            QTextStream stream(&device);
-            if (braceLines.empty())
-                Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
-            else
-                Trigonix::Brace::writePartsList(stream, braceLines, Trigonix::ListingFormat::Csv);
-            stream.flush();
-            return stream.status() == QTextStream::Ok ? QString() : device.errorString();
-        });
+        error = Trigonix::saveWhole(
+            name.fileName,
+            [this](QIODevice &device) {
+                QTextStream stream(&device);
+                if (braceLines.empty())
+                    Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
+                else
+                    Trigonix::Brace::writePartsList(
+                        stream, braceLines, Trigonix::ListingFormat::Csv);
+                stream.flush();
+                return stream.status() == QTextStream::Ok ? QString() : device.errorString();
+            },
+            options);
     }
     const QString shownName = QFileInfo(error.isEmpty() ? name.fileName : chosen).fileName();
     saveStatus->setText(error.isEmpty() ? tr("Saved %1").arg(shownName)

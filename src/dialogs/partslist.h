@@ -38,6 +38,8 @@ public:
     // Asks where to save (caption, proposed name, filter); empty cancels.
     // The main window's file dialog, which gives the name its suffix.
     std::function<QString(const QString &, const QString &, const QString &)> chooseSaveFileName;
+    // Asks whether to replace a read-only file; the main window's question.
+    std::function<bool(const QString &fileName)> confirmReplacingReadOnly;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

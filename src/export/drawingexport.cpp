@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 
 void trigonix::setUpDrawingMenu()
 {
@@ -20,6 +21,13 @@ void trigonix::setUpDrawingMenu()
         // The dialog adds the suffix before it asks about replacing a file.
         dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    confirmReplacingReadOnly = [this](const QString &fileName) {
+        return QMessageBox::question(this, tr("Replace a read-only file?"),
+                   tr("%1 is read-only. Replace it all the same?")
+                       .arg(QFileInfo(fileName).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
     };
 
     drawingMenu = new QMenu(this);
@@ -103,15 +111,19 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
         return;
     }
     const QString &fileName = name.fileName;
+    const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
+    if (!options)
+        return;
     if (drawnBrace) {
-        showSaveResult(fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace));
+        showSaveResult(
+            fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options));
         return;
     }
 
     // One LDU to the pixel, as the PNG.
     showSaveResult(fileName,
         Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(format),
-            Trigonix::Drawing { selectedRow(), 1, QString() }));
+            Trigonix::Drawing { selectedRow(), 1, QString() }, *options));
 }
 
 void trigonix::showPartsList()
@@ -121,6 +133,7 @@ void trigonix::showPartsList()
         partsWindow->setAttribute(Qt::WA_DeleteOnClose);
         // One way of asking where to save, for the window and its dialogs.
         partsWindow->chooseSaveFileName = chooseSaveFileName;
+        partsWindow->confirmReplacingReadOnly = confirmReplacingReadOnly;
         placeDialog(partsWindow);
     }
     updatePartsList();
@@ -145,7 +158,22 @@ void trigonix::updatePartsList()
 // truncated file or destroys the one it would replace.
 bool trigonix::saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write)
 {
-    return showSaveResult(fileName, Trigonix::saveWhole(fileName, write));
+    const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
+    return options && showSaveResult(fileName, Trigonix::saveWhole(fileName, write, *options));
+}
+
+std::optional<Trigonix::SaveOptions> trigonix::saveOptionsFor(const QString &fileName)
+{
+    Trigonix::SaveOptions options;
+    if (Trigonix::isReadOnlyFile(fileName)) {
+        if (!confirmReplacingReadOnly || !confirmReplacingReadOnly(fileName)) {
+            ui->statusBar->showMessage(
+                tr("Not saved: %1 is read-only").arg(QFileInfo(fileName).fileName()));
+            return std::nullopt;
+        }
+        options.replaceReadOnly = true;
+    }
+    return options;
 }
 
 // The outcome of a save goes to the status bar.

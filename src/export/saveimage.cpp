@@ -49,7 +49,10 @@ void trigonix::saveImage()
 {
     if (drawnBrace) {
         const QString fileName = braceFileName(QStringLiteral(".png"));
-        showSaveResult(fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace));
+        if (const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName)) {
+            showSaveResult(
+                fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options));
+        }
         return;
     }
     const QTableWidget *table = ui->itemList;

@@ -203,6 +203,9 @@ private slots:
     void needsNoDisplay();
     void fileNameKeepsItsBytes();
     void readOnlyFileIsKept();
+    void readOnlyFileNeedsForce_data();
+    void readOnlyFileNeedsForce();
+    void fileSizeLimitIsARefusal();
 
 private:
     static std::vector<Trigonix::TriangleRow> fixtureRows();
@@ -1527,11 +1530,83 @@ void CliTest::readOnlyFileIsKept()
     process.start(program, arguments);
     QVERIFY(process.waitForFinished(60'000));
     QCOMPARE(process.exitCode(), 2);
-    QVERIFY2(process.readAllStandardError().contains("it is not writable"), "no reason given");
+    QVERIFY2(process.readAllStandardError().contains("it is read-only; --force replaces it"),
+        "no reason given");
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier drawing"));
     QCOMPARE(directoryEntries(dir.path()).filter(QStringLiteral("out")), QStringList("out.png"));
+}
+
+void CliTest::readOnlyFileNeedsForce_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the file is the last
+    QTest::newRow("LDraw") << QStringList { "--draw", "1", "-o", "out.ldr" };
+    QTest::newRow("PNG") << QStringList { "--draw", "2", "-o", "out.png" };
+    QTest::newRow("brace PDF") << QStringList { "--brace", "30", "--draw", "2", "-o", "out.pdf" };
+}
+
+// Whoever runs it, root too: a file nobody may write is refused with the
+// way out, and --force replaces it, keeping it read-only.
+void CliTest::readOnlyFileNeedsForce()
+{
+    QFETCH(QStringList, arguments);
+    const QString workDir = newWorkDir();
+    const QString fileName = QDir(workDir).filePath(arguments.constLast());
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier drawing");
+    }
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto writable =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(fileName, readOnly));
+
+    const CliRun refused = runCli(arguments, workDir);
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(refused.err),
+        QString("trigonix-cli: cannot write \"%1\": it is read-only; --force replaces it\n")
+            .arg(arguments.constLast()));
+    QFile kept(fileName);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an earlier drawing"));
+    kept.close();
+
+    const CliRun forced = runCli(arguments + QStringList("--force"), workDir);
+    QCOMPARE(forced.exitCode, 0);
+    QCOMPARE(forced.err, QByteArray());
+    QFile replaced(fileName);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QVERIFY(replaced.size() > 100);
+    QCOMPARE(replaced.permissions() & writable, QFileDevice::Permissions());
+    QCOMPARE(directoryEntries(workDir), QStringList(arguments.constLast()));
+
+    const CliRun alone = runCli({ "--draw", "1", "--parts", "--force" }, workDir);
+    QCOMPARE(alone.exitCode, 2);
+    QCOMPARE(alone.err, QByteArray("trigonix-cli: --force needs -o FILE\n"));
+}
+
+// A drawing beyond ulimit -f is refused with the reason; the limit's signal
+// does not end the program, and nothing is left of the file.
+void CliTest::fileSizeLimitIsARefusal()
+{
+    const QString workDir = newWorkDir();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    // Over a megabyte of SVG against a limit of 100 blocks of 512 bytes.
+    process.start(QStringLiteral("/bin/sh"),
+        { "-c", "trap - XFSZ; ulimit -f 100 && exec \"$0\" \"$@\"", QStringLiteral(TRIGONIX_CLI),
+            "--max-length", "2000", "--max-height", "40", "--draw", "1", "-o", "big.svg" });
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+        QStringLiteral("trigonix-cli: cannot write \"big.svg\": File too large\n"));
+    QCOMPARE(directoryEntries(workDir), QStringList());
 }
 
 QTEST_MAIN(CliTest)

@@ -5,10 +5,17 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstddef>
+#include <dirent.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +55,21 @@ QStringList allEntries(const QString &path)
 {
     return QDir(path).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The folder's entries as the system lists them, without Qt's file engine.
+QStringList rawEntries(const QString &path)
+{
+    QStringList names;
+    if (DIR *folder = ::opendir(QFile::encodeName(path).constData())) {
+        while (const dirent *entry = ::readdir(folder)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QFile::decodeName(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    names.sort();
+    return names;
 }
 
 uid_t nobody()
@@ -145,6 +167,62 @@ bool becomeOrdinaryUser()
         && ::setresuid(nobody(), nobody(), nobody()) == 0;
 }
 
+// Where the kernel cannot give an anonymous file: every open() asking for
+// one fails as on a file system without them. For this process and its
+// children, for good.
+QString withoutAnonymousFiles()
+{
+#if defined(__x86_64__) || defined(__aarch64__)
+    // The flags are openat's third argument; their low word comes first.
+    // O_TMPFILE is this bit with O_DIRECTORY, which opendir() needs.
+    constexpr __u32 anonymousBit = 020000000;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(__u64)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, anonymousBit, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program = { static_cast<unsigned short>(std::size(filter)), filter };
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+        || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        return QStringLiteral("no seccomp filter here (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+#else
+    return QStringLiteral("no seccomp filter for this processor in the test");
+#endif
+}
+
+// A folder of the kind a save may meet, made in the calling child: kind is
+// "test folder", "tmpfs", "ramfs" or "no anonymous files" (the test folder
+// with the kernel's anonymous files refused). Returns why it cannot be had,
+// or an empty text; the mount goes with the child's namespace or stays
+// until the folder is removed.
+QString prepareFolder(const QString &kind, const QString &folder)
+{
+    if (kind == "no anonymous files")
+        return withoutAnonymousFiles();
+    if (kind == "test folder")
+        return QString();
+    if (::geteuid() != 0) {
+        if (QString why = FullFolder::enterOwnNamespace(); !why.isEmpty())
+            return why;
+    } else if (::unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return QStringLiteral("no mount namespace here (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    const QByteArray type = kind.toLatin1();
+    if (::mount(type.constData(), QFile::encodeName(folder).constData(), type.constData(), 0,
+            "mode=0777")
+        != 0)
+        return QStringLiteral("cannot mount a %1 here (%2)")
+            .arg(kind, QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
+
 } // namespace
 
 class SaveFileTest : public QObject
@@ -171,6 +249,11 @@ private slots:
     void readOnlyFileIsKept();
     void signalRemovesTheTemporary_data();
     void signalRemovesTheTemporary();
+    void killedSaveLeavesNoName_data();
+    void killedSaveLeavesNoName();
+    void fileSizeLimitDoesNotEndTheProgram();
+    void fileNobodyMayWriteIsKept_data();
+    void fileNobodyMayWriteIsKept();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -205,6 +288,12 @@ void SaveFileTest::refusesWhatIsNotARegularFile_data()
     QTest::newRow("someone else's link in a shared folder")
         << "foreign link"
         << "a link in a shared folder that belongs to another user";
+    QTest::newRow("someone else's folder link in a shared folder")
+        << "foreign folder link"
+        << "a link in a shared folder that belongs to another user";
+    QTest::newRow("someone else's folder link in a shared folder, reached by a link")
+        << "foreign folder link reached by a link"
+        << "a link in a shared folder that belongs to another user";
 }
 
 // Nothing is written, the thing in the way is as it was, and nothing is
@@ -238,23 +327,33 @@ void SaveFileTest::refusesWhatIsNotARegularFile()
         QVERIFY(QFile::link("notes.txt", target));
     } else if (kind == "link to missing txt") {
         QVERIFY(QFile::link("missing.txt", target));
-    } else if (kind == "foreign link") {
-        kept = path("victim.png");
+    } else if (kind.startsWith("foreign")) {
+        // The victim's file, reached through a link that someone else put
+        // into a shared folder: to the file itself, or to its folder.
+        const bool folderLink = kind != "foreign link";
+        QVERIFY(QDir().mkdir(path("victim")));
+        kept = path("victim/t.png");
         QVERIFY(writeFile(kept, oldContent));
         shared = path("shared");
         QVERIFY(QDir().mkdir(shared));
         QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
-        const QString link = shared + "/t.png";
-        QVERIFY(QFile::link(kept, link));
+        const QString link = shared + (folderLink ? "/d" : "/t.png");
+        QVERIFY(QFile::link(folderLink ? path("victim") : kept, link));
+        QString saved = folderLink ? link + "/t.png" : link;
+        if (kind.endsWith("reached by a link")) {
+            QVERIFY(QFile::link(shared + "/d", path("mine")));
+            saved = path("mine/t.png");
+        }
         const uid_t someoneElse = ::geteuid() == nobody() ? 0 : nobody();
         if (::lchown(QFile::encodeName(link).constData(), someoneElse, -1) != 0) {
             QSKIP(qPrintable(QStringLiteral("cannot give a link to another user here (%1)")
                                  .arg(QString::fromLocal8Bit(std::strerror(errno)))));
         }
-        const QString error = saveWhole(link, bytes(100));
+        const QString error = saveWhole(saved, bytes(100));
         QVERIFY2(error.contains(message), qPrintable(error));
         QCOMPARE(readAll(kept), oldContent);
-        QCOMPARE(allEntries(shared), QStringList("t.png"));
+        QCOMPARE(allEntries(shared), QStringList(QFileInfo(link).fileName()));
+        QCOMPARE(allEntries(path("victim")), QStringList("t.png"));
         QVERIFY(QFileInfo(link).isSymLink());
         return;
     }
@@ -279,8 +378,12 @@ void SaveFileTest::followsLinksItMay_data()
     QTest::addColumn<bool>("shared");
     QTest::addColumn<bool>("relative");
 
-    QTest::newRow("own link in a plain folder") << false << true;
-    QTest::newRow("own link in a shared folder") << true << false;
+    QTest::addColumn<bool>("folderLink");
+
+    QTest::newRow("own link in a plain folder") << false << true << false;
+    QTest::newRow("own link in a shared folder") << true << false << false;
+    QTest::newRow("own folder link in a shared folder") << true << false << true;
+    QTest::newRow("own relative folder link in a plain folder") << false << true << true;
 }
 
 // The file the link leads to is replaced; the link stays a link.
@@ -288,6 +391,7 @@ void SaveFileTest::followsLinksItMay()
 {
     QFETCH(bool, shared);
     QFETCH(bool, relative);
+    QFETCH(bool, folderLink);
 
     const QString folder = path("links");
     QVERIFY(QDir().mkdir(folder));
@@ -295,13 +399,16 @@ void SaveFileTest::followsLinksItMay()
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
     const QString real = path("real.png");
     QVERIFY(writeFile(real, oldContent));
-    const QString link = folder + "/t.png";
-    QVERIFY(QFile::link(relative ? "../real.png" : real, link));
+    const QString link = folder + (folderLink ? "/d" : "/t.png");
+    if (folderLink)
+        QVERIFY(QFile::link(relative ? ".." : dir->path(), link));
+    else
+        QVERIFY(QFile::link(relative ? "../real.png" : real, link));
 
-    QCOMPARE(saveWhole(link, bytes(5000, 'n')), QString());
+    QCOMPARE(saveWhole(folderLink ? link + "/real.png" : link, bytes(5000, 'n')), QString());
     QCOMPARE(readAll(real), QByteArray(5000, 'n'));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(allEntries(folder), QStringList("t.png"));
+    QCOMPARE(allEntries(folder), QStringList(QFileInfo(link).fileName()));
     QCOMPARE(allEntries(dir->path()), QStringList({ "links", "real.png" }));
 }
 
@@ -554,6 +661,162 @@ void SaveFileTest::signalRemovesTheTemporary()
     struct sigaction after;
     QCOMPARE(::sigaction(signal, nullptr, &after), 0);
     QVERIFY(after.sa_handler == before.sa_handler);
+}
+
+void SaveFileTest::killedSaveLeavesNoName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("signal");
+
+    // Anonymous files: nothing has a name until the file is whole, so even
+    // SIGKILL leaves none. Without them the named temporary file is removed
+    // by every signal that can be caught.
+    for (const QString folder : { "test folder", "tmpfs", "ramfs" }) {
+        for (const int signal : { SIGKILL, SIGQUIT, SIGTERM }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(folder, strsignal(signal))))
+                << folder << signal;
+        }
+    }
+    for (const int signal : { SIGQUIT, SIGPIPE, SIGINT }) {
+        QTest::newRow(qPrintable(QStringLiteral("no anonymous files, %1").arg(strsignal(signal))))
+            << "no anonymous files" << signal;
+    }
+}
+
+// Killed halfway through a 100 kB file, the save leaves the old file whole
+// and no name beside it. Each row prepares its folder in a child, which
+// runs the save in a grandchild of its own and tells what it found.
+void SaveFileTest::killedSaveLeavesNoName()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, signal);
+
+    const QString where = path("folder");
+    QVERIFY(QDir().mkdir(where));
+    QString way;
+    QString failure;
+    const int status = inChildTelling(&failure, [&]() -> QString {
+        if (QString why = prepareFolder(folder, where); !why.isEmpty())
+            return skipped + why;
+        const bool anonymous = saveWayIn(where) == SaveWay::Anonymous;
+        qInfo("%s: saves through %s", qPrintable(folder),
+            anonymous ? "an anonymous file" : "a named temporary file");
+        // The kernel has anonymous files on tmpfs and ramfs since 3.11.
+        if (folder == "no anonymous files" && anonymous)
+            return QStringLiteral("an anonymous file where the kernel refuses them");
+        if ((folder == "tmpfs" || folder == "ramfs") && !anonymous)
+            return QStringLiteral("a named temporary file where anonymous ones are at hand");
+        if (signal == SIGKILL && !anonymous)
+            return skipped + QStringLiteral("SIGKILL leaves a named temporary file behind");
+
+        const QString target = where + "/t.svg";
+        if (!writeFile(target, oldContent))
+            return QStringLiteral("cannot write the old file");
+        const int saver = inChild([&] {
+            ::signal(signal, SIG_DFL);
+            const rlimit noCore = { 0, 0 };
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            saveWhole(target, [signal](QIODevice &device) {
+                device.write(QByteArray(50000, 'x'));
+                ::raise(signal);
+                device.write(QByteArray(50000, 'y'));
+                return QString();
+            });
+            return 0;
+        });
+        if (!WIFSIGNALED(saver) || WTERMSIG(saver) != signal)
+            return QStringLiteral("the signal did not end the save");
+        if (readAll(target) != oldContent)
+            return QStringLiteral("the old file is not whole");
+        const QStringList entries = rawEntries(where);
+        if (entries != QStringList("t.svg"))
+            return QStringLiteral("left beside it: ") + entries.join(", ");
+        return QString();
+    });
+    QVERIFY2(WIFEXITED(status), "the checking process did not end by itself");
+    if (failure.startsWith(skipped))
+        QSKIP(qPrintable(failure.mid(skipped.size())));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// Beyond the file size limit the save fails with EFBIG in words, whichever
+// way it goes; SIGXFSZ, which would end the program, does not come.
+void SaveFileTest::fileSizeLimitDoesNotEndTheProgram()
+{
+    const QString target = path("t.svg");
+    QVERIFY(writeFile(target, oldContent));
+    for (const bool anonymous : { true, false }) {
+        QString failure;
+        const int status = inChildTelling(&failure, [&]() -> QString {
+            if (!anonymous)
+                if (QString why = withoutAnonymousFiles(); !why.isEmpty())
+                    return skipped + why;
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit = { 100 * 1024, RLIM_INFINITY };
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return QStringLiteral("cannot set a file size limit");
+            const QString error = saveWhole(target, bytes(300 * 1024));
+            if (error != QString::fromLocal8Bit(std::strerror(EFBIG)))
+                return QStringLiteral("not refused as too large: ") + error;
+            struct sigaction after;
+            ::sigaction(SIGXFSZ, nullptr, &after);
+            if (after.sa_handler != SIG_DFL)
+                return QStringLiteral("SIGXFSZ is not as it was before the save");
+            return QString();
+        });
+        QVERIFY2(WIFEXITED(status), "the file size limit ended the saving process");
+        if (failure.startsWith(skipped))
+            QSKIP(qPrintable(failure.mid(skipped.size())));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(readAll(target), oldContent);
+        QCOMPARE(allEntries(dir->path()), QStringList("t.svg"));
+    }
+}
+
+void SaveFileTest::fileNobodyMayWriteIsKept_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("readOnly");
+
+    QTest::newRow("ldr 0444") << "ldr" << 0444 << true;
+    QTest::newRow("png 0444") << "png" << 0444 << true;
+    QTest::newRow("png 0400") << "png" << 0400 << true;
+    QTest::newRow("ldr 0644") << "ldr" << 0644 << false;
+    QTest::newRow("png 0200") << "png" << 0200 << false;
+}
+
+// Root could write it, the user who owns it could make it writable: either
+// way a file without write permission stays as it is, until the save is
+// told to replace it, and then it keeps its mode.
+void SaveFileTest::fileNobodyMayWriteIsKept()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, mode);
+    QFETCH(bool, readOnly);
+
+    const QString target = path("t." + suffix);
+    QVERIFY(writeFile(target, oldContent));
+    const QByteArray targetName = QFile::encodeName(target);
+    QCOMPARE(::chmod(targetName.constData(), mode_t(mode)), 0);
+    const ShownRow row = shownRow({ 3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)) }, false);
+
+    QCOMPARE(isReadOnlyFile(target), readOnly);
+    const QString error = writeDrawingFile(target, row, 1);
+    if (readOnly) {
+        QCOMPARE(error, QString("it is not writable"));
+        QCOMPARE(readAll(target), oldContent);
+        SaveOptions force;
+        force.replaceReadOnly = true;
+        QCOMPARE(writeDrawingFile(target, row, 1, force), QString());
+    } else {
+        QCOMPARE(error, QString());
+    }
+    QVERIFY(readAll(target).size() > 100);
+    struct stat status;
+    QCOMPARE(::stat(targetName.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+    QCOMPARE(allEntries(dir->path()), QStringList("t." + suffix));
 }
 
 QTEST_MAIN(SaveFileTest)

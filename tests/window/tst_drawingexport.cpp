@@ -70,6 +70,8 @@ private slots:
     void chosenNameGetsItsSuffix_data();
     void chosenNameGetsItsSuffix();
     void readOnlyFileIsKept();
+    void readOnlyFileIsReplacedWhenTheUserSaysSo_data();
+    void readOnlyFileIsReplacedWhenTheUserSaysSo();
 
 private:
     void drawRow(Trigonix::TriangleRow row, bool studless = false);
@@ -480,6 +482,12 @@ void DrawingExportTest::readOnlyFileIsKept()
     QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     QCOMPARE(::chmod(".", 0777), 0);
 
+    QStringList asked;
+    bool replace = false;
+    window->confirmReplacingReadOnly = [&](const QString &name) {
+        asked << name;
+        return replace;
+    };
     const bool asRoot = ::geteuid() == 0;
     if (asRoot && ::seteuid(65534) != 0)
         QSKIP("cannot act as an ordinary user here");
@@ -487,10 +495,59 @@ void DrawingExportTest::readOnlyFileIsKept()
     if (asRoot)
         QCOMPARE(::seteuid(0), 0);
 
+    QCOMPARE(asked, QStringList(fileName));
     QCOMPARE(widgets->statusBar->currentMessage(),
-        QStringLiteral("Could not save 3_3.33333_5.png: it is not writable"));
+        QStringLiteral("Not saved: 3_3.33333_5.png is read-only"));
     QCOMPARE(readAll(fileName), QByteArray("an earlier drawing"));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList(fileName));
+}
+
+void DrawingExportTest::readOnlyFileIsReplacedWhenTheUserSaysSo_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("kept") << false;
+    QTest::newRow("replaced") << true;
+}
+
+// Root could write the file; the window asks all the same, for Save Image
+// and the exports alike, and keeps the file read-only when it replaces it.
+void DrawingExportTest::readOnlyFileIsReplacedWhenTheUserSaysSo()
+{
+    QFETCH(bool, replace);
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto writable =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QStringList names { "3_3.33333_5.png", "model.ldr" };
+    for (const QString &name : names) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier drawing");
+        file.close();
+        QVERIFY(QFile::setPermissions(name, readOnly));
+    }
+    QStringList asked;
+    window->confirmReplacingReadOnly = [&](const QString &name) {
+        asked << QFileInfo(name).fileName();
+        return replace;
+    };
+    window->chooseSaveFileName = [](const QString &, const QString &, const QString &) {
+        return QDir::current().filePath("model.ldr");
+    };
+
+    QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
+    window->exportLDraw();
+
+    QCOMPARE(asked, names);
+    for (const QString &name : names) {
+        QCOMPARE(readAll(name) == QByteArray("an earlier drawing"), !replace);
+        QCOMPARE(QFile::permissions(name) & writable, QFileDevice::Permissions());
+    }
+    QCOMPARE(widgets->statusBar->currentMessage(),
+        replace ? QStringLiteral("Saved model.ldr")
+                : QStringLiteral("Not saved: model.ldr is read-only"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
+        QStringList({ "3_3.33333_5.png", "model.ldr" }));
 }
 
 QTEST_MAIN(DrawingExportTest)

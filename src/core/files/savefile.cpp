@@ -78,8 +78,9 @@ QString notRegular(mode_t mode)
 
 struct Target
 {
-    QByteArray path;
+    QByteArray path; // absolute, through real folders only
     bool exists = false;
+    bool readOnly = false;
     struct stat status = {};
 };
 
@@ -100,14 +101,54 @@ QString otherType(const QByteArray &fileName, const QByteArray &target)
                                   .arg(QFile::decodeName(target), suffix);
 }
 
-// Follows links one at a time to the file the save would replace.
+// The kernel's protected-symlinks rule, kept where the kernel does not keep
+// it: a link in a shared folder is followed only for its owner or the
+// folder's.
+bool foreignLinkInSharedFolder(const QByteArray &folder, const struct stat &link)
+{
+    struct stat status;
+    return ::stat(folder.isEmpty() ? "/" : folder.constData(), &status) == 0
+        && (status.st_mode & S_ISVTX) && (status.st_mode & S_IWOTH) && link.st_uid != ::geteuid()
+        && link.st_uid != status.st_uid;
+}
+
+// The parts of a path that name something: no empty ones, no ".".
+QList<QByteArray> partsOf(const QByteArray &path)
+{
+    QList<QByteArray> parts = path.split('/');
+    parts.removeAll(QByteArray());
+    parts.removeAll(QByteArrayLiteral("."));
+    return parts;
+}
+
+// Follows the path one name at a time, each link as it comes, to the file
+// the save would replace; every folder on the way is then a real one.
 QString resolve(const QByteArray &fileName, Target &target)
 {
-    QByteArray path = fileName;
-    for (int links = 0;; ++links) {
+    if (fileName.endsWith('/'))
+        return systemErrorText(EISDIR);
+    QByteArray resolved; // the real folders so far; empty for the root
+    if (!fileName.startsWith('/')) {
+        QByteArray here(PATH_MAX, '\0');
+        if (!::getcwd(here.data(), std::size_t(here.size())))
+            return systemErrorText(errno);
+        resolved = here.left(int(std::strlen(here.constData())));
+        if (resolved == "/")
+            resolved.clear();
+    }
+    QList<QByteArray> rest = partsOf(fileName);
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray part = rest.takeFirst();
+        if (part == "..") {
+            resolved.truncate(std::max(0, resolved.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray path = resolved + '/' + part;
+        const bool last = rest.isEmpty();
         struct stat status;
         if (::lstat(path.constData(), &status) != 0) {
-            if (errno != ENOENT)
+            if (errno != ENOENT || !last)
                 return systemErrorText(errno);
             if (links > 0)
                 if (QString error = otherType(fileName, path); !error.isEmpty())
@@ -116,42 +157,53 @@ QString resolve(const QByteArray &fileName, Target &target)
             target.exists = false;
             return {};
         }
-        if (!S_ISLNK(status.st_mode)) {
-            if (!S_ISREG(status.st_mode))
-                return notRegular(status.st_mode);
-            // Replacing needs only the folder's permission; a file its owner
-            // made read-only is kept as it is, as QSaveFile keeps it.
-            if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
-                return errno == EACCES ? QStringLiteral("it is not writable")
-                                       : systemErrorText(errno);
-            if (links > 0)
-                if (QString error = otherType(fileName, path); !error.isEmpty())
-                    return error;
-            target.path = path;
-            target.exists = true;
-            target.status = status;
-            return {};
+        if (S_ISLNK(status.st_mode)) {
+            if (++links > maxLinks)
+                return systemErrorText(ELOOP);
+            if (foreignLinkInSharedFolder(resolved, status)) {
+                return QStringLiteral(
+                    "it is a link in a shared folder that belongs to another user; not followed");
+            }
+            QByteArray link(PATH_MAX, '\0');
+            const ssize_t size = ::readlink(path.constData(), link.data(), link.size());
+            if (size < 0)
+                return systemErrorText(errno);
+            if (size >= link.size())
+                return systemErrorText(ENAMETOOLONG);
+            link.truncate(int(size));
+            if (link.startsWith('/'))
+                resolved.clear();
+            rest = partsOf(link) + rest;
+            continue;
         }
-
-        if (links == maxLinks)
-            return systemErrorText(ELOOP);
-        const QByteArray folder = folderOf(path);
-        struct stat folderStatus;
-        if (::stat(folder.constData(), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX)
-            && (folderStatus.st_mode & S_IWOTH) && status.st_uid != ::geteuid()
-            && status.st_uid != folderStatus.st_uid) {
-            return QStringLiteral(
-                "it is a link in a shared folder that belongs to another user; not followed");
+        if (!last) {
+            if (!S_ISDIR(status.st_mode))
+                return systemErrorText(ENOTDIR);
+            resolved = path;
+            continue;
         }
-        QByteArray link(PATH_MAX, '\0');
-        const ssize_t size = ::readlink(path.constData(), link.data(), link.size());
-        if (size < 0)
-            return systemErrorText(errno);
-        if (size >= link.size())
-            return systemErrorText(ENAMETOOLONG);
-        link.truncate(int(size));
-        path = link.startsWith('/') ? link : folder + '/' + link;
+        if (!S_ISREG(status.st_mode))
+            return notRegular(status.st_mode);
+        // Replacing needs only the folder's permission; a file its owner
+        // made read-only is kept as it is, as QSaveFile keeps it, and so is
+        // one that nobody may write, which root could.
+        if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) {
+            if (errno != EACCES)
+                return systemErrorText(errno);
+            target.readOnly = true;
+        }
+        if ((status.st_mode & 0222) == 0)
+            target.readOnly = true;
+        if (links > 0)
+            if (QString error = otherType(fileName, path); !error.isEmpty())
+                return error;
+        target.path = path;
+        target.exists = true;
+        target.status = status;
+        return {};
     }
+    // The root itself, or a name that leads back up to it.
+    return systemErrorText(EISDIR);
 }
 
 // Writes every byte it is given or fails, and remembers why: a short write
@@ -196,10 +248,11 @@ private:
     int error = 0;
 };
 
-// A new file in folder, opened for writing; its name in temporary. The
-// target's name with a random ending, or a short name where that would be
-// too long for the file system.
-int createTemporary(const QByteArray &folder, const QByteArray &targetName, QByteArray &temporary)
+// A new name in folder, made by make(name), which returns 0 or an error
+// number. The target's name with a random ending, or a short name where
+// that would be too long for the file system. Returns the error number.
+int makeTemporary(const QByteArray &folder, const QByteArray &targetName, QByteArray &temporary,
+    const std::function<int(const QByteArray &)> &make)
 {
     const QByteArray prefixes[] = { '.' + targetName + '.', QByteArrayLiteral(".trigonix.") };
     int error = 0;
@@ -208,26 +261,68 @@ int createTemporary(const QByteArray &folder, const QByteArray &targetName, QByt
             const QByteArray suffix =
                 QByteArray::number(QRandomGenerator::global()->generate64(), 36).right(8);
             temporary = folder + '/' + prefix + suffix;
-            const int fd = ::open(
-                temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0)
-                return fd;
-            error = errno;
+            error = make(temporary);
             if (error != EEXIST)
                 break;
         }
         if (error != ENAMETOOLONG)
             break;
     }
-    errno = error;
-    return -1;
+    return error;
 }
 
-// A signal that ends the program while a file is written must not leave the
-// temporary file behind: the handlers remove it, then let the signal do what
-// it did before (end the program, as a rule). Saves do not overlap, so one
-// name is enough; it is complete before it is marked pending.
-constexpr int endingSignals[] = { SIGINT, SIGTERM, SIGHUP };
+// A new named file in folder, opened for writing; its name in temporary.
+int createTemporary(const QByteArray &folder, const QByteArray &targetName, QByteArray &temporary)
+{
+    int fd = -1;
+    const int error = makeTemporary(folder, targetName, temporary, [&fd](const QByteArray &name) {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd >= 0 ? 0 : errno;
+    });
+    errno = error;
+    return error == 0 ? fd : -1;
+}
+
+// The name under which the kernel lets an open file be linked to a folder.
+QByteArray descriptorPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// A file in folder that has no name until it is linked, or -1 where the
+// file system (or a missing /proc) does not allow one.
+int createAnonymous(const QByteArray &folder)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0 && ::access(descriptorPath(fd).constData(), F_OK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    Q_UNUSED(folder);
+    return -1;
+#endif
+}
+
+int linkAnonymous(int fd, const QByteArray &name)
+{
+    return ::linkat(AT_FDCWD, descriptorPath(fd).constData(), AT_FDCWD, name.constData(),
+               AT_SYMLINK_FOLLOW)
+            == 0
+        ? 0
+        : errno;
+}
+
+// A signal that ends the program while a file is written must not leave a
+// named temporary file behind: the handlers remove it, then let the signal
+// do what it did before. Only signals left to their default action (the end
+// of the program) are watched; one the program handles or ignores (nohup)
+// stays so. Saves do not overlap, so one name is enough; it is complete
+// before it is marked pending. A write beyond the file size limit fails
+// with EFBIG instead of ending the program.
+constexpr int endingSignals[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE };
 char pendingTemporary[PATH_MAX];
 volatile std::sig_atomic_t temporaryPending = 0;
 struct sigaction earlierActions[std::size(endingSignals)];
@@ -246,32 +341,37 @@ extern "C" void removeTemporaryAndResignal(int signal)
     ::raise(signal);
 }
 
-class TemporaryOnSignal
+class SignalsDuringSave
 {
 public:
-    TemporaryOnSignal()
+    SignalsDuringSave()
     {
         struct sigaction action = {};
         action.sa_handler = removeTemporaryAndResignal;
         ::sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
             ::sigaction(endingSignals[i], nullptr, &earlierActions[i]);
-            // A signal the program ignores (nohup) stays ignored.
-            handled[i] = earlierActions[i].sa_handler != SIG_IGN;
+            handled[i] = !(earlierActions[i].sa_flags & SA_SIGINFO)
+                && earlierActions[i].sa_handler == SIG_DFL;
             if (handled[i])
                 ::sigaction(endingSignals[i], &action, nullptr);
         }
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &earlierFileSize);
     }
-    ~TemporaryOnSignal()
+    ~SignalsDuringSave()
     {
         temporaryPending = 0;
         for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
             if (handled[i])
                 ::sigaction(endingSignals[i], &earlierActions[i], nullptr);
         }
+        ::sigaction(SIGXFSZ, &earlierFileSize, nullptr);
     }
-    TemporaryOnSignal(const TemporaryOnSignal &) = delete;
-    TemporaryOnSignal &operator=(const TemporaryOnSignal &) = delete;
+    SignalsDuringSave(const SignalsDuringSave &) = delete;
+    SignalsDuringSave &operator=(const SignalsDuringSave &) = delete;
 
     void watch(const QByteArray &temporary)
     {
@@ -282,6 +382,9 @@ public:
         }
     }
     void release() { temporaryPending = 0; }
+
+private:
+    struct sigaction earlierFileSize = {};
 };
 
 // Best effort: a folder's entries are safe once the folder is synced, but
@@ -295,7 +398,50 @@ void syncFolder(const QByteArray &folder)
     }
 }
 
+// Puts the whole anonymous file in the target's place. A new target gets
+// the file's name at once; an earlier one is replaced through a name beside
+// it, which lives only between the link and the rename.
+QString linkIntoPlace(int fd, const Target &target, SignalsDuringSave &signalWatch)
+{
+    if (!target.exists) {
+        const int error = linkAnonymous(fd, target.path);
+        if (error != EEXIST)
+            return error == 0 ? QString() : systemErrorText(error);
+        // Someone made the file meanwhile: it is replaced as an earlier one.
+    }
+    QByteArray temporary;
+    const int error = makeTemporary(folderOf(target.path), nameOf(target.path), temporary,
+        [fd](const QByteArray &name) { return linkAnonymous(fd, name); });
+    if (error != 0)
+        return systemErrorText(error);
+    signalWatch.watch(temporary);
+    if (::rename(temporary.constData(), target.path.constData()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.constData());
+        signalWatch.release();
+        return systemErrorText(renameError);
+    }
+    signalWatch.release();
+    return {};
+}
+
 } // namespace
+
+bool isReadOnlyFile(const QString &fileName)
+{
+    Target target;
+    return !fileName.isEmpty() && resolve(QFile::encodeName(fileName), target).isEmpty()
+        && target.exists && target.readOnly;
+}
+
+SaveWay saveWayIn(const QString &folder)
+{
+    const int fd = createAnonymous(QFile::encodeName(folder));
+    if (fd < 0)
+        return SaveWay::Named;
+    ::close(fd);
+    return SaveWay::Anonymous;
+}
 
 QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
     const SaveOptions &options)
@@ -305,14 +451,19 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     Target target;
     if (QString error = resolve(QFile::encodeName(fileName), target); !error.isEmpty())
         return error;
+    if (target.readOnly && !options.replaceReadOnly)
+        return QStringLiteral("it is not writable");
 
     const QByteArray folder = folderOf(target.path);
-    QByteArray temporary;
-    TemporaryOnSignal cleanUp;
-    const int fd = createTemporary(folder, nameOf(target.path), temporary);
-    if (fd < 0)
-        return systemErrorText(errno);
-    cleanUp.watch(temporary);
+    SignalsDuringSave signalWatch;
+    QByteArray temporary; // empty while the file is anonymous
+    int fd = createAnonymous(folder);
+    if (fd < 0) {
+        fd = createTemporary(folder, nameOf(target.path), temporary);
+        if (fd < 0)
+            return systemErrorText(errno);
+        signalWatch.watch(temporary);
+    }
 
     QString error;
     if (target.exists) {
@@ -333,19 +484,28 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     }
     if (error.isEmpty() && ::fsync(fd) != 0)
         error = systemErrorText(errno);
-    if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
-        error = systemErrorText(errno);
-    if (error.isEmpty() && options.beforeReplacing)
-        error = options.beforeReplacing();
-    if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
-        error = systemErrorText(errno);
-    if (error.isEmpty())
-        cleanUp.release();
 
-    if (!error.isEmpty()) {
-        ::unlink(temporary.constData());
-        return error;
+    if (temporary.isEmpty()) {
+        // Anonymous: nothing to remove on failure, and the file is linked
+        // while it is still open.
+        if (error.isEmpty() && options.beforeReplacing)
+            error = options.beforeReplacing();
+        if (error.isEmpty())
+            error = linkIntoPlace(fd, target, signalWatch);
+        ::close(fd);
+    } else {
+        if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
+            error = systemErrorText(errno);
+        if (error.isEmpty() && options.beforeReplacing)
+            error = options.beforeReplacing();
+        if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
+            error = systemErrorText(errno);
+        if (!error.isEmpty())
+            ::unlink(temporary.constData());
+        signalWatch.release();
     }
+    if (!error.isEmpty())
+        return error;
     syncFolder(folder);
     return {};
 }
@@ -365,6 +525,8 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     if (info.exists() && !info.isFile())
         return info.isDir() ? QStringLiteral("it is a folder")
                             : QStringLiteral("it is not a regular file");
+    if (info.exists() && !info.isWritable() && !options.replaceReadOnly)
+        return QStringLiteral("it is not writable");
 
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly))
@@ -384,6 +546,17 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     if (!file.commit())
         return deviceError(file, 0);
     return {};
+}
+
+bool isReadOnlyFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isFile() && !info.isWritable();
+}
+
+SaveWay saveWayIn(const QString &)
+{
+    return SaveWay::Named;
 }
 
 #endif
