@@ -350,10 +350,6 @@
 <context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
-        <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
-        <translation>Stattdessen die Dreiecke auflisten, die DEG Grad für ihre Größe am nächsten kommen: Jedes liegt näher daran als jedes kürzere. Die Schalter unten legen fest, welche Bauarten verwendet werden dürfen; ohne Höchstwerte bis %1 Löcher mal %2 Steine.</translation>
-    </message>
-    <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>
         <translation>Mit --angle: Halbversatz und noppenlose Bauweise zugleich erlauben.</translation>
     </message>
@@ -400,10 +396,6 @@
     <message>
         <source>Pixels per LDU of the drawing (default 1).</source>
         <translation>Pixel pro LDU der Zeichnung (Standard 1).</translation>
-    </message>
-    <message>
-        <source>List the braces of liftarms that come closest to DEG degrees between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
-        <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere.</translation>
     </message>
     <message>
         <source>With --brace: the longest liftarm in holes, %1 to %2 (default %3).</source>
@@ -515,6 +507,14 @@
         <source>cannot write &quot;%1&quot;: it is read-only; --force replaces it</source>
         <translation>&quot;%1&quot; kann nicht geschrieben werden: die Datei ist schreibgeschützt; --force ersetzt sie</translation>
     </message>
+    <message>
+        <source>List the triangles that come closest to DEG degrees (or a slope RISE:RUN, such as 3:4) for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
+        <translation>Stattdessen die Dreiecke auflisten, die DEG Grad (oder einer Steigung RISE:RUN, etwa 3:4) für ihre Größe am nächsten kommen: Jedes liegt näher daran als jedes kürzere. Die Schalter unten legen fest, welche Bauarten verwendet werden dürfen; ohne Höchstwerte bis %1 Löcher mal %2 Steine.</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
+        <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad (oder einer Steigung RISE:RUN) zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -541,6 +541,14 @@
     <message>
         <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
         <translation>Zu viele Dreiecke (etwa %1 Millionen): Verringern Sie die Höchstwerte oder die Toleranz</translation>
+    </message>
+    <message>
+        <source>expected a slope RISE:RUN of two numbers above 0, not &quot;%1&quot;</source>
+        <translation>erwartet eine Steigung ANSTIEG:LAUF aus zwei Zahlen über 0, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 = %2 degrees</source>
+        <translation>%1 = %2 Grad</translation>
     </message>
 </context>
 <context>
@@ -717,10 +725,6 @@
         <translation> oder </translation>
     </message>
     <message>
-        <source>Type the angle you need, above %1 and below %2 degrees.</source>
-        <translation>Geben Sie den gewünschten Winkel ein, über %1 und unter %2 Grad.</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
     </message>
@@ -734,6 +738,10 @@
             <numerusform>%n Kandidat</numerusform>
             <numerusform>%n Kandidaten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
+        <translation>Geben Sie den gewünschten Winkel ein, über %1 und unter %2 Grad, oder eine Steigung ANSTIEG:LAUF wie 3:4.</translation>
     </message>
 </context>
 <context>
@@ -811,10 +819,6 @@
         <translation> mit Abstandhalter %1</translation>
     </message>
     <message>
-        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees.</source>
-        <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über %1 und unter %2 Grad.</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
     </message>
@@ -824,6 +828,10 @@
             <numerusform>%n Strebe</numerusform>
             <numerusform>%n Streben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
+        <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über %1 und unter %2 Grad, oder eine Steigung ANSTIEG:LAUF wie 3:4.</translation>
     </message>
 </context>
 <context>

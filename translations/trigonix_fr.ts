@@ -350,10 +350,6 @@
 <context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
-        <source>List the triangles that come closest to DEG degrees for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
-        <translation>Lister plutôt les triangles les plus proches de DEG degrés pour leur taille&#xa0;: chacun en est plus proche que tout triangle plus court. Les options ci-dessous indiquent quels types de montage sont permis&#xa0;; sans maximums, jusqu’à %1 trous sur %2 briques.</translation>
-    </message>
-    <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>
         <translation>Avec --angle&#xa0;: permettre à la fois les demi-trous et les montages sans tenons.</translation>
     </message>
@@ -400,10 +396,6 @@
     <message>
         <source>Pixels per LDU of the drawing (default 1).</source>
         <translation>Pixels par LDU du dessin (par défaut 1).</translation>
-    </message>
-    <message>
-        <source>List the braces of liftarms that come closest to DEG degrees between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
-        <translation>Lister plutôt les entretoises en liftarms les plus proches de DEG degrés entre deux poutres&#xa0;: pour chaque taille, la plus proche de cette taille ou plus petite, si elle est plus proche que toute entretoise plus petite.</translation>
     </message>
     <message>
         <source>With --brace: the longest liftarm in holes, %1 to %2 (default %3).</source>
@@ -515,6 +507,14 @@
         <source>cannot write &quot;%1&quot;: it is read-only; --force replaces it</source>
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le fichier est en lecture seule&#xa0;; --force le remplace</translation>
     </message>
+    <message>
+        <source>List the triangles that come closest to DEG degrees (or a slope RISE:RUN, such as 3:4) for their size instead: each is as close as no shorter one. The switches below say which kinds of build may be used; with no maxima, up to %1 holes by %2 bricks.</source>
+        <translation>Lister plutôt les triangles les plus proches de DEG degrés (ou d’une pente RISE:RUN, comme 3:4) pour leur taille : chacun est aussi proche qu’aucun plus court. Les options ci-dessous disent quels types de montage sont permis ; sans maximums, jusqu’à %1 trous sur %2 briques.</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
+        <translation>Lister plutôt les entretoises de liftarms les plus proches de DEG degrés (ou d’une pente RISE:RUN) entre deux poutres : pour chaque taille, la plus proche de cette taille ou d’une plus petite, si elle est plus proche que toute plus petite.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -541,6 +541,14 @@
     <message>
         <source>Too many triangles (about %1 million): lower the maxima or the tolerance</source>
         <translation>Trop de triangles (environ %1 millions)&#xa0;: réduisez les maximums ou la tolérance</translation>
+    </message>
+    <message>
+        <source>expected a slope RISE:RUN of two numbers above 0, not &quot;%1&quot;</source>
+        <translation>attendu une pente MONTÉE:COURSE de deux nombres supérieurs à 0, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 = %2 degrees</source>
+        <translation>%1 = %2 degrés</translation>
     </message>
 </context>
 <context>
@@ -717,10 +725,6 @@
         <translation> ou </translation>
     </message>
     <message>
-        <source>Type the angle you need, above %1 and below %2 degrees.</source>
-        <translation>Saisissez l’angle voulu, supérieur à %1 et inférieur à %2 degrés.</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
     </message>
@@ -734,6 +738,10 @@
             <numerusform>%n candidat</numerusform>
             <numerusform>%n candidats</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the angle you need, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
+        <translation>Saisissez l’angle voulu, supérieur à %1 et inférieur à %2 degrés, ou une pente MONTÉE:COURSE comme 3:4.</translation>
     </message>
 </context>
 <context>
@@ -811,10 +819,6 @@
         <translation> avec cale %1</translation>
     </message>
     <message>
-        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees.</source>
-        <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à %1 et inférieur à %2 degrés.</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
     </message>
@@ -824,6 +828,10 @@
             <numerusform>%n entretoise</numerusform>
             <numerusform>%n entretoises</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
+        <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à %1 et inférieur à %2 degrés, ou une pente MONTÉE:COURSE comme 3:4.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,17 @@ Check readMaximum(const QString &value, Command &command)
     return store(readWhole(value, Limits::maximum), command.search.*maximum);
 }
 
+// An angle in degrees or as a slope RISE:RUN, and the slope as typed.
+Check readTarget(const QString &value, const DecimalField &field, double &degrees, QString &slope)
+{
+    const Result<TypedAngle> read = readAngle(value, field, separators);
+    if (read.ok()) {
+        degrees = read.value().degrees;
+        slope = read.value().slope;
+    }
+    return read.check();
+}
+
 QString dashes(const QCommandLineOption &option)
 {
     return option.names().constFirst().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
@@ -74,8 +85,9 @@ std::vector<OptionRule> optionRules()
     };
     return {
         { QCommandLineOption(QStringLiteral("angle"),
-              CommandLine::tr("List the triangles that come closest to DEG degrees for their "
-                              "size instead: each is as close as no shorter one. The switches "
+              CommandLine::tr("List the triangles that come closest to DEG degrees (or a slope "
+                              "RISE:RUN, such as 3:4) for their size instead: each is as close as "
+                              "no shorter one. The switches "
                               "below say which kinds of build may be used; with no maxima, up to "
                               "%1 holes by %2 bricks.")
                   .arg(defaultFinderLength)
@@ -84,8 +96,8 @@ std::vector<OptionRule> optionRules()
             Stage::Finder,
             [](const QString &value, Command &command) {
                 command.findAngle = true;
-                return store(readDecimal(value, Limits::triangleAngle, separators),
-                    command.angleQuery.targetDegrees);
+                return readTarget(
+                    value, Limits::triangleAngle, command.angleQuery.targetDegrees, command.slope);
             } },
         { QCommandLineOption(QStringLiteral("any-kind"),
               CommandLine::tr("With --angle: allow half offsets and studless builds at once.")),
@@ -131,14 +143,15 @@ std::vector<OptionRule> optionRules()
             } },
         { QCommandLineOption(QStringLiteral("brace"),
               CommandLine::tr("List the braces of liftarms that come closest to DEG degrees "
-                              "between two beams instead: for each size, the closest of that "
+                              "(or a slope RISE:RUN) between two beams instead: for each size, the "
+                              "closest of that "
                               "size or smaller, where it is closer than every smaller one."),
               QStringLiteral("DEG")),
             Stage::Brace,
             [](const QString &value, Command &command) {
                 command.findBrace = true;
-                return store(readDecimal(value, Limits::braceAngle, separators),
-                    command.braceQuery.targetDegrees);
+                return readTarget(
+                    value, Limits::braceAngle, command.braceQuery.targetDegrees, command.slope);
             } },
         { QCommandLineOption(QStringLiteral("max-liftarm"),
               CommandLine::tr("With --brace: the longest liftarm in holes, %1 to %2 (default %3).")

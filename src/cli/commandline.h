@@ -35,6 +35,9 @@ struct Command
     // With --brace the listing is the brace front instead.
     bool findBrace = false;
     Brace::BraceQuery braceQuery;
+    // The angle of --angle or --brace as a slope RISE:RUN as typed; empty
+    // when given in degrees.
+    QString slope;
     ListingFormat format = ListingFormat::Text;
     int row = 0; // the row (candidate) to draw, counted from 1 in the listed order
     QString outputFile; // may be empty when listing the parts

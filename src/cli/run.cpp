@@ -110,9 +110,19 @@ int noSuchCandidate(QTextStream &err, int row, std::size_t candidates)
             .arg(row));
 }
 
+// A slope is read as its angle: both, before the listing.
+void noteSlope(const Command &command, double degrees, QTextStream &err)
+{
+    if (command.slope.isEmpty())
+        return;
+    err << "trigonix-cli: " << slopeNote({ degrees, command.slope }, shownNumber(degrees)) << '\n';
+    err.flush();
+}
+
 int findAngle(const Command &command, Output &out, QTextStream &err)
 {
     const AngleQuery &query = command.angleQuery;
+    noteSlope(command, query.targetDegrees, err);
     if (command.action == Command::Action::List && (!query.maxLength || !query.maxHeight)) {
         // The first search is on bricks, the last on a beam if any is.
         const std::vector<SearchOptions> searches = allowedSearches(query);
@@ -144,6 +154,7 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
 // The brace front, or one brace drawn, exported or its parts listed.
 int findBrace(const Command &command, Output &out, QTextStream &err)
 {
+    noteSlope(command, command.braceQuery.targetDegrees, err);
     const std::vector<Brace::BraceCandidate> candidates = Brace::findBraces(command.braceQuery);
     if (command.action == Command::Action::List) {
         writeBraces(out, candidates, command.format);

@@ -116,8 +116,9 @@ void findAngle::refresh()
     Trigonix::AngleQuery query;
     // The point, or the separator of the user's language ("30,5" in German).
     constexpr auto separators = Trigonix::DecimalSeparators::PointOrLocale;
-    const Trigonix::Result<double> target =
-        Trigonix::readDecimal(ui->targetField->text(), Trigonix::Limits::triangleAngle, separators);
+    // Or a slope, RISE:RUN.
+    const Trigonix::Result<Trigonix::TypedAngle> target =
+        Trigonix::readAngle(ui->targetField->text(), Trigonix::Limits::triangleAngle, separators);
     query.tolerance = ui->toleranceSelector->isChecked();
     const Trigonix::Result<double> tolerance = query.tolerance
         ? Trigonix::readDecimal(ui->toleranceField->text(), Trigonix::Limits::tolerance, separators)
@@ -125,13 +126,16 @@ void findAngle::refresh()
     const Trigonix::DecimalField &angle = Trigonix::Limits::triangleAngle;
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
-        note = tr("Type the angle you need, above %1 and below %2 degrees.")
+        note = tr("Type the angle you need, above %1 and below %2 degrees, or a slope RISE:RUN "
+                  "such as 3:4.")
                    .arg(angle.above)
                    .arg(angle.below);
     } else if (!target.ok()) {
-        note = tr("The angle must lie above %1 and below %2 degrees.")
-                   .arg(angle.above)
-                   .arg(angle.below);
+        note = Trigonix::isSlope(ui->targetField->text())
+            ? Trigonix::capitalised(target.reason())
+            : tr("The angle must lie above %1 and below %2 degrees.")
+                  .arg(angle.above)
+                  .arg(angle.below);
     } else if (!readMaximum(ui->lengthField, query.maxLength)
         || !readMaximum(ui->heightField, query.maxHeight)) {
         note = tr("The largest length and height are whole numbers from %1.")
@@ -139,7 +143,7 @@ void findAngle::refresh()
     } else if (!tolerance.ok()) {
         note = tolerance.reason();
     } else {
-        query.targetDegrees = target.value();
+        query.targetDegrees = target.value().degrees;
         query.halfOffsets = ui->halfSelector->isChecked();
         query.studless = ui->studlessSelector->isChecked();
         query.tolerancePercent = tolerance.value();
@@ -160,7 +164,10 @@ void findAngle::refresh()
         const std::vector<Trigonix::SearchOptions> searches = Trigonix::allowedSearches(query);
         const int length = *searches.front().maxLength;
         const int bricks = *searches.front().maxHeight;
-        note = tr("%n candidate(s)", nullptr, int(candidates.size()));
+        note = Trigonix::slopeNote(target.value(), Trigonix::localNumber(query.targetDegrees));
+        if (!note.isEmpty())
+            note += QStringLiteral(". ");
+        note += tr("%n candidate(s)", nullptr, int(candidates.size()));
         note += tr(" up to %1 holes long and %2 bricks high").arg(length).arg(bricks);
         if (!query.maxLength || !query.maxHeight)
             note += tr(" (the range searched when no maximum is given)");

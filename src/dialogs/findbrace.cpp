@@ -76,22 +76,30 @@ void findBrace::refresh()
 {
     candidates.clear();
     // The point, or the separator of the user's language ("112,5" in German).
-    const Trigonix::Result<double> degrees = Trigonix::readDecimal(ui->targetField->text(),
-        Trigonix::Limits::braceAngle, Trigonix::DecimalSeparators::PointOrLocale);
+    // Or a slope, RISE:RUN.
+    const Trigonix::Result<Trigonix::TypedAngle> degrees =
+        Trigonix::readAngle(ui->targetField->text(), Trigonix::Limits::braceAngle,
+            Trigonix::DecimalSeparators::PointOrLocale);
     const Trigonix::DecimalField &angle = Trigonix::Limits::braceAngle;
     QString note;
     if (ui->targetField->text().trimmed().isEmpty()) {
         note = tr("Type the angle you need between beam A and beam B, above %1 and below %2 "
-                  "degrees.")
+                  "degrees, or a slope RISE:RUN such as 3:4.")
                    .arg(angle.above)
                    .arg(angle.below);
     } else if (!degrees.ok()) {
-        note = tr("The angle must lie above %1 and below %2 degrees.")
-                   .arg(angle.above)
-                   .arg(angle.below);
+        note = Trigonix::isSlope(ui->targetField->text())
+            ? Trigonix::capitalised(degrees.reason())
+            : tr("The angle must lie above %1 and below %2 degrees.")
+                  .arg(angle.above)
+                  .arg(angle.below);
     } else {
-        candidates = Trigonix::Brace::findBraces({ degrees.value(), ui->maxLiftarmField->value() });
-        note = tr("%n brace(s)", nullptr, int(candidates.size()));
+        const double target = degrees.value().degrees;
+        candidates = Trigonix::Brace::findBraces({ target, ui->maxLiftarmField->value() });
+        note = Trigonix::slopeNote(degrees.value(), Trigonix::localNumber(target));
+        if (!note.isEmpty())
+            note += QStringLiteral(". ");
+        note += tr("%n brace(s)", nullptr, int(candidates.size()));
         note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
                    "Choose one to see it built.")
                     .arg(ui->maxLiftarmField->value());

@@ -63,6 +63,8 @@ private slots:
     void drawsEveryFormat_data();
     void drawsEveryFormat();
     void listsTheParts();
+    void readsSlopes_data();
+    void readsSlopes();
     void rejectsBadInput_data();
     void rejectsBadInput();
 
@@ -202,6 +204,39 @@ void CliBraceTest::listsTheParts()
     QVERIFY(QString::fromUtf8(run.out).contains(QStringLiteral("6558,Technic Pin Long")));
 }
 
+// A slope is its angle: the same front as the angle in degrees, and both
+// named on standard error.
+void CliBraceTest::readsSlopes_data()
+{
+    QTest::addColumn<QStringList>("slope");
+    QTest::addColumn<QStringList>("degrees");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("brace 3:4") << QStringList { "--brace", "3:4" }
+                               << QStringList { "--brace", "36.86989764584402" }
+                               << "3:4 = 36.8699 degrees";
+    QTest::newRow("brace 1:1") << QStringList { "--brace", " 1:1 ", "--max-liftarm", "7" }
+                               << QStringList { "--brace", "45", "--max-liftarm", "7" }
+                               << "1:1 = 45 degrees";
+    QTest::newRow("angle 1:2.5") << QStringList { "--angle", "1:2.5", "--max-length",
+        "30" } << QStringList { "--angle", "21.80140948635181", "--max-length", "30" }
+                                 << "1:2.5 = 21.8014 degrees";
+}
+
+void CliBraceTest::readsSlopes()
+{
+    QFETCH(QStringList, slope);
+    QFETCH(QStringList, degrees);
+    QFETCH(QString, note);
+    const CliRun bySlope = runCli(slope, dir.path());
+    const CliRun byDegrees = runCli(degrees, dir.path());
+    QCOMPARE(bySlope.exitCode, 0);
+    QCOMPARE(byDegrees.exitCode, 0);
+    QVERIFY(!bySlope.out.isEmpty());
+    QCOMPARE(bySlope.out, byDegrees.out);
+    QVERIFY(QString::fromUtf8(bySlope.err).startsWith("trigonix-cli: " + note + '\n'));
+    QVERIFY(!byDegrees.err.contains(" = "));
+}
+
 void CliBraceTest::rejectsBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -216,6 +251,13 @@ void CliBraceTest::rejectsBadInput_data()
     for (const char *bad : { "1", "16", "0", "7.5", "x" })
         QTest::newRow(qPrintable(QStringLiteral("length '%1'").arg(bad)))
             << QStringList { "--brace", "30", "--max-liftarm", bad } << length.arg(bad);
+    const QString slope = "trigonix-cli: %1: expected a slope RISE:RUN of two numbers above 0, "
+                          "not \"%2\"\n";
+    for (const char *option : { "--brace", "--angle" }) {
+        for (const char *bad : { "0:4", "3:0", "-1:2", "a:b", "3:4:5", ":", "3:", "inf:1" })
+            QTest::newRow(qPrintable(QStringLiteral("%1 slope '%2'").arg(option, bad)))
+                << QStringList { option, bad } << slope.arg(option, bad);
+    }
     QTest::newRow("length without brace") << QStringList { "--max-liftarm", "5" }
                                           << "trigonix-cli: --max-liftarm needs --brace DEG\n";
     QTest::newRow("triangle switch") << QStringList { "--brace", "30", "--studless" }

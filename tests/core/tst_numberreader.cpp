@@ -31,6 +31,8 @@ private slots:
     void decimals();
     void wholeNumbers_data();
     void wholeNumbers();
+    void slopes_data();
+    void slopes();
     void refusals_data();
     void refusals();
 };
@@ -163,6 +165,67 @@ void NumberReaderTest::wholeNumbers()
         else
             QCOMPARE(field.reason(), "expected a whole number from 1 to 9999, not \"" + text + '"');
     }
+}
+
+// A slope RISE:RUN is the angle atan(RISE / RUN), worked here by hand from
+// the right triangle's sides; a refusal names the text as typed.
+void NumberReaderTest::slopes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("degrees"); // NaN: refused
+    QTest::addColumn<QString>("slope"); // as shown
+
+    // 3-4-5: sin = 3/5; 5-12-13: sin = 5/13; rise = run: 45 exactly.
+    QTest::newRow("3:4") << "C"
+                         << "3:4" << std::asin(0.6) * 180 / M_PI << "3:4";
+    QTest::newRow("4:3") << "C"
+                         << "4:3" << std::asin(0.8) * 180 / M_PI << "4:3";
+    QTest::newRow("5:12 with blanks") << "C"
+                                      << " 5 : 12 " << std::asin(5.0 / 13) * 180 / M_PI << "5 : 12";
+    QTest::newRow("1:1 is 45") << "C"
+                               << "1:1" << 45.0 << "1:1";
+    QTest::newRow("2.5:2.5 is 45") << "C"
+                                   << "2.5:2.5" << 45.0 << "2.5:2.5";
+    QTest::newRow("German comma") << "de_DE"
+                                  << "1,5:2" << std::asin(0.6) * 180 / M_PI << "1,5:2";
+    QTest::newRow("steep") << "C"
+                           << "1000:1" << 90 - std::atan(0.001) * 180 / M_PI << "1000:1";
+    for (const char *bad : { "0:4", "3:0", "-1:2", "1:-2", "a:b", "3:4:5", ":", "3:", ":4",
+             "1e999:1", "nan:1", "1:1e-320x" })
+        QTest::newRow(bad) << "C" << bad << noNumber << "";
+    QTest::newRow("comma where the point only counts") << "en_US"
+                                                       << "1,5:2" << noNumber << "";
+}
+
+void NumberReaderTest::slopes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, degrees);
+    QFETCH(QString, slope);
+    const LocaleGuard language(locale);
+
+    for (const Trigonix::DecimalField &field :
+        { Trigonix::Limits::triangleAngle, Trigonix::Limits::braceAngle }) {
+        const Trigonix::Result<Trigonix::TypedAngle> read =
+            Trigonix::readAngle(text, field, DecimalSeparators::PointOrLocale);
+        QCOMPARE(read.ok(), !std::isnan(degrees));
+        if (read.ok()) {
+            QVERIFY(std::fabs(read.value().degrees - degrees) < 1e-12);
+            QCOMPARE(read.value().slope, slope);
+            QCOMPARE(Trigonix::slopeNote(read.value(), "D"), slope + " = D degrees");
+        } else {
+            QCOMPARE(read.reason(),
+                "expected a slope RISE:RUN of two numbers above 0, not \"" + text + '"');
+        }
+    }
+    // Degrees stay degrees, with no slope to show.
+    const Trigonix::Result<Trigonix::TypedAngle> plain = Trigonix::readAngle(
+        "36.5", Trigonix::Limits::triangleAngle, DecimalSeparators::PointOrLocale);
+    QVERIFY(plain.ok());
+    QCOMPARE(plain.value().degrees, 36.5);
+    QVERIFY(Trigonix::slopeNote(plain.value(), "36.5").isEmpty());
 }
 
 // One wording per kind of number, with its field's limits.

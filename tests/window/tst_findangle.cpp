@@ -93,6 +93,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void updatesAsTheAngleIsTyped();
+    void readsSlopes();
     void staysUsableBesideTheMainWindow();
     void toleranceInTheUsersLanguage_data();
     void toleranceInTheUsersLanguage();
@@ -350,6 +351,29 @@ void FindAngleTest::updatesAsTheAngleIsTyped()
     QCOMPARE(finder.candidateList->rowCount(), 0);
     QVERIFY(finder.rangeNote->text().contains("90"));
     QVERIFY(!finder.showButton->isEnabled());
+}
+
+// "3 up in 4 along" lists the front of its angle, named with it; a slope
+// that is none says why.
+void FindAngleTest::readsSlopes()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    const FinderWidgets finder(*dialog);
+    QTest::keyClicks(finder.targetField, "3:4");
+    Trigonix::AngleQuery query;
+    query.targetDegrees = std::asin(0.6) * 180 / M_PI;
+    const auto front = Trigonix::findAngle(query);
+    QVERIFY(finder.candidateList->rowCount() > 0);
+    QCOMPARE(finder.candidateList->item(0, 0)->text(),
+        Trigonix::shownNumber(front.front().angleDegrees));
+    QVERIFY2(finder.rangeNote->text().startsWith("3:4 = 36.8699 degrees. "),
+        qPrintable(finder.rangeNote->text()));
+
+    QTest::keyClicks(finder.targetField, ":5");
+    QCOMPARE(finder.candidateList->rowCount(), 0);
+    QCOMPARE(finder.rangeNote->text(),
+        QString("Expected a slope RISE:RUN of two numbers above 0, not \"3:4:5\""));
 }
 
 // The finder is modeless: the main window calculates and selects while it

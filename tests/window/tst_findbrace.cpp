@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Trigonix::Brace;
 
 namespace {
@@ -96,26 +98,40 @@ void FindBraceTest::listsTheFront_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("maxLiftarm");
     QTest::addColumn<double>("target"); // 0: refused
+    QTest::addColumn<QString>("note"); // words the note holds
+    const QString range = QStringLiteral("above 0 and below 180");
     QTest::newRow("30") << "C"
-                        << "30" << 15 << 30.0;
+                        << "30" << 15 << 30.0 << QString("holes");
     QTest::newRow("point") << "C"
-                           << "112.5" << 15 << 112.5;
+                           << "112.5" << 15 << 112.5 << QString("holes");
     QTest::newRow("German comma") << "de_DE"
-                                  << "112,5" << 15 << 112.5;
+                                  << "112,5" << 15 << 112.5 << QString("holes");
     QTest::newRow("German, point") << "de_DE"
-                                   << "112.5" << 15 << 112.5;
-    QTest::newRow("comma where the point is the separator refused") << "C"
-                                                                    << "112,5" << 15 << 0.0;
+                                   << "112.5" << 15 << 112.5 << QString("holes");
+    QTest::newRow("comma where the point is the separator refused")
+        << "C"
+        << "112,5" << 15 << 0.0 << range;
     QTest::newRow("short liftarms") << "C"
-                                    << "45" << 5 << 45.0;
+                                    << "45" << 5 << 45.0 << QString("holes");
     QTest::newRow("smallest") << "C"
-                              << "170" << 2 << 170.0;
+                              << "170" << 2 << 170.0 << QString("holes");
     QTest::newRow("0 refused") << "C"
-                               << "0" << 15 << 0.0;
+                               << "0" << 15 << 0.0 << range;
     QTest::newRow("180 refused") << "C"
-                                 << "180" << 15 << 0.0;
+                                 << "180" << 15 << 0.0 << range;
+    // A slope is its angle, named with it; a bad one says why.
+    QTest::newRow("slope") << "C"
+                           << "3:4" << 15 << std::asin(0.6) * 180 / M_PI
+                           << QString("3:4 = 36.8699 degrees. ");
+    QTest::newRow("German slope") << "de_DE"
+                                  << "1,5:2" << 9 << std::asin(0.6) * 180 / M_PI
+                                  << QString("1,5:2 = 36,8699 degrees");
+    for (const char *bad : { "0:4", "3:0", "-1:2", "a:b", "3:4:5" })
+        QTest::newRow(bad)
+            << "C" << bad << 15 << 0.0
+            << QString("Expected a slope RISE:RUN of two numbers above 0, not \"%1\"").arg(bad);
     QTest::newRow("letters refused") << "C"
-                                     << "abc" << 15 << 0.0;
+                                     << "abc" << 15 << 0.0 << range;
 }
 
 void FindBraceTest::listsTheFront()
@@ -124,6 +140,7 @@ void FindBraceTest::listsTheFront()
     QFETCH(QString, typed);
     QFETCH(int, maxLiftarm);
     QFETCH(double, target);
+    QFETCH(QString, note);
     const LocaleGuard language(locale);
     QDialog *dialog = openFinder();
     QVERIFY(dialog);
@@ -131,7 +148,7 @@ void FindBraceTest::listsTheFront()
     auto *field = windowChild<QLineEdit>(*dialog, "targetField");
     auto *spin = windowChild<QSpinBox>(*dialog, "maxLiftarmField");
     auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
-    auto *note = windowChild<QLabel>(*dialog, "rangeNote");
+    auto *noteLabel = windowChild<QLabel>(*dialog, "rangeNote");
     QCOMPARE(spin->value(), 15);
     QCOMPARE(spin->minimum(), 2);
     QCOMPARE(spin->maximum(), 15);
@@ -140,9 +157,10 @@ void FindBraceTest::listsTheFront()
 
     if (target == 0) {
         QCOMPARE(list->rowCount(), 0);
-        QVERIFY(note->text().contains(QStringLiteral("above 0 and below 180")));
+        QVERIFY2(noteLabel->text().contains(note), qPrintable(noteLabel->text()));
         return;
     }
+    QVERIFY2(noteLabel->text().contains(note), qPrintable(noteLabel->text()));
     const std::vector<BraceCandidate> front = findBraces({ target, maxLiftarm });
     QCOMPARE(list->rowCount(), int(front.size()));
     for (int row = 0; row < list->rowCount(); ++row) {

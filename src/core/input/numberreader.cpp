@@ -1,8 +1,10 @@
 #include "core/input/numberreader.h"
 
+#include "core/geometry/units.h"
 #include "core/input/searchtext.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -60,6 +62,50 @@ Result<double> readDecimal(
     if (value && fits(field, *value))
         return *value;
     return Result<double>::refused(numberRefusal(text, field));
+}
+
+Result<TypedAngle> readAngle(
+    const QString &text, const DecimalField &field, DecimalSeparators separators)
+{
+    if (!isSlope(text)) {
+        const Result<double> degrees = readDecimal(text, field, separators);
+        if (!degrees.ok())
+            return Result<TypedAngle>::refused(degrees.reason());
+        return TypedAngle { degrees.value(), QString() };
+    }
+    const QString trimmed = text.trimmed();
+    const QStringList parts = trimmed.split(QLatin1Char(':'));
+    if (parts.size() == 2) {
+        const std::optional<double> rise = decimalNumber(parts[0], separators);
+        const std::optional<double> run = decimalNumber(parts[1], separators);
+        if (rise && run && *rise > 0 && *run > 0 && std::isfinite(*rise) && std::isfinite(*run)) {
+            // 1:1 is 45 degrees exactly, as a builder means it.
+            const double degrees = *rise == *run ? 45 : std::atan2(*rise, *run) * (180 / Units::pi);
+            if (fits(field, degrees))
+                return TypedAngle { degrees, trimmed };
+        }
+    }
+    return Result<TypedAngle>::refused(
+        Search::tr("expected a slope RISE:RUN of two numbers above 0, not \"%1\"").arg(text));
+}
+
+bool isSlope(const QString &text)
+{
+    return text.contains(QLatin1Char(':'));
+}
+
+QString capitalised(const QString &words)
+{
+    if (words.isEmpty())
+        return words;
+    return words.front().toUpper() + words.mid(1);
+}
+
+QString slopeNote(const TypedAngle &angle, const QString &degreesText)
+{
+    if (angle.slope.isEmpty())
+        return QString();
+    return Search::tr("%1 = %2 degrees").arg(angle.slope, degreesText);
 }
 
 QString numberRefusal(const QString &text, const WholeField &field)

@@ -48,6 +48,29 @@ Result<int> readWhole(const QString &text, const WholeField &field);
 Result<double> readDecimal(
     const QString &text, const DecimalField &field, DecimalSeparators separators);
 
+// An angle as a person types it: degrees, or a slope RISE:RUN of two
+// positive numbers ("3:4", 3 up in 4 along), the angle atan(RISE / RUN).
+struct TypedAngle
+{
+    double degrees = 0;
+    QString slope; // the slope as typed, blanks trimmed; empty for degrees
+};
+
+// The angle, or why the field does not take the text. A text with a colon
+// is a slope: refused unless both numbers are above 0 and its angle fits.
+Result<TypedAngle> readAngle(
+    const QString &text, const DecimalField &field, DecimalSeparators separators);
+
+// Whether a text is meant as a slope: it has a colon.
+bool isSlope(const QString &text);
+
+// A refusal as a sentence of its own: its first letter in capitals.
+QString capitalised(const QString &words);
+
+// "3:4 = 36.8699 degrees": a slope with its angle, given as text in the
+// caller's number form; empty for an angle typed in degrees.
+QString slopeNote(const TypedAngle &angle, const QString &degreesText);
+
 // The words of a refusal: what the field takes, and the text it was given.
 QString numberRefusal(const QString &text, const WholeField &field);
 QString numberRefusal(const QString &text, const DecimalField &field);
