@@ -346,6 +346,10 @@
         <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
         <translation>Um eine Vierteldrehung gedreht: das Dreieck der Zeile %1 x %2 x %3 (%4 Grad), aufgestellt bei %5 Grad.</translation>
     </message>
+    <message>
+        <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
+        <translation>Durchgehend: Balken B geht durch das Gelenkloch weiter (seine nahe Seite gestrichelt, wo Ihr eigener Balken weitergeht); die Strebe hält die %1° neben dem Winkel.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>
@@ -832,6 +836,22 @@
     <message>
         <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
         <translation>Geben Sie den gewünschten Winkel zwischen Balken A und Balken B ein, über %1 und unter %2 Grad, oder eine Steigung ANSTIEG:LAUF wie 3:4.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Inside: both beams end at the meeting hole. Through: beam B goes on through the meeting hole, and the brace holds the angle beside the one asked (p, q and c are that angle&apos;s)</source>
+        <translation>Innen: Beide Balken enden am Gelenkloch. Durchgehend: Balken B geht durch das Gelenkloch weiter, und die Strebe hält den Winkel neben dem gefragten (p, q und c gehören zu diesem Winkel)</translation>
+    </message>
+    <message>
+        <source>through</source>
+        <translation>durchgehend</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
     </message>
 </context>
 <context>

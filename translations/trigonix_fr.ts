@@ -346,6 +346,10 @@
         <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
         <translation>Tourné d’un quart de tour&#xa0;: le triangle de la ligne %1 x %2 x %3 (%4 degrés), dressé à %5 degrés.</translation>
     </message>
+    <message>
+        <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
+        <translation>Traversante : la poutre B continue à travers le trou de jonction (son côté proche en pointillés, là où votre propre poutre continue) ; l’entretoise tient les %1° à côté de l’angle.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>
@@ -832,6 +836,22 @@
     <message>
         <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
         <translation>Saisissez l’angle voulu entre la poutre A et la poutre B, supérieur à %1 et inférieur à %2 degrés, ou une pente MONTÉE:COURSE comme 3:4.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Inside: both beams end at the meeting hole. Through: beam B goes on through the meeting hole, and the brace holds the angle beside the one asked (p, q and c are that angle&apos;s)</source>
+        <translation>Intérieur : les deux poutres s’arrêtent au trou de jonction. Traversante : la poutre B continue à travers le trou de jonction, et l’entretoise tient l’angle à côté de celui demandé (p, q et c sont ceux de cet angle)</translation>
+    </message>
+    <message>
+        <source>through</source>
+        <translation>traversante</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>intérieur</translation>
     </message>
 </context>
 <context>

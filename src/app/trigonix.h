@@ -34,7 +34,7 @@ class partsList;
 namespace Trigonix {
 namespace Brace {
 struct BraceBuild;
-struct BraceTriangle;
+struct BraceCandidate;
 } // namespace Brace
 struct AngleCandidate;
 struct ShownRow;
@@ -77,7 +77,7 @@ public:
     // Draws a brace instead of the selected row, which is deselected; the
     // exports and the parts list then apply to the brace until a row is
     // chosen again.
-    void showBrace(const Trigonix::Brace::BraceTriangle &triangle);
+    void showBrace(const Trigonix::Brace::BraceCandidate &candidate);
 
     // Drawing
     void drawTriangle();

@@ -38,7 +38,7 @@ constexpr std::array<ListingColumn, 8> candidateColumns = { {
     { "deviation_um" },
 } };
 
-constexpr std::array<ListingColumn, 11> braceColumns = { {
+constexpr std::array<ListingColumn, 13> braceColumns = { {
     { "p" },
     { "q" },
     { "c" },
@@ -50,6 +50,8 @@ constexpr std::array<ListingColumn, 11> braceColumns = { {
     { "brace", true },
     { "pins", true },
     { "spacer" },
+    { "side", true },
+    { "kind", true },
 } };
 
 template<std::size_t N>
@@ -83,7 +85,7 @@ void writeBraces(
     Trigonix::writeListing<WordTexts<columnCount>>(out, candidates.size(), format, braceColumns,
         [&candidates](std::size_t i, WordTexts<columnCount> &texts) {
             const Brace::BraceTriangle &t = candidates[i].triangle;
-            const Brace::BraceBuild build = Brace::braceBuild(t);
+            const Brace::BraceBuild build = Brace::braceBuild(candidates[i]);
             QMap<QString, int> pins;
             QStringList order;
             for (const Brace::BraceJoint &joint : build.joints) {
@@ -97,11 +99,13 @@ void writeBraces(
                                             : QStringLiteral("%1x%2").arg(pins[pin]).arg(pin));
             setTexts<columnCount>(texts,
                 { QString::number(t.p), QString::number(t.q), QString::number(t.c),
-                    shownNumber(t.angleDegrees), shownNumber(candidates[i].errorDegrees),
-                    QString::number(t.size()), Brace::liftarmWithHoles(t.beamAHoles)->number(),
+                    shownNumber(candidates[i].angleDegrees),
+                    shownNumber(candidates[i].errorDegrees), QString::number(t.size()),
+                    Brace::liftarmWithHoles(t.beamAHoles)->number(),
                     Brace::liftarmWithHoles(t.beamBHoles)->number(),
                     Brace::liftarmWithHoles(t.braceHoles)->number(),
-                    pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)) });
+                    pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)),
+                    Brace::sideName(candidates[i].side), QStringLiteral("brace") });
         });
 }
 

@@ -24,8 +24,10 @@ void writeCandidates(
 
 // The brace front, in the columns p, q, c, angle, angle_error (degrees, as
 // the table writes numbers), size (holes), beam_a, beam_b, brace (LDraw
-// part numbers), pins (such as 2x2780+6558) and spacer (whether a 1-hole
-// liftarm fills the middle layer round the long pin).
+// part numbers), pins (such as 2x2780+6558), spacer (whether a 1-hole
+// liftarm fills the middle layer round the long pin), side (inside or
+// through) and kind (brace). Through, angle is the angle between the beams
+// as asked, and p, q, c the triangle of the angle beside it.
 void writeBraces(
     Output &out, const std::vector<Brace::BraceCandidate> &candidates, ListingFormat format);
 

@@ -162,8 +162,7 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
     }
     if (command.row > int(candidates.size()))
         return noSuchCandidate(err, command.row, candidates.size());
-    const Brace::BraceBuild build =
-        Brace::braceBuild(candidates[std::size_t(command.row - 1)].triangle);
+    const Brace::BraceBuild build = Brace::braceBuild(candidates[std::size_t(command.row - 1)]);
     return writeDrawing(
         command, err,
         [&](const SaveOptions &options) {

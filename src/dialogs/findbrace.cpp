@@ -20,6 +20,7 @@ enum Column {
     CColumn,
     AngleColumn,
     ErrorColumn,
+    SideColumn,
     LiftarmsColumn,
     PinsColumn,
     ColumnCount
@@ -41,7 +42,11 @@ findBrace::findBrace(QWidget *parent)
     QTableWidget *table = ui->candidateList;
     table->setColumnCount(ColumnCount);
     table->setHorizontalHeaderLabels({ tr("p"), tr("q"), tr("c"), tr("Angle"), tr("Error"),
-        tr("Liftarms (holes)"), tr("Pins") });
+        tr("Side"), tr("Liftarms (holes)"), tr("Pins") });
+    table->horizontalHeaderItem(SideColumn)
+        ->setToolTip(tr("Inside: both beams end at the meeting hole. Through: beam B goes on "
+                        "through the meeting hole, and the brace holds the angle beside the "
+                        "one asked (p, q and c are that angle's)"));
     table->horizontalHeaderItem(PColumn)->setToolTip(
         tr("Holes from the meeting hole to the brace's pin on beam A"));
     table->horizontalHeaderItem(QColumn)->setToolTip(
@@ -135,11 +140,12 @@ void findBrace::showCandidates()
             pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
 
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
-            QString::number(t.c), Trigonix::localNumber(t.angleDegrees) + QChar(0x00b0), error,
+            QString::number(t.c), Trigonix::localNumber(candidate.angleDegrees) + QChar(0x00b0),
+            error, candidate.side == Trigonix::Brace::Side::Through ? tr("through") : tr("inside"),
             liftarms, pins };
         for (int column = 0; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
-            if (column < LiftarmsColumn)
+            if (column < SideColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(row, column, item);
         }
@@ -155,5 +161,5 @@ void findBrace::chooseCurrent()
     const int row = selected.first()->row();
     if (row < 0 || row >= int(candidates.size()))
         return;
-    emit braceChosen(candidates[std::size_t(row)].triangle);
+    emit braceChosen(candidates[std::size_t(row)]);
 }

@@ -23,7 +23,7 @@ public:
     ~findBrace() override;
 
 signals:
-    void braceChosen(const Trigonix::Brace::BraceTriangle &triangle);
+    void braceChosen(const Trigonix::Brace::BraceCandidate &candidate);
 
 private:
     void refresh();

@@ -215,7 +215,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
     heading->setText(tr("Brace %1: %n part(s)", nullptr, total)
-                         .arg(Trigonix::Brace::braceTitle(build.triangle)));
+                         .arg(Trigonix::Brace::braceTitle(build.triangle, build.side)));
 }
 
 void partsList::showNoRow()

@@ -7,7 +7,7 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 
-void trigonix::showBrace(const Trigonix::Brace::BraceTriangle &triangle)
+void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
 {
     // Deselected first: choosing a row again goes back to triangles.
     ui->itemList->setCurrentItem(nullptr);
@@ -18,7 +18,7 @@ void trigonix::showBrace(const Trigonix::Brace::BraceTriangle &triangle)
     scene.clear();
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     drawnBrace =
-        std::make_shared<const Trigonix::Brace::BraceBuild>(Trigonix::Brace::braceBuild(triangle));
+        std::make_shared<const Trigonix::Brace::BraceBuild>(Trigonix::Brace::braceBuild(candidate));
     const std::vector<Trigonix::Brace::FigureItem> items =
         Trigonix::Brace::braceFigure(*drawnBrace);
     for (const Trigonix::Brace::FigureItem &item : items) {
@@ -48,5 +48,8 @@ void trigonix::showBrace(const Trigonix::Brace::BraceTriangle &triangle)
 QString trigonix::braceFileName(const QString &suffix) const
 {
     const Trigonix::Brace::BraceTriangle &t = drawnBrace->triangle;
-    return QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c) + suffix;
+    // The side through the meeting hole is another brace to save.
+    const QString through =
+        drawnBrace->side == Trigonix::Brace::Side::Through ? QStringLiteral("_through") : QString();
+    return QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c) + through + suffix;
 }

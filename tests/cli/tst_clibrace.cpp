@@ -81,6 +81,9 @@ void CliBraceTest::frontInEveryFormat_data()
     QTest::newRow("90 exact") << QStringList { "--brace", "90" } << 90.0 << 15;
     QTest::newRow("near 180, up to 7 holes")
         << QStringList { "--brace", "179.5", "--max-liftarm", "7" } << 179.5 << 7;
+    QTest::newRow("150 through") << QStringList { "--brace", "150" } << 150.0 << 15;
+    QTest::newRow("135 through, up to 5 holes")
+        << QStringList { "--brace", "135", "--max-liftarm", "5" } << 135.0 << 5;
 }
 
 void CliBraceTest::frontInEveryFormat()
@@ -95,21 +98,32 @@ void CliBraceTest::frontInEveryFormat()
     QCOMPARE(csv.exitCode, 0);
     const QStringList lines = QString::fromUtf8(csv.out).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first(),
-        QStringLiteral("p,q,c,angle,angle_error,size,beam_a,beam_b,brace,pins,spacer"));
+        QStringLiteral("p,q,c,angle,angle_error,size,beam_a,beam_b,brace,pins,spacer,side,kind"));
     QCOMPARE(lines.size(), int(front.size()) + 1);
     for (std::size_t i = 0; i < front.size(); ++i) {
         const BraceTriangle &t = front[i].triangle;
-        const QString expected =
-            QStringList { QString::number(t.p), QString::number(t.q), QString::number(t.c),
-                Trigonix::shownNumber(t.angleDegrees), Trigonix::shownNumber(front[i].errorDegrees),
-                QString::number(t.size()), liftarmWithHoles(t.beamAHoles)->number(),
-                liftarmWithHoles(t.beamBHoles)->number(), liftarmWithHoles(t.braceHoles)->number(),
-                pinsText(), braceBuild(t).spacer ? "true" : "false" }
-                .join(',');
+        const QString expected = QStringList { QString::number(t.p), QString::number(t.q),
+            QString::number(t.c), Trigonix::shownNumber(front[i].angleDegrees),
+            Trigonix::shownNumber(front[i].errorDegrees), QString::number(t.size()),
+            liftarmWithHoles(t.beamAHoles)->number(), liftarmWithHoles(t.beamBHoles)->number(),
+            liftarmWithHoles(t.braceHoles)->number(), pinsText(),
+            braceBuild(t).spacer ? "true" : "false",
+            front[i].side == Side::Through ? "through" : "inside", "brace" }
+                                     .join(',');
         QCOMPARE(lines[int(i) + 1], expected);
     }
+    // Worked by hand: 3 4 5 is square; 7 8 4 has cos 97/112, 29.995 degrees
+    // beside 150; 4 4 3 has cos 23/32, 44.05 beside 135.
     if (target == 90)
-        QVERIFY(lines.last().startsWith(QStringLiteral("3,4,5,90,0,7,")));
+        QCOMPARE(lines.last(),
+            QStringLiteral("3,4,5,90,0,7,32316,32316,32524,2x2780+6558,true,"
+                           "inside,brace"));
+    if (target == 150)
+        QCOMPARE(lines.last(),
+            QStringLiteral("7,8,4,150.005,0.00527447,9,40490,40490,32316,"
+                           "2x2780+6558,true,through,brace"));
+    if (target == 135)
+        QVERIFY(lines.last().startsWith(QStringLiteral("4,4,3,135.951,0.951374,5,")));
 
     const CliRun json = runCli(arguments + QStringList { "--format", "json" }, dir.path());
     QCOMPARE(json.exitCode, 0);
@@ -118,6 +132,9 @@ void CliBraceTest::frontInEveryFormat()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(rows.size(), int(front.size()));
     QVERIFY(rows.first().toObject().value("spacer").isBool());
+    QCOMPARE(rows.last().toObject().value("side").toString(),
+        front.back().side == Side::Through ? "through" : "inside");
+    QCOMPARE(rows.last().toObject().value("kind").toString(), QStringLiteral("brace"));
     QCOMPARE(rows.first().toObject().value("beam_a").toString(),
         liftarmWithHoles(front.front().triangle.beamAHoles)->number());
     QCOMPARE(rows.last().toObject().value("angle_error").toDouble(),
@@ -128,7 +145,7 @@ void CliBraceTest::frontInEveryFormat()
     const QStringList textLines = QString::fromUtf8(text.out).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(textLines.size(), int(front.size()) + 1);
     QCOMPARE(textLines.first().simplified(),
-        QStringLiteral("p q c angle angle_error size beam_a beam_b brace pins spacer"));
+        QStringLiteral("p q c angle angle_error size beam_a beam_b brace pins spacer side kind"));
 }
 
 void CliBraceTest::drawsEveryFormat_data()

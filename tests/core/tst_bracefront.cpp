@@ -1,5 +1,6 @@
-// The brace front against a plain scan of every triangle of whole holes,
-// for a table of angles and every largest liftarm.
+// The brace front against a plain scan of every triangle of whole holes on
+// both sides of the meeting hole, for a table of angles and every largest
+// liftarm.
 
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
@@ -13,6 +14,7 @@
 using Trigonix::Brace::BraceCandidate;
 using Trigonix::Brace::BraceQuery;
 using Trigonix::Brace::BraceTriangle;
+using Trigonix::Brace::Side;
 
 namespace {
 
@@ -29,14 +31,19 @@ int holesFor(int d)
 struct Scanned
 {
     int p, q, c;
+    bool through; // B carried through the meeting hole: the angle is 180 less the triangle's
+    double angle; // between the beams as asked
     double error; // unsigned
     int size;
     int holes;
 };
 
-// Fewest holes, smallest sum, then p, q, c: the tie rule in its own words.
+// Fewest holes, smallest sum, then p, q, c, then inside: the tie rule in
+// its own words.
 bool better(const Scanned &a, const Scanned &b)
 {
+    if (a.p == b.p && a.q == b.q && a.c == b.c)
+        return !a.through && b.through;
     if (a.holes != b.holes)
         return a.holes < b.holes;
     if (a.p + a.q + a.c != b.p + b.q + b.c)
@@ -65,12 +72,17 @@ std::vector<Scanned> scanFront(double target, int maxLiftarm)
                     const int size = std::max({ holesFor(p), holesFor(q), holesFor(c) });
                     if (size > limit)
                         continue;
-                    const Scanned s { p, q, c,
-                        std::fabs(Trigonix::Brace::braceAngleDegrees(p, q, c) - target), size,
-                        holesFor(p) + holesFor(q) + holesFor(c) };
-                    if (!best || s.error < best->error - tie
-                        || (s.error <= best->error + tie && better(s, *best)))
-                        best = s;
+                    // The law of cosines, worked here, not the engine's.
+                    const double cosine = double(p * p + q * q - c * c) / (2.0 * p * q);
+                    const double inside = std::acos(cosine) * 180 / M_PI;
+                    for (const bool through : { false, true }) {
+                        const double angle = through ? 180 - inside : inside;
+                        const Scanned s { p, q, c, through, angle, std::fabs(angle - target), size,
+                            holesFor(p) + holesFor(q) + holesFor(c) };
+                        if (!best || s.error < best->error - tie
+                            || (s.error <= best->error + tie && better(s, *best)))
+                            best = s;
+                    }
                 }
         if (best && best->error < smaller - tie) {
             smaller = best->error;
@@ -99,9 +111,11 @@ private slots:
 void tst_BraceFront::matchesScan_data()
 {
     QTest::addColumn<double>("target");
-    for (double target : { 60.0, 90.0, 120.0, 0.001, 0.5, 3.0, 30.0, 45.0, 53.13, 72.5, 100.0,
-             135.0, 150.0, 171.0, 179.0, 179.999, 59.9999999, 90.0000001, 1e-9, 180 - 1e-9 })
+    for (double target : { 0.001, 0.5, 53.13, 72.5, 179.999, 59.9999999, 90.0000001, 1e-9,
+             180 - 1e-9, 120.0000001, 29.99999 })
         QTest::newRow(qPrintable(QString::number(target, 'g', 10))) << target;
+    for (int whole = 1; whole <= 179; ++whole)
+        QTest::newRow(qPrintable(QString::number(whole))) << double(whole);
 }
 
 void tst_BraceFront::matchesScan()
@@ -125,10 +139,15 @@ void tst_BraceFront::matchesScan()
                           .arg(e.p)
                           .arg(e.q)
                           .arg(e.c)));
+            QCOMPARE(front[i].side == Side::Through, e.through);
             QCOMPARE(t.size(), e.size);
             QVERIFY(t.size() <= maxLiftarm);
-            QCOMPARE(std::fabs(front[i].errorDegrees), e.error);
-            QCOMPARE(front[i].errorDegrees, t.angleDegrees - target);
+            // The angles to a rounding of acos; an error within the tie is 0.
+            QVERIFY(std::fabs(front[i].angleDegrees - e.angle) < 1e-9);
+            QVERIFY(std::fabs(std::fabs(front[i].errorDegrees) - e.error) < 1e-9);
+            QCOMPARE(front[i].errorDegrees == 0, e.error <= 1e-9);
+            if (front[i].errorDegrees != 0)
+                QCOMPARE(front[i].errorDegrees, front[i].angleDegrees - target);
             if (i > 0) {
                 QVERIFY(front[i].triangle.size() > front[i - 1].triangle.size());
                 QVERIFY(std::fabs(front[i].errorDegrees) < std::fabs(front[i - 1].errorDegrees));
@@ -142,9 +161,12 @@ void tst_BraceFront::exactAngles_data()
     QTest::addColumn<double>("target");
     QTest::addColumn<int>("maxLiftarm");
     QTest::addColumn<QString>("firstExact"); // p q c of the first exact candidate
-    QTest::newRow("60 from one hole each") << 60.0 << 15 << "1 1 1";
-    QTest::newRow("90, 3 4 5") << 90.0 << 15 << "3 4 5";
-    QTest::newRow("120, 3 5 7") << 120.0 << 15 << "3 5 7";
+    QTest::addColumn<bool>("through");
+    QTest::newRow("60 from one hole each") << 60.0 << 15 << "1 1 1" << false;
+    QTest::newRow("90, 3 4 5") << 90.0 << 15 << "3 4 5" << false;
+    // Beside the 60 of 1 1 1, far smaller than 3 5 7 inside.
+    QTest::newRow("120, 1 1 1 through") << 120.0 << 15 << "1 1 1" << true;
+    QTest::newRow("120 through at the smallest") << 120.0 << 2 << "1 1 1" << true;
 }
 
 void tst_BraceFront::exactAngles()
@@ -152,6 +174,7 @@ void tst_BraceFront::exactAngles()
     QFETCH(double, target);
     QFETCH(int, maxLiftarm);
     QFETCH(QString, firstExact);
+    QFETCH(bool, through);
     const std::vector<BraceCandidate> front =
         Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm });
     QVERIFY(!front.empty());
@@ -159,7 +182,8 @@ void tst_BraceFront::exactAngles()
     // Zero, not a rounding away from it; and nothing can follow it.
     QVERIFY(last.errorDegrees == 0.0);
     QVERIFY(!std::signbit(last.errorDegrees));
-    QCOMPARE(last.triangle.angleDegrees, target);
+    QCOMPARE(last.angleDegrees, target);
+    QCOMPARE(last.side == Side::Through, through);
     QCOMPARE(
         QStringLiteral("%1 %2 %3").arg(last.triangle.p).arg(last.triangle.q).arg(last.triangle.c),
         firstExact);

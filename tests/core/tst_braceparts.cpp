@@ -234,11 +234,18 @@ void tst_BraceParts::modelsReadBack_data()
     QTest::addColumn<int>("p");
     QTest::addColumn<int>("q");
     QTest::addColumn<int>("c");
-    QTest::newRow("30 degrees") << 7 << 9 << 5; // p q c of a few shapes
-    QTest::newRow("60 degrees") << 1 << 1 << 1;
-    QTest::newRow("90 degrees") << 3 << 4 << 5;
-    QTest::newRow("wide") << 6 << 7 << 12;
-    QTest::newRow("narrow") << 14 << 14 << 1;
+    QTest::addColumn<bool>("through");
+    // The angle between beam A and B's part toward the brace, by the law of
+    // cosines; through, the beams' angle is 180 less it.
+    QTest::addColumn<double>("cosine");
+    QTest::newRow("30 degrees") << 7 << 9 << 5 << false << 105.0 / 126; // p q c of a few shapes
+    QTest::newRow("60 degrees") << 1 << 1 << 1 << false << 0.5;
+    QTest::newRow("90 degrees") << 3 << 4 << 5 << false << 0.0;
+    QTest::newRow("wide") << 6 << 7 << 12 << false << -59.0 / 84;
+    QTest::newRow("narrow") << 14 << 14 << 1 << false << 391.0 / 392;
+    QTest::newRow("150 through") << 7 << 8 << 4 << true << 97.0 / 112;
+    QTest::newRow("135 through") << 4 << 4 << 3 << true << 23.0 / 32;
+    QTest::newRow("120 through") << 1 << 1 << 1 << true << 0.5;
 }
 
 void tst_BraceParts::modelsReadBack()
@@ -246,14 +253,19 @@ void tst_BraceParts::modelsReadBack()
     QFETCH(int, p);
     QFETCH(int, q);
     QFETCH(int, c);
+    QFETCH(bool, through);
+    QFETCH(double, cosine);
     BraceTriangle triangle;
     for (const BraceTriangle &t : braceTriangles()) {
         if (t.p == p && t.q == q && t.c == c)
             triangle = t;
     }
     QCOMPARE(triangle.p, p);
-    const QString text = braceLDraw(braceBuild(triangle), QStringLiteral("brace.ldr"));
+    const Side side = through ? Side::Through : Side::Inside;
+    const QString text = braceLDraw(braceBuild(triangle, side), QStringLiteral("brace.ldr"));
     QVERIFY(text.startsWith(QStringLiteral("0 Brace: p %1 ").arg(p)));
+    QCOMPARE(
+        text.section(QStringLiteral("\r\n"), 0, 0).endsWith(QStringLiteral(", through")), through);
 
     // Each pin's axis, and every liftarm's hole centres where the library
     // puts them, placed as the file says.
@@ -263,6 +275,7 @@ void tst_BraceParts::modelsReadBack()
         QString file;
     };
     std::vector<Placed> pins, arms;
+    std::array<double, 3> alongA {}, alongB {};
     for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(' '));
         if (f[0] != QLatin1String("1"))
@@ -273,6 +286,11 @@ void tst_BraceParts::modelsReadBack()
         for (int i = 0; i < 9; ++i)
             placed.at.m[std::size_t(i)] = f[5 + i].toDouble();
         placed.file = f[14];
+        // The beams' holes run along their own z: the line each lies on.
+        if (f[1].toInt() == BraceColour::beamA)
+            alongA = { placed.at.m[2], placed.at.m[5], placed.at.m[8] };
+        if (f[1].toInt() == BraceColour::beamB)
+            alongB = { placed.at.m[2], placed.at.m[5], placed.at.m[8] };
         Geometry g;
         QVERIFY(library.read(placed.file, {}, g));
         (g.pegholes.empty() ? pins : arms).push_back(placed);
@@ -294,6 +312,22 @@ void tst_BraceParts::modelsReadBack()
         // Two seats per hole: a 2-long pin in two holes, the long one in
         // two or three.
         QVERIFY2(seated == 4 || seated == 6, qPrintable(QString::number(seated)));
+    }
+
+    // The asked angle between the beams' lines: A's way from the meeting
+    // hole and B's, toward the brace inside, its near side through. The
+    // beams' directions from the meeting hole are checked above by the pins.
+    const double dot = alongA[0] * alongB[0] + alongA[1] * alongB[1] + alongA[2] * alongB[2];
+    const double asked = std::acos(through ? -cosine : cosine) * 180 / M_PI;
+    const double modelled = std::acos(through ? -dot : dot) * 180 / M_PI;
+    QVERIFY2(std::fabs(std::fabs(modelled) - asked) < 1e-3,
+        qPrintable(QStringLiteral("%1 against %2").arg(modelled).arg(asked)));
+    // Through, the front lists it for the asked angle at its size.
+    if (through) {
+        const std::vector<BraceCandidate> front = findBraces({ asked, triangle.size() });
+        QCOMPARE(front.back().side, side);
+        QCOMPARE(front.back().triangle.p, triangle.p);
+        QCOMPARE(front.back().errorDegrees, 0.0);
     }
 }
 

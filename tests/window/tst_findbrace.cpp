@@ -61,6 +61,7 @@ private slots:
     void listsTheFront_data();
     void listsTheFront();
     void drawsAndExportsTheChosenBrace();
+    void drawsAThroughBrace();
 
 private:
     QDialog *openFinder();
@@ -168,8 +169,12 @@ void FindBraceTest::listsTheFront()
         QCOMPARE(list->item(row, 0)->text(), QString::number(t.p));
         QCOMPARE(list->item(row, 1)->text(), QString::number(t.q));
         QCOMPARE(list->item(row, 2)->text(), QString::number(t.c));
+        QCOMPARE(list->item(row, 3)->text(),
+            Trigonix::localNumber(front[std::size_t(row)].angleDegrees) + QChar(0x00b0));
         QVERIFY(list->item(row, 4)->text().endsWith(QChar(0x00b0))); // the error's unit
-        QVERIFY(list->item(row, 5)->text().contains(liftarmWithHoles(t.braceHoles)->number()));
+        QCOMPARE(list->item(row, 5)->text(),
+            front[std::size_t(row)].side == Side::Through ? "through" : "inside");
+        QVERIFY(list->item(row, 6)->text().contains(liftarmWithHoles(t.braceHoles)->number()));
     }
 }
 
@@ -192,7 +197,7 @@ void FindBraceTest::drawsAndExportsTheChosenBrace()
         list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(last, 0)).center());
     keepPicture(dialog, "find-brace-dialog");
 
-    const BraceBuild build = braceBuild(front.back().triangle);
+    const BraceBuild build = braceBuild(front.back());
     const BraceTriangle &t = build.triangle;
     QCOMPARE(widgets->itemList->currentRow(), -1);
     QVERIFY(widgets->saveButton->isEnabled());
@@ -242,6 +247,41 @@ void FindBraceTest::drawsAndExportsTheChosenBrace()
     QVERIFY(!windowChild<QLabel>(*window, "partsHeading")->text().startsWith("Brace"));
     windowChild<QAction>(*window, "actionExport_LDraw")->trigger();
     QVERIFY(!offered.startsWith(QStringLiteral("brace")));
+}
+
+// 150 degrees: the closest brace holds the 30 degrees beside the angle,
+// B carried through the meeting hole; the drawing names the asked angle and
+// the files say which side.
+void FindBraceTest::drawsAThroughBrace()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("150"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    const std::vector<BraceCandidate> front = findBraces({ 150, 15 });
+    QCOMPARE(list->rowCount(), int(front.size()));
+    const BraceCandidate &closest = front.back();
+    QCOMPARE(closest.side, Side::Through);
+    // 7 8 4: cos = 97 / 112, 30.0 degrees less a hair, worked by hand.
+    QCOMPARE(closest.triangle.p, 7);
+    QCOMPARE(closest.triangle.q, 8);
+    QCOMPARE(closest.triangle.c, 4);
+    QVERIFY(std::fabs(closest.angleDegrees - (180 - std::acos(97.0 / 112) * 180 / M_PI)) < 1e-9);
+    list->selectRow(list->rowCount() - 1);
+    keepPicture(dialog, "find-brace-150");
+
+    const QStringList texts = sceneTexts(widgets->scene());
+    QVERIFY2(texts.contains(Trigonix::shownNumber(closest.angleDegrees) + QChar(0x00b0)),
+        qPrintable(texts.join('|')));
+    QVERIFY(!texts.contains(Trigonix::shownNumber(closest.triangle.angleDegrees) + QChar(0x00b0)));
+    window->resize(1200, 800);
+    QTest::qWait(50);
+    keepPicture(window.get(), "through-brace-in-window");
+
+    QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
+    QVERIFY(QFile::exists(workDir->filePath("brace_7_8_4_through.png")));
+    windowChild<QAction>(*window, "actionParts_List")->trigger();
+    QVERIFY(windowChild<QLabel>(*window, "partsHeading")->text().contains("through"));
 }
 
 QTEST_MAIN(FindBraceTest)

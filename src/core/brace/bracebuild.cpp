@@ -274,10 +274,16 @@ std::vector<BraceStep> stepsOf(const BraceBuild &build)
 
 } // namespace
 
-BraceBuild braceBuild(const BraceTriangle &triangle)
+BraceBuild braceBuild(const BraceCandidate &candidate)
+{
+    return braceBuild(candidate.triangle, candidate.side);
+}
+
+BraceBuild braceBuild(const BraceTriangle &triangle, Side side)
 {
     BraceBuild build;
     build.triangle = triangle;
+    build.side = side;
     build.meeting = QPointF(0, 0);
     build.onA = holeAt(build, Member::BeamA, triangle.p);
     build.onB = holeAt(build, Member::BeamB, triangle.q);

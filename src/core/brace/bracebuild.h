@@ -66,6 +66,9 @@ struct BraceStep
 struct BraceBuild
 {
     BraceTriangle triangle;
+    // Through, the parts are those of the triangle inside; the drawing and
+    // the sheet show the asked angle, beside it, B's near side dashed.
+    Side side = Side::Inside;
     std::array<Member, 3> layers; // top to bottom
     // The three holes, in the plane (LDU): the meeting hole, A's hole p and
     // B's hole q.
@@ -76,6 +79,7 @@ struct BraceBuild
     bool spacer = false; // the middle layer round the long pin is filled
     std::vector<BraceStep> steps; // in building order
 
+    double askedDegrees() const { return sideAngle(triangle.angleDegrees, side); }
     int layerOf(Member member) const;
     std::vector<PlacedPart> parts() const; // every step's, in order
 };
@@ -94,7 +98,8 @@ constexpr int longPin = LDrawColour::longPin;
 // The build of a triangle: the first layer order that fits, of A and B
 // side by side with B in the middle, then with A in the middle, then the
 // brace in the middle (which always fits).
-BraceBuild braceBuild(const BraceTriangle &triangle);
+BraceBuild braceBuild(const BraceTriangle &triangle, Side side = Side::Inside);
+BraceBuild braceBuild(const BraceCandidate &candidate);
 
 // The plane's direction of a member's holes, from its first (unit vector).
 QPointF memberDirection(const BraceBuild &build, Member member);

@@ -184,6 +184,10 @@ public:
     // inside where it fits between the beams, else outside the meeting hole.
     void addAngle()
     {
+        if (build.side == Side::Through) {
+            addThroughAngle();
+            return;
+        }
         FigureItem angleText =
             textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
         const QRectF angleRect = textRect(angleText);
@@ -213,6 +217,45 @@ public:
         // Within a hole of the meeting pin the bodies hide it.
         if (radius >= pitch)
             addAngleArc(radius);
+        items.push_back(angleText);
+    }
+
+    // Through: B's near side, where the builder's own beam goes on past the
+    // meeting hole, as a dashed outline with its letter.
+    void addNearSide()
+    {
+        if (build.side != Side::Through)
+            return;
+        const QPointF away = -unit(hole(Member::BeamB, 1) - meetingHole);
+        const QPointF end = meetingHole + away * (double(pitch) * std::clamp(t.q, 3, 5));
+        FigureItem outline = pathItem(bodyPath(meetingHole, end),
+            ldrawColourValue(BraceColour::beamB).darker(130), Qt::NoBrush);
+        outline.pen.setStyle(Qt::DashLine);
+        items.push_back(outline);
+        items.push_back(textBeside(memberLabel(Member::BeamB), end, away, bodyWidth / 2 + 2));
+    }
+
+    // Through, the asked angle lies between A and B's near side: the arc
+    // turns the other way from A, its value along the arc's middle.
+    void addThroughAngle()
+    {
+        const double asked = build.askedDegrees();
+        const double half = asked / 2 * pi / 180;
+        const QPointF middleOfArc(std::cos(half), std::sin(half));
+        FigureItem angleText = textItem(shownNumber(asked) + QChar(0x00b0), meetingHole, true);
+        const QRectF angleRect = textRect(angleText);
+        const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
+        // The arc clear of the meeting pin's bodies, the value beyond it.
+        const double radius = 2.5 * pitch;
+        const double inside = (bodyWidth / 2 + reach) / std::sin(half);
+        angleText.at = meetingHole + middleOfArc * std::max(inside, radius + reach + 2);
+        {
+            QPainterPath arc;
+            const QRectF box(meetingHole - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+            arc.arcMoveTo(box, 0);
+            arc.arcTo(box, 0, -asked); // clockwise on screen: toward +z's far side
+            items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
+        }
         items.push_back(angleText);
     }
 
@@ -354,6 +397,7 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     figure.addLiftarms();
     figure.addPins();
     if (steps < 0) {
+        figure.addNearSide();
         figure.addMeasures();
         figure.addAngle();
         figure.addKey();
@@ -476,7 +520,7 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
     generator.setSize(QSize(
         int(2 * std::trunc(picture.bounds.width())), int(2 * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle));
+    generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle, build.side));
     QPainter painter;
     if (!painter.begin(&generator))
         return device.errorString();

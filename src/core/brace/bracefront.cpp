@@ -140,6 +140,16 @@ bool preferredOnTie(const BraceTriangle &a, const BraceTriangle &b)
         < std::make_tuple(b.holes(), b.p + b.q + b.c, b.p, b.q, b.c);
 }
 
+QString sideName(Side side)
+{
+    return side == Side::Through ? QStringLiteral("through") : QStringLiteral("inside");
+}
+
+double sideAngle(double triangleDegrees, Side side)
+{
+    return side == Side::Through ? 180 - triangleDegrees : triangleDegrees;
+}
+
 std::vector<BraceCandidate> findBraces(const BraceQuery &query)
 {
     std::vector<BraceCandidate> front;
@@ -149,11 +159,29 @@ std::vector<BraceCandidate> findBraces(const BraceQuery &query)
     for (const SizedTable &table : sizedTables()) {
         if (table.holes > query.maxLiftarm)
             break;
-        const auto [triangle, distance] = closest(table.triangles, query.targetDegrees);
+        // Through, the triangle holds the angle beside the asked one.
+        auto [triangle, distance] = closest(table.triangles, query.targetDegrees);
+        Side side = Side::Inside;
+        const auto [through, throughDistance] =
+            closest(table.triangles, sideAngle(query.targetDegrees, Side::Through));
+        if (through
+            && (!triangle || throughDistance < distance - errorTieDegrees
+                || (throughDistance <= distance + errorTieDegrees
+                    && preferredOnTie(*through, *triangle)))) {
+            triangle = through;
+            distance = throughDistance;
+            side = Side::Through;
+        }
         if (!triangle || !(distance < smallerBest - errorTieDegrees))
             continue;
         smallerBest = distance;
-        front.push_back({ *triangle, triangle->angleDegrees - query.targetDegrees });
+        const double angle = sideAngle(triangle->angleDegrees, side);
+        double error = angle - query.targetDegrees;
+        // Within the tie, the angle is the one asked: a slope's or 180 less
+        // an exact angle's rounding is no error.
+        if (std::fabs(error) <= errorTieDegrees)
+            error = 0;
+        front.push_back({ *triangle, side, angle, error });
     }
     return front;
 }

@@ -6,12 +6,20 @@
 // only, so the angle at the meeting hole is fixed by the three distances:
 // cos(angle) = (p^2 + q^2 - c^2) / (2pq).
 //
+// A brace holds the asked angle from one of two sides: inside it, both beams
+// ending at the meeting hole; or through, beam B carried on through the
+// meeting hole and the brace in the angle beside the asked one (180 less
+// it), between A and B's far side. Either way B's liftarm holds the meeting
+// hole and the q holes beyond it, so a side takes the same liftarms.
+//
 // For a target angle the builder gets a Pareto front of closeness against
 // size (the longest of the three liftarms, in holes): for each size, the
 // triangle closest to the angle among all of that size or smaller, listed
 // only where it is strictly closer than every smaller size's.
 
 #include "core/input/numberreader.h"
+
+#include <QString>
 
 #include <vector>
 
@@ -57,6 +65,14 @@ const std::vector<BraceTriangle> &braceTriangles();
 // that order (so of a mirrored pair, p <= q).
 bool preferredOnTie(const BraceTriangle &a, const BraceTriangle &b);
 
+enum class Side { Inside, Through };
+
+// "inside" or "through", as listings write it.
+QString sideName(Side side);
+
+// The angle between the beams as asked, of a triangle built on a side.
+double sideAngle(double triangleDegrees, Side side);
+
 struct BraceQuery
 {
     double targetDegrees = 0; // above 0, below 180
@@ -66,10 +82,14 @@ struct BraceQuery
 struct BraceCandidate
 {
     BraceTriangle triangle;
+    Side side = Side::Inside;
+    double angleDegrees = 0; // between the beams as asked: sideAngle() of the triangle's
     double errorDegrees = 0; // signed: the angle less the target; exactly 0 when equal
 };
 
-// The front, smallest size first. Empty for an invalid query.
+// The front over both sides, smallest size first; of a size, the closer
+// side, on a tie the triangle preferredOnTie(), then inside. Empty for an
+// invalid query.
 std::vector<BraceCandidate> findBraces(const BraceQuery &query);
 
 } // namespace Trigonix::Brace

@@ -24,27 +24,37 @@ QString holesText(int holes)
 
 } // namespace
 
-QString braceTitle(const BraceTriangle &triangle)
+QString braceTitle(const BraceTriangle &triangle, Side side)
 {
-    return QStringLiteral("p %1, q %2, c %3, %4 degrees")
-        .arg(triangle.p)
-        .arg(triangle.q)
-        .arg(holesText(triangle.c), shownNumber(triangle.angleDegrees));
+    const QString title =
+        QStringLiteral("p %1, q %2, c %3, %4 degrees")
+            .arg(triangle.p)
+            .arg(triangle.q)
+            .arg(holesText(triangle.c), shownNumber(sideAngle(triangle.angleDegrees, side)));
+    return side == Side::Through ? title + QStringLiteral(", through") : title;
 }
 
 QString braceLDraw(const BraceBuild &build, const QString &fileName)
 {
     const BraceTriangle &t = build.triangle;
-    const QString title =
+    QString title =
         QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
-            .arg(holesText(t.p), holesText(t.q), holesText(t.c), shownNumber(t.angleDegrees));
-    const QString layers =
-        QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
-            .arg(liftarmOf(build, Member::BeamA).number(), liftarmOf(build, Member::BeamB).number(),
-                liftarmOf(build, Member::Brace).number(),
-                memberLabel(build.layers[0]) + memberLabel(build.layers[1])
-                    + memberLabel(build.layers[2]));
-    return ldrawFileText(title, fileName, { layers }, ldrawStepLines(build.steps, partLine));
+            .arg(holesText(t.p), holesText(t.q), holesText(t.c), shownNumber(build.askedDegrees()));
+    QStringList comments;
+    if (build.side == Side::Through) {
+        title += QStringLiteral(", through");
+        comments << QStringLiteral("0 // Beam B goes on through the meeting hole, the other way "
+                                   "from the part shown; the brace holds the %1 degrees beside "
+                                   "the angle")
+                        .arg(shownNumber(t.angleDegrees));
+    }
+    comments << QStringLiteral("0 // Beam A %1, beam B %2, brace %3; layers from the top: %4")
+                    .arg(liftarmOf(build, Member::BeamA).number(),
+                        liftarmOf(build, Member::BeamB).number(),
+                        liftarmOf(build, Member::Brace).number(),
+                        memberLabel(build.layers[0]) + memberLabel(build.layers[1])
+                            + memberLabel(build.layers[2]));
+    return ldrawFileText(title, fileName, comments, ldrawStepLines(build.steps, partLine));
 }
 
 std::vector<BracePartsLine> braceParts(const BraceBuild &build)

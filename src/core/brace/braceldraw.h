@@ -11,9 +11,10 @@
 
 namespace Trigonix::Brace {
 
-// "p 3, q 4, c 5 holes, 90 degrees": the brace in a line, its angle as the
-// listings write numbers.
-QString braceTitle(const BraceTriangle &triangle);
+// "p 3, q 4, c 5 holes, 90 degrees": the brace in a line, its angle
+// between the beams as the listings write numbers; "..., through" for the
+// side through the meeting hole.
+QString braceTitle(const BraceTriangle &triangle, Side side = Side::Inside);
 
 // The .ldr text named fileName: a header with p, q, c and the angle, then
 // the parts, one building step each.

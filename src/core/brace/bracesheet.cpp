@@ -60,13 +60,21 @@ private:
     {
         const BraceTriangle &t = build.triangle;
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: brace %1")
-                 .arg(braceTitle(t)),
+                 .arg(braceTitle(t, build.side)),
             font(16, true));
         y += mm(2);
         const QFont text = font(10);
         line(QCoreApplication::translate("BuildSheet", "Angle between beam A and beam B: %1\u00b0")
-                 .arg(localNumber(t.angleDegrees)),
+                 .arg(localNumber(build.askedDegrees())),
             text);
+        if (build.side == Side::Through) {
+            line(QCoreApplication::translate("BuildSheet",
+                     "Through: beam B goes on through the meeting hole (its near side dashed, "
+                     "where your own beam goes on); the brace holds the %1\u00b0 beside the "
+                     "angle.")
+                     .arg(localNumber(t.angleDegrees)),
+                text);
+        }
         line(QCoreApplication::translate(
                  "BuildSheet", "p, the meeting hole to the brace's pin on A: ")
                 + lengthWords(t.p),
@@ -214,7 +222,7 @@ private:
 QString sheetTitle(const BraceBuild &build)
 {
     return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, brace ")
-        + braceTitle(build.triangle);
+        + braceTitle(build.triangle, build.side);
 }
 
 } // namespace
