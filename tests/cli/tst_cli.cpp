@@ -364,18 +364,20 @@ void CliTest::countsInTheUsersLanguage_data()
     QTest::addColumn<QString>("message");
     const QStringList oneRow { "--max-length", "4", "--max-height", "4", "--draw", "2", "-o",
         "out.png" };
-    const QStringList threeCandidates { "--angle", "30", "--draw", "4", "-o", "out.png" };
+    // 30 degrees in 60 holes by 40 bricks: four, the last 33 x 46.67 x 65
+    // turned (46.67 bricks lie 56 holes long).
+    const QStringList fourCandidates { "--angle", "30", "--draw", "5", "-o", "out.png" };
     QTest::newRow("C, one") << "C" << oneRow << "--draw: there is no row 2; the listing has 1 row";
-    QTest::newRow("C, three") << "C" << threeCandidates
-                              << "--draw: there is no candidate 4; the front has 3 candidates";
+    QTest::newRow("C, four") << "C" << fourCandidates
+                             << "--draw: there is no candidate 5; the front has 4 candidates";
     QTest::newRow("English, one") << "en_GB.UTF-8" << oneRow
                                   << "--draw: there is no row 2; the listing has 1 row";
     QTest::newRow("unknown language, one")
         << "tlh_XX.UTF-8" << oneRow << "--draw: there is no row 2; the listing has 1 row";
     QTest::newRow("German, one") << "de_DE.UTF-8" << oneRow
                                  << "--draw: Zeile 2 gibt es nicht; die Liste hat 1 Zeile";
-    QTest::newRow("German, three") << "de_DE.UTF-8" << threeCandidates
-                                   << "--draw: Kandidat 4 gibt es nicht; es gibt nur 3 Kandidaten";
+    QTest::newRow("German, four") << "de_DE.UTF-8" << fourCandidates
+                                  << "--draw: Kandidat 5 gibt es nicht; es gibt nur 4 Kandidaten";
     QTest::newRow("French, one") << "fr_FR.UTF-8" << oneRow
                                  << "--draw\u00a0: pas de ligne 2\u00a0; la liste compte 1 ligne";
 }
@@ -876,8 +878,8 @@ void CliTest::rejectsBadInput_data()
     QTest::newRow("three formats")
         << QStringList { "--format", "csv", "--format", "json", "--format", "text" } << existing
         << "--format is given 3 times";
-    QTest::newRow("candidate beyond the front") << QStringList { "--angle", "30", "--draw", "4",
-        "-o", "out.png" } << existing << "3 candidates";
+    QTest::newRow("candidate beyond the front") << QStringList { "--angle", "30", "--draw", "5",
+        "-o", "out.png" } << existing << "4 candidates";
 }
 
 // With several faults, the one the command depends on most is named: the

@@ -53,8 +53,8 @@ bool fitsTurned(const TriangleRow &row, bool studless, const AngleQuery &query)
         && lengthLdu <= 24 * query.maxHeight.value_or(Trigonix::defaultFinderHeight);
 }
 
-// Every row of every allowed list, both ways round (turned where it fits
-// the maxima so); a row is on the front
+// Every row of every allowed list upright, and every row of a list wide
+// enough turned where it fits the maxima so; a row is on the front
 // unless another is no longer and no further from the angle, and strictly
 // better in one. Of one triangle, the first search that lists it.
 std::vector<Entry> bruteForceFront(const AngleQuery &query)
@@ -63,11 +63,20 @@ std::vector<Entry> bruteForceFront(const AngleQuery &query)
     std::vector<Entry> all;
     for (int s = 0; s < int(searches.size()); ++s) {
         const SearchOptions &options = searches[std::size_t(s)];
-        for (const TriangleRow &row : Trigonix::findTriangles(options)) {
-            const double turned = tableDegrees(turnedAngle(row, options.studless));
+        for (const TriangleRow &row : Trigonix::findTriangles(options))
             all.push_back({ s, row, false, tableDegrees(row.angle) - query.targetDegrees });
-            if (fitsTurned(row, options.studless, query))
+        // Turned, the length leg stands up to the largest height and the
+        // height leg lies up to the largest length: a list past both.
+        SearchOptions wide = options;
+        const int length = query.maxLength.value_or(Trigonix::defaultFinderLength);
+        const int bricks = query.maxHeight.value_or(Trigonix::defaultFinderHeight);
+        wide.maxLength = bricks * 24 / 20 + 1;
+        wide.maxHeight = options.studless ? length + 1 : length * 20 / 24 + 1;
+        for (const TriangleRow &row : Trigonix::findTriangles(wide)) {
+            if (fitsTurned(row, options.studless, query)) {
+                const double turned = tableDegrees(turnedAngle(row, options.studless));
                 all.push_back({ s, row, true, turned - query.targetDegrees });
+            }
         }
     }
 
@@ -387,6 +396,10 @@ void tst_finder::turnedCandidatesFitTheBox_data()
         << 30.0 << 4 << 40 << false << 1;
     QTest::newRow("30 deg in 3 x 40: nothing turned fits") << 30.0 << 3 << 40 << false << 0;
     QTest::newRow("studless, 70 deg in 12 x 6") << 70.0 << 12 << 6 << true << 1;
+    // Only turned does 15 x 6.67 x 17 fit 8 holes by 13 bricks: 6.67 bricks
+    // lie 8 holes long, 15 holes stand 12.5 bricks high; 1.93 degrees off
+    // where the best upright, 3 x 3.33 x 5, is 6.87 off.
+    QTest::newRow("60 deg in 8 x 13: 15 x 6.67 turned") << 60.0 << 8 << 13 << false << 1;
 }
 
 // Turned, a candidate stands within the maxima asked for: its height leg

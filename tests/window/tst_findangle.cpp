@@ -468,13 +468,14 @@ void FindAngleTest::toleranceInTheUsersLanguage()
                 [&](const auto &listed) { return Trigonix::sameGeometry(listed, found); }))
             expected.push_back(found);
     }
-    QCOMPARE(int(expected.size()), 5);
-    QCOMPARE(list->rowCount(), 5);
+    // With them 33 x 46.67 x 65, which fits 60 holes by 40 bricks turned.
+    QCOMPARE(int(expected.size()), 6);
+    QCOMPARE(list->rowCount(), 6);
     for (int row = 0; row < list->rowCount(); ++row) {
         QCOMPARE(list->item(row, 0)->text(),
             Trigonix::localNumber(expected[std::size_t(row)].angleDegrees));
     }
-    QVERIFY(finder.rangeNote->text().startsWith("5 candidates"));
+    QVERIFY(finder.rangeNote->text().startsWith("6 candidates"));
 }
 
 // The row selected first is the one closest to the angle asked for.

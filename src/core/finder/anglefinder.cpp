@@ -118,9 +118,32 @@ public:
         , turnedHeightLdu(
               double(Units::brickHeight) * query.maxHeight.value_or(defaultFinderHeight))
     {
-        grids.reserve(searches.size());
-        for (const SearchOptions &options : searches)
+        // Each search twice: upright within the maxima, and turned within
+        // them turned, where its length leg may stand as high as the largest
+        // height and its height leg lie as long as the largest length.
+        grids.reserve(2 * searches.size());
+        for (int s = 0; s < int(searches.size()); ++s) {
+            const SearchOptions &options = searches[std::size_t(s)];
             grids.emplace_back(options);
+            gridSearch.push_back(s);
+            gridTurned.push_back(false);
+            grids.emplace_back(turnedBox(options));
+            gridSearch.push_back(s);
+            gridTurned.push_back(true);
+        }
+    }
+
+    // The search's lists reaching as far as its triangles may turned; the
+    // scans keep to what fits.
+    SearchOptions turnedBox(SearchOptions options) const
+    {
+        const auto within = [](double ldu, int unit) {
+            return int(std::min<double>(Limits::largestMaximum, std::ceil(ldu / unit - 1e-9)));
+        };
+        options.maxLength = std::max(1, within(turnedHeightLdu, Units::pitch));
+        options.maxHeight = std::max(
+            1, within(turnedWidthLdu, options.studless ? Units::pitch : Units::brickHeight));
+        return options;
     }
 
     void run()
@@ -132,7 +155,8 @@ public:
         // lines first, so that each scan stops at what the others found.
         std::vector<Scan> scans;
         for (int s = 0; s < int(grids.size()); ++s) {
-            for (const bool turned : { false, true }) {
+            {
+                const bool turned = gridTurned[std::size_t(s)];
                 Scan scan;
                 scan.search = s;
                 scan.turned = turned;
@@ -183,7 +207,7 @@ private:
     // One search, one way round: its lines one after the other.
     struct Scan
     {
-        int search = 0;
+        int search = 0; // the grid: a search, upright or turned
         bool turned = false;
         double wanted = 0; // the row's angle aimed at, degrees
         bool alongLengths = true; // one line per length, else per height
@@ -235,7 +259,7 @@ private:
         bool added = false;
         const TriangleGrid &grid = grids[std::size_t(s)];
         for (const bool way : { false, true }) {
-            if (!bothWays && way != turned)
+            if ((!bothWays && way != turned) || (bothWays && way != gridTurned[std::size_t(s)]))
                 continue;
             if (way && !fitsTurned(grid.lengthLdu(i), grid.heightLdu(k)))
                 continue;
@@ -246,7 +270,8 @@ private:
             const double error = degrees - target;
             const double distance = std::fabs(error);
             if (staircase.add(row->hypotenuse, distance)) {
-                found.push_back({ s, i, k, way, *row, degrees, error, distance });
+                found.push_back(
+                    { gridSearch[std::size_t(s)], i, k, way, *row, degrees, error, distance });
                 added = true;
             }
         }
@@ -370,7 +395,10 @@ private:
     const double turnedTarget;
     const double turnedWidthLdu;
     const double turnedHeightLdu;
+    // Each search's grid upright, then turned: which search, which way.
     std::vector<TriangleGrid> grids;
+    std::vector<int> gridSearch;
+    std::vector<bool> gridTurned;
     Staircase staircase;
 };
 
