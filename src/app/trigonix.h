@@ -109,6 +109,9 @@ public:
     // Asks whether to replace the named read-only file; false keeps it. A
     // message box unless replaced (tests answer here instead).
     std::function<bool(const QString &fileName)> confirmReplacingReadOnly;
+    // An LDraw model with each side a submodel: the export dialog's check
+    // box, kept for the next export of the session.
+    bool ldrawMultiPart = false;
 
 public slots:
     void zoom_View();

@@ -244,6 +244,19 @@ std::vector<OptionRule> optionRules()
                 return Check::passed();
             },
             "o" },
+        { QCommandLineOption(QStringLiteral("ldraw-mpd"),
+              CommandLine::tr("With -o FILE.ldr: write a multi-part LDraw file, each side a "
+                              "submodel.")),
+            Stage::Drawing,
+            [](const QString &, Command &command) {
+                const DrawingFormat *format = drawingFormatFor(command.outputFile);
+                if (!format || format->suffix != QLatin1String("ldr"))
+                    return Check::refused(CommandLine::tr(
+                        "only an LDraw model (.ldr) is written as a multi-part file"));
+                command.ldrawLayout = LDrawLayout::MultiPart;
+                return Check::passed();
+            },
+            "o" },
     };
 }
 

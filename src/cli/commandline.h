@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/brace/bracefront.h"
+#include "core/files/ldrawtext.h"
 #include "core/files/partslisting.h"
 #include "core/finder/anglefinder.h"
 #include "core/search/trianglesearch.h"
@@ -44,6 +45,7 @@ struct Command
     bool parts = false; // list the drawn row's parts, in format
     double scale = 1; // pixels per LDU
     bool force = false; // replace a read-only output file
+    LDrawLayout ldrawLayout = LDrawLayout::SingleFile; // of an .ldr file
     QString error; // set when the arguments are rejected
     QString helpText;
 };

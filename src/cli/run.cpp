@@ -96,7 +96,8 @@ int draw(const Command &command, const ShownRow &row, Output &out, QTextStream &
     return writeDrawing(
         command, err,
         [&](const SaveOptions &options) {
-            return writeDrawingFile(command.outputFile, row, command.scale, options);
+            return writeDrawingFile(
+                command.outputFile, row, command.scale, options, command.ldrawLayout);
         },
         [&] { return listParts(partsList(triangleModel(row.triangle())), command.format, out); });
 }
@@ -166,7 +167,8 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
     return writeDrawing(
         command, err,
         [&](const SaveOptions &options) {
-            return Brace::writeBraceFile(command.outputFile, build, command.scale, options);
+            return Brace::writeBraceFile(
+                command.outputFile, build, command.scale, options, command.ldrawLayout);
         },
         [&] { return listParts(Brace::braceParts(build), command.format, out); });
 }

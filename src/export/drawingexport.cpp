@@ -7,8 +7,10 @@
 #include "dialogs/partslist.h"
 #include "ui_trigonix.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -19,8 +21,25 @@ void trigonix::setUpDrawingMenu()
         QFileDialog dialog(this, caption, suggested, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // The dialog adds the suffix before it asks about replacing a file.
-        dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        const QString suffix = QFileInfo(suggested).suffix();
+        dialog.setDefaultSuffix(suffix);
+        QCheckBox *multiPart = nullptr;
+        if (suffix == QLatin1String("ldr")) {
+            // A choice of Qt's own dialog: a desktop's dialog takes no widget.
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            multiPart = new QCheckBox(tr("Each side a submodel (multi-part file)"), &dialog);
+            multiPart->setObjectName(QStringLiteral("ldrawMultiPart"));
+            multiPart->setToolTip(tr("Writes one file in which each side of the model is a "
+                                     "submodel of its own, as LDraw programs list them."));
+            multiPart->setChecked(ldrawMultiPart);
+            if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+                grid->addWidget(multiPart, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        if (multiPart)
+            ldrawMultiPart = multiPart->isChecked();
+        return dialog.selectedFiles().value(0);
     };
     confirmReplacingReadOnly = [this](const QString &fileName) {
         return QMessageBox::question(this, tr("Replace a read-only file?"),
@@ -114,16 +133,18 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
     const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
     if (!options)
         return;
+    const auto layout =
+        ldrawMultiPart ? Trigonix::LDrawLayout::MultiPart : Trigonix::LDrawLayout::SingleFile;
     if (drawnBrace) {
         showSaveResult(
-            fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options));
+            fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options, layout));
         return;
     }
 
     // One LDU to the pixel, as the PNG.
     showSaveResult(fileName,
         Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(format),
-            Trigonix::Drawing { selectedRow(), 1, QString() }, *options));
+            Trigonix::Drawing { selectedRow(), 1, QString(), layout }, *options));
 }
 
 void trigonix::showPartsList()

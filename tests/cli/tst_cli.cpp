@@ -694,6 +694,7 @@ void CliTest::writesAnLDrawModel_data()
     QTest::newRow("studless") << QStringList { "--studless" } << 3 << "studless.ldr";
     QTest::newRow("tolerance row, upper-case suffix")
         << QStringList { "--tolerance", "10" } << 1 << "tolerance.LDR";
+    QTest::newRow("multi-part") << QStringList { "--ldraw-mpd" } << 2 << "multi.ldr";
 }
 
 // The model of the listed row, named after its file, with the deviation
@@ -720,7 +721,10 @@ void CliTest::writesAnLDrawModel()
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(search);
     QVERIFY(int(rows.size()) >= row);
     const Trigonix::ShownRow shown = Trigonix::shownRow(rows[row - 1], search.studless);
-    QCOMPARE(QString::fromUtf8(model), Trigonix::ldrawModel(shown, file));
+    const auto layout = options.contains("--ldraw-mpd") ? Trigonix::LDrawLayout::MultiPart
+                                                        : Trigonix::LDrawLayout::SingleFile;
+    QCOMPARE(QString::fromUtf8(model), Trigonix::ldrawModel(shown, file, layout));
+    QCOMPARE(model.count("\r\n0 FILE "), layout == Trigonix::LDrawLayout::MultiPart ? 3 : 0);
     QCOMPARE(model.contains("0 // Deviation: " + shown.deviation.toUtf8() + "um"),
         shown.deviationMicrometres != 0);
 
@@ -849,6 +853,9 @@ void CliTest::rejectsBadInput_data()
     QTest::newRow("file without draw") << QStringList { "-o", "out.png" } << existing << "--draw";
     QTest::newRow("scale without draw") << QStringList { "--scale", "2" } << existing << "--draw";
     QTest::newRow("parts without draw") << QStringList { "--parts" } << existing << "--draw";
+    QTest::newRow("multi-part picture, existing file kept")
+        << QStringList { "--draw", "1", "-o", "out.png", "--ldraw-mpd" } << "file"
+        << ".ldr";
     QTest::newRow("parts with a scale but no file")
         << QStringList { "--draw", "1", "--parts", "--scale", "2" } << existing << "--scale";
     QTest::newRow("scale 0") << QStringList { "--draw", "1", "-o", "out.png", "--scale", "0" }

@@ -742,6 +742,8 @@ private slots:
     void header_data();
     void header();
     void nameCannotStartALine();
+    void multiPartHasTheSameParts_data();
+    void multiPartHasTheSameParts();
     void everyRowIsOneRigidBody_data();
     void everyRowIsOneRigidBody();
     void rigidityCheckSeesLooseParts();
@@ -809,10 +811,87 @@ void LDrawTest::header()
     QCOMPARE(lines.value(0), title);
     QCOMPARE(lines.value(1), QString("0 Name: a name.ldr"));
     QCOMPARE(lines.value(2), QString("0 Author: Trigonix"));
+    // The header LDraw recommends for a model outside its library.
+    QCOMPARE(lines.value(3), QString("0 !LDRAW_ORG Unofficial_Model"));
+    QVERIFY2(lines.value(4).startsWith("0 !LICENSE "), qPrintable(lines.value(4)));
     if (deviationLine.isEmpty())
-        QVERIFY(lines.value(3).startsWith("1 "));
+        QVERIFY(lines.value(5).startsWith("1 "));
     else
-        QCOMPARE(lines.value(3), deviationLine);
+        QCOMPARE(lines.value(5), deviationLine);
+}
+
+void LDrawTest::multiPartHasTheSameParts_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::newRow("normal 3, 3.33, 5")
+        << tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80);
+    QTest::newRow("studless 12, 5, 13")
+        << tableRow(12, 5, 13, float(std::atan(5 / 12.0)), true, 100);
+    QTest::newRow("long sides of several bricks")
+        << tableRow(15, 50 / 3.0f, 25, float(std::atan(400 / 300.0)), false, 400);
+}
+
+// A multi-part file is the same model: resolving each side's reference gives
+// the single file's part lines, step by step; each side's submodel holds
+// that side's parts only (one colour each), and every pin stays in the main
+// model.
+void LDrawTest::multiPartHasTheSameParts()
+{
+    QFETCH(Row, row);
+    const QString single = ldrawModel(row.row, "m.ldr");
+    const QString multi = ldrawModel(row.row, "m.ldr", LDrawLayout::MultiPart);
+
+    std::map<QString, QStringList> files; // name -> its lines
+    QString current;
+    QStringList order;
+    for (const QString &line : multi.split("\r\n", Qt::SkipEmptyParts)) {
+        if (line.startsWith("0 FILE ")) {
+            current = line.mid(7);
+            QVERIFY2(!files.count(current), qPrintable(current));
+            order << current;
+            files[current];
+        } else if (line == "0 NOFILE") {
+            current.clear();
+        } else {
+            QVERIFY2(!current.isEmpty(), qPrintable("outside every FILE: " + line));
+            files[current] << line;
+        }
+    }
+    QCOMPARE(order.value(0), QString("m.ldr"));
+    QCOMPARE(order.size(), 4);
+    for (const QString &name : order) {
+        QVERIFY(files[name].contains("0 Name: " + name));
+        QVERIFY(files[name].contains("0 !LDRAW_ORG Unofficial_Model"));
+    }
+
+    QStringList resolved;
+    std::set<QString> referenced;
+    for (const QString &line : files["m.ldr"]) {
+        const QStringList fields = line.split(' ');
+        if (fields.value(0) == "1" && fields.last().endsWith(".ldr")) {
+            QCOMPARE(fields.mid(1, 13).join(' '), QString("16 0 0 0 1 0 0 0 1 0 0 0 1"));
+            const QString side = fields.last();
+            QVERIFY2(files.count(side), qPrintable(side));
+            QVERIFY(referenced.insert(side).second);
+            std::set<QString> colours;
+            for (const QString &part : files[side]) {
+                if (part.startsWith("1 ")) {
+                    resolved << part;
+                    colours.insert(part.section(' ', 1, 1));
+                    QVERIFY2(!part.endsWith(" 2780.dat") && !part.endsWith(" 6558.dat"),
+                        qPrintable(part));
+                }
+            }
+            QCOMPARE(int(colours.size()), 1);
+        } else if (!line.startsWith("0 Name:") && !line.startsWith("0 FILE")) {
+            resolved << line;
+        }
+    }
+    QCOMPARE(int(referenced.size()), 3);
+    QStringList plain = single.split("\r\n", Qt::SkipEmptyParts);
+    plain.removeAt(1); // the name line, skipped above too
+    resolved.removeAll(QString());
+    QCOMPARE(resolved, plain);
 }
 
 // A file name may hold any character but "/": none of them may add lines.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -61,6 +63,7 @@ private slots:
     void exportsTheSelectedRow_data();
     void exportsTheSelectedRow();
     void ldrawModelOfTheWorkedExample();
+    void ldrawDialogAsksForSubmodels();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void failedWriteIsReported_data();
@@ -81,6 +84,8 @@ private:
     QStringList suggestions;
     QStringList filters;
     QString answer; // what the file dialog answers
+    // The window's own file dialog, before the test answers instead.
+    std::function<QString(const QString &, const QString &, const QString &)> realDialog;
 };
 
 void DrawingExportTest::init()
@@ -91,6 +96,7 @@ void DrawingExportTest::init()
     suggestions.clear();
     filters.clear();
     answer.clear();
+    realDialog = window->chooseSaveFileName;
     window->chooseSaveFileName = [this](const QString &, const QString &suggested,
                                      const QString &filter) {
         suggestions << suggested;
@@ -271,6 +277,49 @@ void DrawingExportTest::ldrawModelOfTheWorkedExample()
     const QByteArray fixture = readAll(QStringLiteral(TRIGONIX_TEST_FIXTURES "/3_3.33333_5.ldr"));
     QVERIFY(!fixture.isEmpty());
     QCOMPARE(readAll("3_3.33333_5.ldr"), fixture);
+}
+
+// The LDraw export's own dialog has a check box for a file with each side a
+// submodel; ticked, the model is written so, and the next export starts
+// ticked. Other formats' dialogs have no such box.
+void DrawingExportTest::ldrawDialogAsksForSubmodels()
+{
+    drawRow({ 3, 10 / 3.0f, 5, angle3_4_5 });
+    window->chooseSaveFileName = realDialog;
+    bool offered = false, ticked = false;
+    // Answers the dialog that is about to open: ticks the box as asked, if
+    // there is one, and accepts the name.
+    auto answerDialog = [&](const QString &name, bool tick) {
+        offered = ticked = false;
+        QTimer::singleShot(0, [&, name, tick] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            if (auto *box = dialog->findChild<QCheckBox *>("ldrawMultiPart")) {
+                offered = true;
+                ticked = box->isChecked();
+                box->setChecked(tick);
+            }
+            dialog->selectFile(workDir->filePath(name));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+    };
+    answerDialog("model.ldr", true);
+    window->exportLDraw();
+    QCOMPARE(widgets->statusText(), QString("Saved model.ldr"));
+    QVERIFY(offered && !ticked);
+    const QByteArray model = readAll("model.ldr");
+    QVERIFY(model.startsWith("0 FILE model.ldr\r\n"));
+    QCOMPARE(model.count("\r\n0 FILE model-"), 3);
+
+    answerDialog("again.ldr", false);
+    window->exportLDraw();
+    QVERIFY(offered && ticked);
+    QVERIFY(readAll("again.ldr").startsWith("0 Triangle: "));
+
+    answerDialog("picture.svg", false);
+    window->saveSvg();
+    QCOMPARE(widgets->statusText(), QString("Saved picture.svg"));
+    QVERIFY(!offered);
 }
 
 void DrawingExportTest::cancelWritesNothing_data()

@@ -36,7 +36,7 @@ _trigonix_cli()
     local options='-h --help --help-all -v --version --angle --any-kind
         --max-length --max-height --half-offsets --multiples --studless
         --tolerance --brace --max-liftarm --format --draw --parts -o --output
-        --scale --force'
+        --scale --force --ldraw-mpd'
     COMPREPLY=($(compgen -W "$options" -- "$cur"))
 }
 complete -F _trigonix_cli trigonix-cli

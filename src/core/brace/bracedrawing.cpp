@@ -532,8 +532,8 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
 
 } // namespace
 
-QString writeBraceFile(
-    const QString &fileName, const BraceBuild &build, double scale, const SaveOptions &options)
+QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale,
+    const SaveOptions &options, LDrawLayout layout)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const QString name = QFileInfo(fileName).fileName();
@@ -544,7 +544,7 @@ QString writeBraceFile(
         write = [&](QIODevice &device) { return writeSvg(device, build, scale); };
     } else if (suffix == QLatin1String("ldr")) {
         write = [&](QIODevice &device) {
-            const QByteArray text = braceLDraw(build, name).toUtf8();
+            const QByteArray text = braceLDraw(build, name, layout).toUtf8();
             return device.write(text) == text.size() ? QString() : device.errorString();
         };
     } else if (suffix == QLatin1String("pdf")) {

@@ -7,6 +7,7 @@
 // plane's x to the right and z downward.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/ldrawtext.h"
 #include "core/files/savefile.h"
 
 #include <QBrush>
@@ -63,6 +64,6 @@ void paintFigure(QPainter &painter, const std::vector<FigureItem> &items, const 
 // (.png, .svg, .ldr, .pdf); scale multiplies braceImageScale for the
 // pictures. Returns why it failed, in words, or an empty text.
 QString writeBraceFile(const QString &fileName, const BraceBuild &build, double scale = 1,
-    const SaveOptions &options = {});
+    const SaveOptions &options = {}, LDrawLayout layout = LDrawLayout::SingleFile);
 
 } // namespace Trigonix::Brace

@@ -34,7 +34,7 @@ QString braceTitle(const BraceTriangle &triangle, Side side)
     return side == Side::Through ? title + QStringLiteral(", through") : title;
 }
 
-QString braceLDraw(const BraceBuild &build, const QString &fileName)
+QString braceLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout layout)
 {
     const BraceTriangle &t = build.triangle;
     QString title =
@@ -54,7 +54,23 @@ QString braceLDraw(const BraceBuild &build, const QString &fileName)
                         liftarmOf(build, Member::Brace).number(),
                         memberLabel(build.layers[0]) + memberLabel(build.layers[1])
                             + memberLabel(build.layers[2]));
-    return ldrawFileText(title, fileName, comments, ldrawStepLines(build.steps, partLine));
+    auto sideOf = [](const BraceStep &, const PlacedPart &part) {
+        switch (part.member) {
+        case Member::BeamA:
+            return QStringLiteral("beam-a");
+        case Member::BeamB:
+            return QStringLiteral("beam-b");
+        case Member::Brace:
+            return QStringLiteral("brace");
+        case Member::Spacer:
+        case Member::ShortPin:
+        case Member::LongPin:
+            break;
+        }
+        return QString();
+    };
+    return ldrawFileText(
+        title, fileName, comments, ldrawStepLines(build.steps, partLine, sideOf), layout);
 }
 
 std::vector<BracePartsLine> braceParts(const BraceBuild &build)

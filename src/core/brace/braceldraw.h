@@ -3,6 +3,7 @@
 // A brace's LDraw model and its parts list.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/ldrawtext.h"
 #include "core/files/partslisting.h"
 
 #include <QString>
@@ -17,8 +18,10 @@ namespace Trigonix::Brace {
 QString braceTitle(const BraceTriangle &triangle, Side side = Side::Inside);
 
 // The .ldr text named fileName: a header with p, q, c and the angle, then
-// the parts, one building step each.
-QString braceLDraw(const BraceBuild &build, const QString &fileName);
+// the parts, one building step each; as one model or with each liftarm a
+// submodel.
+QString braceLDraw(
+    const BraceBuild &build, const QString &fileName, LDrawLayout layout = LDrawLayout::SingleFile);
 
 // The parts to gather, pins and spacer included: one line per part and
 // colour, in the order the building first needs them.

@@ -164,7 +164,7 @@ QString writeSvg(QIODevice &device, const Drawing &drawing)
 // The scale means nothing to a model in LDU.
 QString writeLDraw(QIODevice &device, const Drawing &drawing)
 {
-    const QByteArray text = ldrawModel(drawing.row, drawing.name).toUtf8();
+    const QByteArray text = ldrawModel(drawing.row, drawing.name, drawing.ldrawLayout).toUtf8();
     if (device.write(text) != text.size())
         return device.errorString();
     return {};
@@ -375,13 +375,13 @@ QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, D
         options);
 }
 
-QString writeDrawingFile(
-    const QString &fileName, const ShownRow &row, double scale, const SaveOptions &options)
+QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale,
+    const SaveOptions &options, LDrawLayout layout)
 {
     const DrawingFormat *format = drawingFormatFor(fileName);
     if (!format)
         return QStringLiteral("unknown file type");
-    return writeDrawingFile(fileName, *format, Drawing { row, scale, QString() }, options);
+    return writeDrawingFile(fileName, *format, Drawing { row, scale, QString(), layout }, options);
 }
 
 } // namespace Trigonix

@@ -65,6 +65,7 @@ struct Drawing
     ShownRow row; // the row as the table shows it
     double scale = 1; // pixels per LDU, for the pictures
     QString name; // the file's own name, which a model records
+    LDrawLayout ldrawLayout = LDrawLayout::SingleFile; // a model's: one file, or a submodel a side
 };
 
 // Writes a drawing to device; returns why it could not, or an empty text.
@@ -100,7 +101,7 @@ ChosenName nameForSuffix(const QString &chosen, const QString &suffix);
 QString writeDrawingFile(const QString &fileName, const DrawingFormat &format, Drawing drawing,
     const SaveOptions &options = {});
 // The format from the file's suffix.
-QString writeDrawingFile(
-    const QString &fileName, const ShownRow &row, double scale, const SaveOptions &options = {});
+QString writeDrawingFile(const QString &fileName, const ShownRow &row, double scale,
+    const SaveOptions &options = {}, LDrawLayout layout = LDrawLayout::SingleFile);
 
 } // namespace Trigonix

@@ -462,7 +462,7 @@ TriangleModel triangleModel(const TriangleValues &values)
     return model;
 }
 
-QString ldrawModel(const ShownRow &row, const QString &fileName)
+QString ldrawModel(const ShownRow &row, const QString &fileName, LDrawLayout layout)
 {
     const TriangleModel model = triangleModel(row.triangle());
 
@@ -488,7 +488,23 @@ QString ldrawModel(const ShownRow &row, const QString &fileName)
                                    "nearest whole or half hole below it; its top pin sits in the "
                                    "hypotenuse's hole")
                         .arg(row.deviation);
-    return ldrawFileText(title, fileName, comments, ldrawStepLines(model.steps, partLine));
+    auto sideOf = [](const BuildStep &step, const ModelPart &part) {
+        if (part.part->isPin())
+            return QString();
+        switch (step.adds) {
+        case BuildStep::Adds::Base:
+            return QStringLiteral("base");
+        case BuildStep::Adds::Height:
+            return QStringLiteral("height");
+        case BuildStep::Adds::Hypotenuse:
+            return QStringLiteral("hypotenuse");
+        case BuildStep::Adds::Pins:
+            break;
+        }
+        return QString();
+    };
+    return ldrawFileText(
+        title, fileName, comments, ldrawStepLines(model.steps, partLine, sideOf), layout);
 }
 
 std::vector<PartsListLine> partsList(const TriangleModel &model)

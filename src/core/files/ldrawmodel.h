@@ -11,6 +11,7 @@
 // turned as its drawing, so that it stands in CAD at its angle.
 
 #include "core/files/ldrawparts.h"
+#include "core/files/ldrawtext.h"
 #include "core/geometry/trianglevalues.h"
 #include "core/search/shownrow.h"
 
@@ -59,8 +60,10 @@ struct TriangleModel
 TriangleModel triangleModel(const TriangleValues &values);
 
 // The text of an .ldr file named fileName for the row as the table shows it:
-// header, then the parts, one building step each.
-QString ldrawModel(const ShownRow &row, const QString &fileName);
+// header, then the parts, one building step each; as one model or with each
+// side a submodel.
+QString ldrawModel(
+    const ShownRow &row, const QString &fileName, LDrawLayout layout = LDrawLayout::SingleFile);
 
 // The parts to gather for a model, pins included: one line per part and
 // colour, in the order the building first needs them.
