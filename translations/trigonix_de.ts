@@ -519,6 +519,14 @@
         <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
         <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad (oder einer Steigung RISE:RUN) zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere.</translation>
     </message>
+    <message>
+        <source>With -o FILE.ldr: write a multi-part LDraw file, each side a submodel.</source>
+        <translation>Mit -o DATEI.ldr: eine mehrteilige LDraw-Datei schreiben, jede Seite ein Untermodell.</translation>
+    </message>
+    <message>
+        <source>only an LDraw model (.ldr) is written as a multi-part file</source>
+        <translation>nur ein LDraw-Modell (.ldr) wird als mehrteilige Datei geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -1306,6 +1314,14 @@
     <message>
         <source>Not saved: %1 is read-only</source>
         <translation>Nicht gespeichert: %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Each side a submodel (multi-part file)</source>
+        <translation>Jede Seite ein Untermodell (mehrteilige Datei)</translation>
+    </message>
+    <message>
+        <source>Writes one file in which each side of the model is a submodel of its own, as LDraw programs list them.</source>
+        <translation>Schreibt eine Datei, in der jede Seite des Modells ein eigenes Untermodell ist, wie LDraw-Programme sie auflisten.</translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,14 @@
         <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
         <translation>Lister plutôt les entretoises de liftarms les plus proches de DEG degrés (ou d’une pente RISE:RUN) entre deux poutres : pour chaque taille, la plus proche de cette taille ou d’une plus petite, si elle est plus proche que toute plus petite.</translation>
     </message>
+    <message>
+        <source>With -o FILE.ldr: write a multi-part LDraw file, each side a submodel.</source>
+        <translation>Avec -o FICHIER.ldr : écrire un fichier LDraw multi-parties, chaque côté un sous-modèle.</translation>
+    </message>
+    <message>
+        <source>only an LDraw model (.ldr) is written as a multi-part file</source>
+        <translation>seul un modèle LDraw (.ldr) s’écrit en fichier multi-parties</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -1306,6 +1314,14 @@
     <message>
         <source>Not saved: %1 is read-only</source>
         <translation>Non enregistré&#xa0;: %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Each side a submodel (multi-part file)</source>
+        <translation>Chaque côté un sous-modèle (fichier multi-parties)</translation>
+    </message>
+    <message>
+        <source>Writes one file in which each side of the model is a submodel of its own, as LDraw programs list them.</source>
+        <translation>Écrit un seul fichier où chaque côté du modèle est un sous-modèle à part, comme les programmes LDraw les listent.</translation>
     </message>
 </context>
 </TS>
