@@ -1,4 +1,5 @@
 #include "app/trigonix.h"
+#include "app/workingicon.h"
 
 #include "core/brace/bracebuild.h"
 #include "core/files/drawingfile.h"
@@ -22,6 +23,8 @@ trigonix::trigonix(QWidget *parent)
     , ui(new Ui::trigonix)
 {
     ui->setupUi(this);
+    // The working folder's icon, if there is a usable one; else none.
+    setWindowIcon(workingFolderIcon());
     largestSavedPixels = Trigonix::largestImagePixels;
     connect(&scene, &myScene::zoom_Scene, this, &trigonix::zoom_View);
 

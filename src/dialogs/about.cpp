@@ -1,5 +1,6 @@
 #include "dialogs/about.h"
 
+#include "app/workingicon.h"
 #include "core/version.h"
 #include "ui_about.h"
 
@@ -13,10 +14,10 @@ about::about(QWidget *parent)
 {
     ui->setupUi(this);
 
-    // The form names the icon file in the working directory, as the main
-    // window does; without that file the dialog still gets the program icon.
-    if (windowIcon().availableSizes().isEmpty())
-        setWindowIcon(QIcon(QStringLiteral(":/trigonix_64.png")));
+    // The icon file in the working directory, as the main window takes it;
+    // without a usable one the dialog still gets the program icon.
+    const QIcon icon = workingFolderIcon();
+    setWindowIcon(icon.isNull() ? QIcon(QStringLiteral(":/trigonix_64.png")) : icon);
 
     // The form's picture is drawn for 100 %. On a denser screen take the one
     // drawn at twice the size (its name gives it that pixel ratio), as QIcon

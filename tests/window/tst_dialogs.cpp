@@ -6,6 +6,7 @@
 #include "workingdirectory.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
@@ -15,7 +16,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +42,64 @@ QImage resourceImage(const QString &path)
 {
     return comparable(QImage(path));
 }
+
+// Every pixel of the window's icon (at whatever size it comes) is colour.
+bool iconIsOfColour(const QWidget *window, QRgb colour)
+{
+    const QImage image =
+        window->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Hands a picture to whoever opens the pipe for reading, until stopped: a
+// start that waits on the pipe gets the picture instead of hanging the test.
+class PipeFeeder
+{
+public:
+    PipeFeeder(const QString &path, const QByteArray &bytes)
+        : thread([this, path = QFile::encodeName(path), bytes] {
+            while (!stopped) {
+                // Succeeds only while a reader has the pipe open.
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    fed = true;
+                    if (::write(fd, bytes.constData(), std::size_t(bytes.size())) < 0)
+                        qWarning("could not feed the pipe");
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~PipeFeeder()
+    {
+        stopped = true;
+        thread.join();
+    }
+    std::atomic<bool> fed { false };
+
+private:
+    std::atomic<bool> stopped { false };
+    std::thread thread;
+};
 
 QList<QWidget *> layoutWidgets(const QWidget *dialog)
 {
@@ -66,6 +132,8 @@ private slots:
     void aboutText();
     void aboutIcon_data();
     void aboutIcon();
+    void iconFileIsReadWithCare_data();
+    void iconFileIsReadWithCare();
     void helpForm();
     void helpTextIsTheResource();
     void helpTextWraps();
@@ -159,6 +227,81 @@ void DialogsTest::aboutIcon()
     QWidget parent;
     about dialog(&parent);
     QCOMPARE(iconImage(&dialog), fileInWorkingDirectory ? red : resourceImage(":/trigonix_64.png"));
+}
+
+void DialogsTest::iconFileIsReadWithCare_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("taken"); // the windows show the file's picture
+
+    QTest::newRow("a 64-pixel picture") << "picture" << true;
+    QTest::newRow("1024 x 1024 pixels") << "largest picture" << true;
+    QTest::newRow("1025 x 1024 pixels") << "wider picture" << false;
+    QTest::newRow("5000 x 5000 pixels in a few kilobytes") << "huge picture" << false;
+    QTest::newRow("a picture with a megabyte after its end") << "large file" << false;
+    QTest::newRow("a pipe") << "pipe" << false;
+    QTest::newRow("a link to an endless device") << "device" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a broken picture") << "broken" << false;
+}
+
+// The main window and the about box start, with the picture as their icon or
+// without it (the about box then takes the program's own), whatever lies in
+// the working folder under the icon's name: a pipe there held the start for
+// good, a small file of huge pixels took gigabytes.
+void DialogsTest::iconFileIsReadWithCare()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, taken);
+
+    WorkingDirectory directory;
+    QVERIFY(directory.isValid());
+    const QString name = QStringLiteral("trigonix_64.png");
+    QImage red(64, 64, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    std::unique_ptr<PipeFeeder> feeder;
+    if (kind == "picture") {
+        QVERIFY(red.save(name));
+    } else if (kind == "largest picture" || kind == "wider picture") {
+        QImage picture(kind == "largest picture" ? 1024 : 1025, 1024, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(name));
+    } else if (kind == "huge picture") {
+        QImage huge(5000, 5000, QImage::Format_Mono);
+        huge.fill(1);
+        QVERIFY(huge.save(name));
+        QVERIFY(QFileInfo(name).size() < 20'000);
+    } else if (kind == "large file") {
+        // The decoder stops at the picture's end; the file's size tells.
+        QVERIFY(red.save(name));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(QByteArray(1 << 20, 'x')), qint64(1 << 20));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0644), 0);
+        feeder = std::make_unique<PipeFeeder>(name, pngBytes(red));
+    } else if (kind == "device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(name));
+    } else if (kind == "broken") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngBytes(red).left(100));
+    }
+
+    trigonix window;
+    QWidget parent;
+    about box(&parent);
+    if (feeder)
+        QVERIFY2(!feeder->fed, "the pipe was opened for reading");
+    if (taken) {
+        QVERIFY(iconIsOfColour(&window, qRgb(255, 0, 0)));
+        QVERIFY(iconIsOfColour(&box, qRgb(255, 0, 0)));
+    } else {
+        QVERIFY(window.windowIcon().availableSizes().isEmpty());
+        QCOMPARE(iconImage(&box), resourceImage(":/trigonix_64.png"));
+    }
 }
 
 void DialogsTest::helpForm()
