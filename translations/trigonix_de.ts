@@ -27,10 +27,6 @@
         <translation>Loch %1 von %2</translation>
     </message>
     <message>
-        <source>%1 holes, %2 mm</source>
-        <translation>%1 Löcher, %2 mm</translation>
-    </message>
-    <message>
         <source>Trigonix build sheet: brace %1</source>
         <translation>Trigonix-Bauanleitung: Strebe %1</translation>
     </message>
@@ -49,10 +45,6 @@
     <message>
         <source>c, between the brace&apos;s pins: </source>
         <translation>c, zwischen den Pins der Strebe: </translation>
-    </message>
-    <message>
-        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted from the meeting hole (hole 0 of A and B) and from the brace&apos;s end on A.</source>
-        <translation>Von oben gesehen: %1 oben, %2 in der Mitte, %3 unten. Die Löcher werden vom Gelenkloch aus gezählt (Loch 0 von A und B) und vom Ende der Strebe auf A aus.</translation>
     </message>
     <message>
         <source>The whole brace, seen from above</source>
@@ -151,10 +143,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Seen as drawn, from the front: %1. The drawings cannot show this; build in that order.</source>
-        <translation>Von vorn gesehen, wie gezeichnet: %1. Die Zeichnungen können das nicht zeigen; bauen Sie in dieser Reihenfolge.</translation>
-    </message>
-    <message>
         <source>At the first hole</source>
         <translation>Am ersten Loch</translation>
     </message>
@@ -197,22 +185,6 @@
     <message>
         <source>, turned a quarter</source>
         <translation>, um eine Vierteldrehung gedreht</translation>
-    </message>
-    <message>
-        <source>%1 bricks = %2 holes, %3 mm</source>
-        <translation>%1 Steine = %2 Löcher, %3 mm</translation>
-    </message>
-    <message>
-        <source>Length: %1 holes, %2 mm</source>
-        <translation>Länge: %1 Löcher, %2 mm</translation>
-    </message>
-    <message>
-        <source>Height: </source>
-        <translation>Höhe: </translation>
-    </message>
-    <message>
-        <source>Hypotenuse: %1 holes, %2 mm</source>
-        <translation>Hypotenuse: %1 Löcher, %2 mm</translation>
     </message>
     <message>
         <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
@@ -349,6 +321,57 @@
     <message>
         <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
         <translation>Durchgehend: Balken B geht durch das Gelenkloch weiter (seine nahe Seite gestrichelt, wo Ihr eigener Balken weitergeht); die Strebe hält die %1° neben dem Winkel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>%n Loch, %1 mm</numerusform>
+            <numerusform>%n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted as builders count them, from 1: on A and B from the meeting hole (hole 1), on the brace from its end on A.</source>
+        <translation>Von oben gesehen: %1 oben, %2 in der Mitte, %3 unten. Die Löcher werden gezählt, wie Baumeister zählen, ab 1: auf A und B vom Gelenkloch aus (Loch 1), auf der Strebe von ihrem Ende auf A aus.</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: %1. The face-on drawings cannot show the layers; the steps say which face each pin goes into.</source>
+        <translation>Von vorn gesehen, wie gezeichnet: %1. Die Zeichnungen von vorn können die Lagen nicht zeigen; die Schritte sagen, in welche Seite jeder Pin gehört.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Länge: %1 Loch, %2 mm</numerusform>
+            <numerusform>Länge: %1 Löcher, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Höhe: %1 Loch, %2 mm</numerusform>
+            <numerusform>Höhe: %1 Löcher, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 brick(s) = %2 hole(s), %3 mm</source>
+        <translation>
+            <numerusform>Höhe: %1 Stein = %2 Löcher, %3 mm</numerusform>
+            <numerusform>Höhe: %1 Steine = %2 Löcher, %3 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hypotenuse: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Hypotenuse: %1 Loch, %2 mm</numerusform>
+            <numerusform>Hypotenuse: %1 Löcher, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole model: %1 mm wide, %2 mm high, %3 mm deep</source>
+        <translation>Das ganze Modell: %1 mm breit, %2 mm hoch, %3 mm tief</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>

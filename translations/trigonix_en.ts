@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BuildSheet</name>
+    <message numerus="yes">
+        <source>%n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>%n hole, %1 mm</numerusform>
+            <numerusform>%n holes, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Length: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Length: %1 hole, %2 mm</numerusform>
+            <numerusform>Length: %1 holes, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Height: %1 hole, %2 mm</numerusform>
+            <numerusform>Height: %1 holes, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 brick(s) = %2 hole(s), %3 mm</source>
+        <translation>
+            <numerusform>Height: %1 brick = %2 holes, %3 mm</numerusform>
+            <numerusform>Height: %1 bricks = %2 holes, %3 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hypotenuse: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Hypotenuse: %1 hole, %2 mm</numerusform>
+            <numerusform>Hypotenuse: %1 holes, %2 mm</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message numerus="yes">
         <source>--draw: there is no candidate %1; the front has %n candidate(s)</source>

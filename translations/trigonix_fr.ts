@@ -27,10 +27,6 @@
         <translation>le trou %1 de %2</translation>
     </message>
     <message>
-        <source>%1 holes, %2 mm</source>
-        <translation>%1 trous, %2 mm</translation>
-    </message>
-    <message>
         <source>Trigonix build sheet: brace %1</source>
         <translation>Fiche de montage Trigonix&#xa0;: entretoise %1</translation>
     </message>
@@ -49,10 +45,6 @@
     <message>
         <source>c, between the brace&apos;s pins: </source>
         <translation>c, entre les goupilles de l’entretoise&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted from the meeting hole (hole 0 of A and B) and from the brace&apos;s end on A.</source>
-        <translation>Vu de dessus&#xa0;: %1 au-dessus, %2 au milieu, %3 en dessous. Les trous sont comptés à partir du trou de jonction (trou 0 de A et de B) et à partir de l’extrémité de l’entretoise sur A.</translation>
     </message>
     <message>
         <source>The whole brace, seen from above</source>
@@ -151,10 +143,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Seen as drawn, from the front: %1. The drawings cannot show this; build in that order.</source>
-        <translation>Vu tel que dessiné, de face&#xa0;: %1. Les dessins ne peuvent pas le montrer&#xa0;; monter dans cet ordre.</translation>
-    </message>
-    <message>
         <source>At the first hole</source>
         <translation>Au premier trou</translation>
     </message>
@@ -197,22 +185,6 @@
     <message>
         <source>, turned a quarter</source>
         <translation>, tourné d’un quart de tour</translation>
-    </message>
-    <message>
-        <source>%1 bricks = %2 holes, %3 mm</source>
-        <translation>%1 briques = %2 trous, %3 mm</translation>
-    </message>
-    <message>
-        <source>Length: %1 holes, %2 mm</source>
-        <translation>Longueur&#xa0;: %1 trous, %2 mm</translation>
-    </message>
-    <message>
-        <source>Height: </source>
-        <translation>Hauteur&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Hypotenuse: %1 holes, %2 mm</source>
-        <translation>Hypoténuse&#xa0;: %1 trous, %2 mm</translation>
     </message>
     <message>
         <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
@@ -349,6 +321,57 @@
     <message>
         <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
         <translation>Traversante : la poutre B continue à travers le trou de jonction (son côté proche en pointillés, là où votre propre poutre continue) ; l’entretoise tient les %1° à côté de l’angle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>%n trou, %1 mm</numerusform>
+            <numerusform>%n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted as builders count them, from 1: on A and B from the meeting hole (hole 1), on the brace from its end on A.</source>
+        <translation>Vu de dessus : %1 en haut, %2 au milieu, %3 en bas. Les trous se comptent comme les constructeurs les comptent, à partir de 1 : sur A et B depuis le trou de jonction (trou 1), sur l’entretoise depuis son extrémité sur A.</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: %1. The face-on drawings cannot show the layers; the steps say which face each pin goes into.</source>
+        <translation>Vu comme dessiné, de face : %1. Les dessins de face ne peuvent pas montrer les couches ; les étapes disent dans quelle face va chaque goupille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Length: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Longueur : %1 trou, %2 mm</numerusform>
+            <numerusform>Longueur : %1 trous, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Hauteur : %1 trou, %2 mm</numerusform>
+            <numerusform>Hauteur : %1 trous, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Height: %1 brick(s) = %2 hole(s), %3 mm</source>
+        <translation>
+            <numerusform>Hauteur : %1 brique = %2 trous, %3 mm</numerusform>
+            <numerusform>Hauteur : %1 briques = %2 trous, %3 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hypotenuse: %1 hole(s), %2 mm</source>
+        <translation>
+            <numerusform>Hypoténuse : %1 trou, %2 mm</numerusform>
+            <numerusform>Hypoténuse : %1 trous, %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole model: %1 mm wide, %2 mm high, %3 mm deep</source>
+        <translation>Le modèle entier : %1 mm de large, %2 mm de haut, %3 mm de profondeur</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -139,20 +139,23 @@ void tst_BraceBuild::layersAndSteps()
     QCOMPARE(build.steps[0].parts[0].member, Member::BeamA);
     QCOMPARE(build.steps[2].adds, BraceStep::Adds::LongPin);
     QCOMPARE(build.steps[2].parts[0].pin, &longPin());
-    // The joints name the holes counted from the meeting hole.
+    // The joints name the holes counted from the meeting hole, the sheet as
+    // builders count: the meeting hole is hole 1.
     QCOMPARE(build.joints[1].firstHole, p);
     QCOMPARE(build.joints[2].firstHole, q);
     QCOMPARE(build.joints[2].secondHole, c);
     // The sheet says so, pin by pin.
     const QStringList places = pinPlaces(build);
     QCOMPARE(places.size(), 3);
-    QVERIFY(places[0].contains(QStringLiteral("through hole 0 of beam A and hole 0 of beam B")));
+    QVERIFY(places[0].contains(QStringLiteral("through hole 1 of beam A and hole 1 of beam B")));
     QVERIFY(places[1].startsWith(QStringLiteral("Pin 6558 ")));
     QVERIFY(places[1].contains(
-        QStringLiteral("through hole %1 of beam A and hole 0 of the brace C").arg(p)));
+        QStringLiteral("through hole %1 of beam A and hole 1 of the brace C").arg(p + 1)));
     QCOMPARE(places[1].contains(QStringLiteral("spacer 18654")), spacer);
-    QVERIFY(places[2].contains(
-        QStringLiteral("through hole %1 of beam B and hole %2 of the brace C").arg(q).arg(c)));
+    QVERIFY(
+        places[2].contains(QStringLiteral("through hole %1 of beam B and hole %2 of the brace C")
+                               .arg(q + 1)
+                               .arg(c + 1)));
 }
 
 void tst_BraceBuild::brokenModelsRejected_data()

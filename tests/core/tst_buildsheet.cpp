@@ -1,5 +1,6 @@
 #include "core/files/buildsheet.h"
 #include "core/files/drawingfile.h"
+#include "core/l10n/translations.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -76,6 +77,8 @@ class BuildSheetTest : public QObject
     Q_OBJECT
 
 private slots:
+    // English as the program speaks it: "1 hole", "3 holes".
+    void initTestCase() { Trigonix::installTranslations(*QCoreApplication::instance()); }
     void pagesAndText_data();
     void pagesAndText();
     void labelsKeepClear_data();
@@ -96,6 +99,9 @@ void BuildSheetTest::pagesAndText_data()
         << tableRow(3, 10 / 3.0f, 5, 80, false) << 4
         << QStringList { "Length: 3 holes, 24 mm", "Height: 3.33333 bricks = 4 holes, 32 mm",
                "Hypotenuse: 5 holes, 40 mm", "Angle: 53.1301\u00b0",
+               // The bricks reach beyond the holes: 6 studs plus the
+               // hypotenuse's overhang across, 4 bricks and its tilt up.
+               "The whole model: 49 mm wide, 58 mm high, 16 mm deep",
                "1 3894 Technic Brick 1 x 6 with Holes Light Bluish Grey (71)",
                "1 3023 Plate 1 x 2 Red (4)", "1 3245c Brick 1 x 2 x 2 without Understud Red (4)",
                "1 3700 Technic Brick 1 x 2 with Hole Red (4)",
@@ -106,6 +112,10 @@ void BuildSheetTest::pagesAndText_data()
                "At the top: pin 2780 into the stack's front face; the hypotenuse goes on in "
                "front of it.",
                "Drawn at 1:1: lay the parts on the print." };
+    QTest::newRow("one hole: the singular")
+        << tableRow(1, 1, float(std::sqrt(2.0)), 20, true) << 5
+        << QStringList { "Length: 1 hole, 8 mm", "Height: 1 hole, 8 mm",
+               "Hypotenuse: 1.41421 holes, 11.3137 mm" };
     QTest::newRow("studless with a tolerance: five steps and the deviation")
         << tableRow(7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), 40, true) << 5
         << QStringList { "Length: 7 holes, 56 mm", "Height: 2 holes, 16 mm",
@@ -152,6 +162,12 @@ void BuildSheetTest::pagesAndText()
     const QString flat = simplified(text);
     for (const QString &line : lines)
         QVERIFY2(flat.contains(line), qPrintable(line + " not in:\n" + text));
+    // Each page says which it is, of how many.
+    const QStringList pageTexts = text.split('\f');
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString("Page %1 of %2").arg(page).arg(pages);
+        QVERIFY2(pageTexts[page - 1].contains(number), qPrintable(number));
+    }
 }
 
 void BuildSheetTest::labelsKeepClear_data()
@@ -163,11 +179,11 @@ void BuildSheetTest::labelsKeepClear_data()
     QTest::newRow("worked example at 1:1")
         << tableRow(3, 10 / 3.0f, 5, 80, false) << 1.0 << QString();
     QTest::newRow("45 holes long")
-        << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.52 << "3 x 3703 1 x 16";
+        << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.58 << "3 x 3703 1 x 16";
     QTest::newRow("a stack of 20 on a short base")
         << tableRow(7, 20, 25, 480, false) << 1.0 << "5 x 22886 1 x 2 x 3";
     QTest::newRow("studless, a long upright") << tableRow(5, 12, 13, 240, true) << 1.0 << QString();
-    QTest::newRow("turned") << turnedRow(tableRow(35, 10, 37, 240, false), 71.0754) << 1.23
+    QTest::newRow("turned") << turnedRow(tableRow(35, 10, 37, 240, false), 71.0754) << 1.26
                             << "2 x 3703 1 x 16";
 }
 
@@ -184,6 +200,9 @@ void BuildSheetTest::labelsKeepClear()
     QVERIFY(drawings.size() >= 5);
     QCOMPARE(drawings[0].title, QString("The whole triangle"));
     QCOMPARE(drawings[0].reduction, overviewReduction);
+    // Every step at one scale, whatever room its slot leaves.
+    for (std::size_t i = 2; i < drawings.size(); ++i)
+        QCOMPARE(drawings[i].reduction, drawings[1].reduction);
     // The frame is the model's extent at the stated scale: 0.4 mm an LDU.
     const TriangleModel model = triangleModel(row.triangle());
     QRectF extent;

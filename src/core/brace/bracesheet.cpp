@@ -41,8 +41,9 @@ QString holeWords(Member member, int hole)
 class BraceSheet : public SheetPages
 {
 public:
-    BraceSheet(QPdfWriter &writer, QPainter *painter, const BraceBuild &build)
-        : SheetPages(writer, painter)
+    BraceSheet(
+        QPdfWriter &writer, QPainter *painter, const SheetPlan &plan, const BraceBuild &build)
+        : SheetPages(writer, painter, plan)
         , build(build)
         , frame(figureBounds(braceFigure(build)))
     {
@@ -51,8 +52,7 @@ public:
 private:
     QString lengthWords(int holes) const
     {
-        return QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
-            .arg(holes)
+        return QCoreApplication::translate("BuildSheet", "%n hole(s), %1 mm", nullptr, holes)
             .arg(localNumber(holes * pitch * millimetresPerLdu));
     }
 
@@ -89,8 +89,8 @@ private:
         y += mm(2);
         line(QCoreApplication::translate("BuildSheet",
                  "Seen from above: %1 on top, %2 in the middle, %3 at the bottom. "
-                 "Holes are counted from the meeting hole (hole 0 of A and B) and "
-                 "from the brace's end on A.")
+                 "Holes are counted as builders count them, from 1: on A and B from the "
+                 "meeting hole (hole 1), on the brace from its end on A.")
                  .arg(memberWords(build.layers[0]), memberWords(build.layers[1]),
                      memberWords(build.layers[2])),
             text);
@@ -184,7 +184,8 @@ private:
         QStringList texts;
         for (const PlacedPart &part : step.parts) {
             texts << QStringLiteral("1 x %1 %2, %3")
-                         .arg(part.number(), part.name(), ldrawColourName(part.colour));
+                         .arg(
+                             part.number(), part.name().simplified(), ldrawColourName(part.colour));
             for (int joint = 0; part.pin && joint < 3; ++joint) {
                 const QPointF at = build.joints[std::size_t(joint)].at;
                 if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
@@ -232,8 +233,8 @@ QStringList pinPlaces(const BraceBuild &build)
     QStringList places;
     for (const BraceJoint &joint : build.joints) {
         QString text = QCoreApplication::translate("BuildSheet", "Pin %1 through %2 and %3")
-                           .arg(joint.pin->number(), holeWords(joint.first, joint.firstHole),
-                               holeWords(joint.second, joint.secondHole));
+                           .arg(joint.pin->number(), holeWords(joint.first, joint.firstHole + 1),
+                               holeWords(joint.second, joint.secondHole + 1));
         if (joint.pin == &longPin()) {
             text += build.spacer
                 ? QCoreApplication::translate(

@@ -186,8 +186,8 @@ std::optional<QRectF> labelSpot(const QRectF &box, QPointF anchor, const QRectF 
 class Sheet : public SheetPages
 {
 public:
-    Sheet(QPdfWriter &writer, QPainter *painter, const ShownRow &row)
-        : SheetPages(writer, painter)
+    Sheet(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan, const ShownRow &row)
+        : SheetPages(writer, painter, plan)
         , row(row)
         , model(triangleModel(row.triangle()))
     {
@@ -222,8 +222,8 @@ private:
                          .arg(layers[i].second, where);
         }
         return QCoreApplication::translate("BuildSheet",
-            "Seen as drawn, from the front: %1. The drawings cannot show "
-            "this; build in that order.")
+            "Seen as drawn, from the front: %1. The face-on drawings cannot show "
+            "the layers; the steps say which face each pin goes into.")
             .arg(words.join(QStringLiteral(", ")));
     }
 
@@ -341,21 +341,54 @@ private:
     {
         const TriangleValues v = row.triangle();
         const double heightLdu = QLineF(model.corner, model.legTop).length();
-        const QString heightText = v.studless
-            ? QCoreApplication::translate("BuildSheet", "%1 holes, %2 mm")
-                  .arg(localText(row.height), localNumber(heightLdu * millimetresPerLdu))
-            : QCoreApplication::translate("BuildSheet", "%1 bricks = %2 holes, %3 mm")
-                  .arg(localText(row.height), localNumber(heightLdu / lduPerHole),
-                      localNumber(heightLdu * millimetresPerLdu));
-        line(QCoreApplication::translate("BuildSheet", "Length: %1 holes, %2 mm")
+        // One hole, one brick: the singular; any other count the plural.
+        const auto form = [](float value) { return value == 1 ? 1 : 2; };
+        const double heightHoles = heightLdu / lduPerHole;
+        line(QCoreApplication::translate(
+                 "BuildSheet", "Length: %1 hole(s), %2 mm", nullptr, form(v.length))
                  .arg(localText(row.length),
                      localNumber(double(v.length) * lduPerHole * millimetresPerLdu)),
             text);
-        line(QCoreApplication::translate("BuildSheet", "Height: ") + heightText, text);
-        line(QCoreApplication::translate("BuildSheet", "Hypotenuse: %1 holes, %2 mm")
+        line(v.studless
+                ? QCoreApplication::translate(
+                    "BuildSheet", "Height: %1 hole(s), %2 mm", nullptr, form(v.height))
+                      .arg(localText(row.height), localNumber(heightLdu * millimetresPerLdu))
+                : QCoreApplication::translate("BuildSheet",
+                    "Height: %1 brick(s) = %2 hole(s), %3 mm", nullptr, form(v.height))
+                      .arg(localText(row.height), localNumber(heightHoles),
+                          localNumber(heightLdu * millimetresPerLdu)),
+            text);
+        line(QCoreApplication::translate(
+                 "BuildSheet", "Hypotenuse: %1 hole(s), %2 mm", nullptr, form(v.hypotenuse))
                  .arg(localText(row.hypotenuse),
                      localNumber(double(v.hypotenuse) * lduPerHole * millimetresPerLdu)),
             text);
+        // The holes' distances are not the model's size: the bricks reach
+        // beyond the holes they are measured between.
+        const QRectF outline = modelBounds();
+        line(QCoreApplication::translate(
+                 "BuildSheet", "The whole model: %1 mm wide, %2 mm high, %3 mm deep")
+                 .arg(localNumber(std::round(outline.width() * millimetresPerLdu)),
+                     localNumber(std::round(outline.height() * millimetresPerLdu)),
+                     localNumber(std::round(modelDepth() * millimetresPerLdu))),
+            text);
+    }
+
+    // From the front face of the nearest part to the back of the furthest,
+    // pins included (LDU).
+    double modelDepth() const
+    {
+        double nearest = 0, furthest = 0;
+        bool first = true;
+        for (const BuildStep &step : model.steps) {
+            for (const ModelPart &part : step.parts) {
+                const double half = part.part->isPin() ? part.part->width() / 2 : lduPerHole / 2;
+                nearest = first ? part.z - half : std::min(nearest, part.z - half);
+                furthest = first ? part.z + half : std::max(furthest, part.z + half);
+                first = false;
+            }
+        }
+        return furthest - nearest;
     }
 
     // The angle as built (a turned row's against the horizontal) and any
@@ -776,7 +809,7 @@ private:
         for (const PartsListLine &entry : partsList(single)) {
             texts << QStringLiteral("%1 x %2 %3, %4")
                          .arg(entry.count)
-                         .arg(entry.part->shopNumber(), entry.part->name,
+                         .arg(entry.part->shopNumber(), entry.part->name.simplified(),
                              ldrawColourName(entry.colour));
         }
         texts += pinTexts(step);

@@ -39,7 +39,8 @@ QString ratioText(double reduction)
 
 SheetPartsRow sheetPartsRow(int count, const QString &number, const QString &name, int colour)
 {
-    return { count, number, name, ldrawColourValue(colour),
+    // The library pads numbers with spaces to line up ("Beam  7").
+    return { count, number, name.simplified(), ldrawColourValue(colour),
         QStringLiteral("%1 (%2)").arg(ldrawColourName(colour)).arg(colour) };
 }
 
@@ -51,34 +52,48 @@ QPolygonF PageMapping::operator()(const QPolygonF &polygon) const
     return mapped;
 }
 
-std::vector<SheetDrawing> sheetLayout(
-    const QPageSize &pageSize, const QString &title, const SheetWriter &write)
+namespace {
+
+// The sheet laid out without printing, following the plan.
+SheetResult measureSheet(const QPageSize &pageSize, const QString &title, const SheetWriter &write,
+    const SheetPlan &plan)
 {
     QBuffer nowhere;
     nowhere.open(QIODevice::WriteOnly);
     QPdfWriter writer(&nowhere);
     setUpSheet(writer, pageSize, title);
-    return write(writer, nullptr);
+    return write(writer, nullptr, plan);
+}
+
+} // namespace
+
+std::vector<SheetDrawing> sheetLayout(
+    const QPageSize &pageSize, const QString &title, const SheetWriter &write)
+{
+    const SheetPlan plan = measureSheet(pageSize, title, write, {}).plan;
+    return measureSheet(pageSize, title, write, plan).drawings;
 }
 
 QString printSheet(
     QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write)
 {
+    const SheetPlan plan = measureSheet(pageSize, title, write, {}).plan;
     QPdfWriter writer(&device);
     setUpSheet(writer, pageSize, title);
     QPainter painter;
     if (!painter.begin(&writer))
         return QStringLiteral("cannot start the PDF");
-    write(writer, &painter);
+    write(writer, &painter, plan);
     if (!painter.end())
         return QStringLiteral("cannot finish the PDF");
     return {};
 }
 
-SheetPages::SheetPages(QPdfWriter &writer, QPainter *painter)
+SheetPages::SheetPages(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan)
     : writer(writer)
     , painter(painter)
     , unitsPerMm(writer.resolution() / 25.4)
+    , plan(plan)
 {
     startPage(false);
 }
@@ -88,7 +103,14 @@ void SheetPages::write()
     writeFacts();
     writePartsList();
     writeOverview();
+    inSteps = true;
     writeSteps();
+    inSteps = false;
+}
+
+SheetResult SheetPages::result() const
+{
+    return { drawings, { pageIndex + 1, largestStepReduction } };
 }
 
 QFont SheetPages::font(double points, bool bold) const
@@ -105,8 +127,24 @@ void SheetPages::startPage(bool fresh)
         writer.newPage();
         ++pageIndex;
     }
+    // The bottom lines of the printable area carry the page's number.
     page = writer.pageLayout().paintRectPixels(writer.resolution());
+    page.setBottom(page.bottom() - mm(pageNumberRoomMm));
     y = 0;
+    if (painter && plan.pageCount > 0)
+        paintPageNumber();
+}
+
+void SheetPages::paintPageNumber() const
+{
+    const QFont f = font(8);
+    const QRectF area(0, page.bottom(), page.width(), mm(pageNumberRoomMm));
+    painter->setFont(f);
+    painter->setPen(Qt::black);
+    painter->drawText(area, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("BuildSheet", "Page %1 of %2")
+            .arg(pageIndex + 1)
+            .arg(plan.pageCount));
 }
 
 void SheetPages::line(const QString &text, const QFont &f, double indent)
@@ -177,7 +215,11 @@ PageMapping SheetPages::fitOnPage(const QRectF &frame, const QRectF &target, dou
     const double fullSize = mm(millimetresPerLdu);
     const double fit =
         std::min(target.width() / frame.width(), (target.height() - labelRoom) / frame.height());
-    const double reduction = statedReduction(fullSize / fit);
+    double reduction = statedReduction(fullSize / fit);
+    if (inSteps) {
+        largestStepReduction = std::max(largestStepReduction, reduction);
+        reduction = std::max(reduction, plan.stepReduction);
+    }
     const double scale = fullSize / reduction;
     const QPointF offset(
         target.left() + (target.width() - frame.width() * scale) / 2, target.top());

@@ -30,6 +30,7 @@ class QPdfWriter;
 namespace Trigonix {
 
 constexpr double sheetMarginMm = 15;
+constexpr double pageNumberRoomMm = 6; // at the foot of every page
 constexpr double millimetresPerLdu = Units::micrometresPerLdu / 1000.0;
 
 // One drawing of a sheet as printed, in millimetres from the page's top
@@ -87,9 +88,24 @@ struct PageMapping
     QRectF placed() const { return QRectF(offset, frame.size() * scale); }
 };
 
-// Writes a whole sheet with these pages and painter (none: only measured)
-// and gives the drawings it laid out.
-using SheetWriter = std::function<std::vector<SheetDrawing>(QPdfWriter &, QPainter *)>;
+// What a sheet learns of itself by laying itself out once, for the pass
+// that prints it: how many pages it takes and the one scale every step is
+// drawn at (the reduction the step with the least room needs).
+struct SheetPlan
+{
+    int pageCount = 0; // 0 while unknown
+    double stepReduction = 0; // 0 while unknown
+};
+
+struct SheetResult
+{
+    std::vector<SheetDrawing> drawings; // as laid out, in order
+    SheetPlan plan;
+};
+
+// Writes a whole sheet with these pages and painter (none: only measured),
+// following the plan, and gives what it laid out.
+using SheetWriter = std::function<SheetResult(QPdfWriter &, QPainter *, const SheetPlan &)>;
 
 // The drawings a sheet lays out on this paper, printing nothing.
 std::vector<SheetDrawing> sheetLayout(
@@ -102,11 +118,13 @@ QString printSheet(
 class SheetPages
 {
 public:
-    SheetPages(QPdfWriter &writer, QPainter *painter);
+    SheetPages(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan);
     virtual ~SheetPages() = default;
 
     // The whole sheet: the facts, the parts, the overview, the steps.
     void write();
+    // What this pass found: its pages and the steps' common reduction.
+    SheetResult result() const;
 
     std::vector<SheetDrawing> drawings; // as laid out, in order
 
@@ -134,7 +152,7 @@ protected:
 
     // At 1:1 where a model's frame (LDU) fits the target, leaving room for
     // labels under it, else at the stated reduction; centred across, from
-    // the top.
+    // the top. Every step is drawn at one scale, the plan's.
     PageMapping fitOnPage(const QRectF &frame, const QRectF &target, double labelRoom = 0) const;
 
     // A page of its own for the whole model, turned landscape when that
@@ -161,6 +179,13 @@ protected:
     double y = 0;
 
 private:
+    // "Page 2 of 5" under the page's printable area.
+    void paintPageNumber() const;
+
+    const SheetPlan plan;
+    bool inSteps = false;
+    mutable double largestStepReduction = 1;
+
     // The parts table's headings, and one of its lines, on the base line.
     void paintPartsHeader(const QFont &bold, double base, const double columns[4]) const;
     void paintPartsRow(
@@ -171,10 +196,10 @@ private:
 template<typename Sheet, typename Subject>
 SheetWriter sheetWriter(const Subject &subject)
 {
-    return [&subject](QPdfWriter &writer, QPainter *painter) {
-        Sheet sheet(writer, painter, subject);
+    return [&subject](QPdfWriter &writer, QPainter *painter, const SheetPlan &plan) {
+        Sheet sheet(writer, painter, plan, subject);
         sheet.write();
-        return sheet.drawings;
+        return sheet.result();
     };
 }
 
