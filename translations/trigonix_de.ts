@@ -155,30 +155,6 @@
         <translation>Oben</translation>
     </message>
     <message>
-        <source>%1: pin %2 into the %3&apos;s %4 face; the %5 goes on %6 it</source>
-        <translation>%1: Stecken Sie Pin %2 in die %4 Seite von %3; %5 kommt %6</translation>
-    </message>
-    <message>
-        <source>front</source>
-        <translation>vordere</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>hintere</translation>
-    </message>
-    <message>
-        <source>in front of</source>
-        <translation>davor</translation>
-    </message>
-    <message>
-        <source>behind</source>
-        <translation>dahinter</translation>
-    </message>
-    <message>
-        <source>, a layer apart</source>
-        <translation>, mit einer Lage Abstand</translation>
-    </message>
-    <message>
         <source>Trigonix build sheet: %1 x %2 x %3%4</source>
         <translation>Trigonix-Bauanleitung: %1 x %2 x %3%4</translation>
     </message>
@@ -372,6 +348,58 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.</source>
+        <translation>%1: Pin %2 von vorn in %3; darauf kommt %4, eine Lage weiter vorn.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front; %4 goes onto it in front.</source>
+        <translation>%1: Pin %2 von vorn in %3; darauf kommt vorn %4.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.</source>
+        <translation>%1: Pin %2 von hinten in %3; darauf kommt %4, eine Lage weiter hinten.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back; %4 goes onto it behind.</source>
+        <translation>%1: Pin %2 von hinten in %3; darauf kommt hinten %4.</translation>
+    </message>
+    <message>
+        <source>Holes and bricks are counted from 1, as builders count: along the base and the hypotenuse from the first hole, up the upright from the base.</source>
+        <translation>Löcher und Steine werden ab 1 gezählt, wie Baumeister zählen: entlang Grundseite und Hypotenuse vom ersten Loch aus, am aufrechten Stein von der Grundseite aus nach oben.</translation>
+    </message>
+    <message>
+        <source>Holes and bricks are counted from 1, as builders count: along the base and the hypotenuse from the first hole, up the stack from the base.</source>
+        <translation>Löcher und Steine werden ab 1 gezählt, wie Baumeister zählen: entlang Grundseite und Hypotenuse vom ersten Loch aus, am Stapel von der Grundseite aus nach oben.</translation>
+    </message>
+    <message>
+        <source>hole %1 of the base&apos;s brick %2 of %3 (%4)</source>
+        <translation>Loch %1 des %2. von %3 Steinen der Grundseite (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the base</source>
+        <translation>Loch %1 der Grundseite</translation>
+    </message>
+    <message>
+        <source>hole %1 of the hypotenuse&apos;s brick %2 of %3 (%4)</source>
+        <translation>Loch %1 des %2. von %3 Steinen der Hypotenuse (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the hypotenuse</source>
+        <translation>Loch %1 der Hypotenuse</translation>
+    </message>
+    <message>
+        <source>hole %1 of the upright</source>
+        <translation>Loch %1 des Ständers</translation>
+    </message>
+    <message>
+        <source>hole %1 of the stack&apos;s brick %2 of %3 (%4)</source>
+        <translation>Loch %1 des %2. von %3 Steinen des Stapels (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the stack</source>
+        <translation>Loch %1 des Stapels</translation>
     </message>
 </context>
 <context>

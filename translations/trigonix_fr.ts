@@ -155,30 +155,6 @@
         <translation>En haut</translation>
     </message>
     <message>
-        <source>%1: pin %2 into the %3&apos;s %4 face; the %5 goes on %6 it</source>
-        <translation>%1&#xa0;: enfoncer la goupille %2 dans la face %4 de l’élément %3&#xa0;; l’élément %5 se place %6</translation>
-    </message>
-    <message>
-        <source>front</source>
-        <translation>avant</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>arrière</translation>
-    </message>
-    <message>
-        <source>in front of</source>
-        <translation>devant</translation>
-    </message>
-    <message>
-        <source>behind</source>
-        <translation>derrière</translation>
-    </message>
-    <message>
-        <source>, a layer apart</source>
-        <translation>, à une couche d’écart</translation>
-    </message>
-    <message>
         <source>Trigonix build sheet: %1 x %2 x %3%4</source>
         <translation>Fiche de montage Trigonix&#xa0;: %1 x %2 x %3%4</translation>
     </message>
@@ -372,6 +348,58 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.</source>
+        <translation>%1 : goupille %2 dans %3, par l’avant ; %4 s’y enfile, une couche plus en avant.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front; %4 goes onto it in front.</source>
+        <translation>%1 : goupille %2 dans %3, par l’avant ; %4 s’y enfile devant.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.</source>
+        <translation>%1 : goupille %2 dans %3, par l’arrière ; %4 s’y enfile, une couche plus en arrière.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back; %4 goes onto it behind.</source>
+        <translation>%1 : goupille %2 dans %3, par l’arrière ; %4 s’y enfile derrière.</translation>
+    </message>
+    <message>
+        <source>Holes and bricks are counted from 1, as builders count: along the base and the hypotenuse from the first hole, up the upright from the base.</source>
+        <translation>Les trous et les briques se comptent à partir de 1, comme les constructeurs : le long de la base et de l’hypoténuse depuis le premier trou, en montant la brique dressée depuis la base.</translation>
+    </message>
+    <message>
+        <source>Holes and bricks are counted from 1, as builders count: along the base and the hypotenuse from the first hole, up the stack from the base.</source>
+        <translation>Les trous et les briques se comptent à partir de 1, comme les constructeurs : le long de la base et de l’hypoténuse depuis le premier trou, en montant la pile depuis la base.</translation>
+    </message>
+    <message>
+        <source>hole %1 of the base&apos;s brick %2 of %3 (%4)</source>
+        <translation>le trou %1 de la brique %2 sur %3 de la base (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the base</source>
+        <translation>le trou %1 de la base</translation>
+    </message>
+    <message>
+        <source>hole %1 of the hypotenuse&apos;s brick %2 of %3 (%4)</source>
+        <translation>le trou %1 de la brique %2 sur %3 de l’hypoténuse (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the hypotenuse</source>
+        <translation>le trou %1 de l’hypoténuse</translation>
+    </message>
+    <message>
+        <source>hole %1 of the upright</source>
+        <translation>le trou %1 du montant</translation>
+    </message>
+    <message>
+        <source>hole %1 of the stack&apos;s brick %2 of %3 (%4)</source>
+        <translation>le trou %1 de la brique %2 sur %3 de la pile (%4)</translation>
+    </message>
+    <message>
+        <source>hole %1 of the stack</source>
+        <translation>le trou %1 de la pile</translation>
     </message>
 </context>
 <context>

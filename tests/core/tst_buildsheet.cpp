@@ -63,8 +63,10 @@ QString poppler(const QString &tool, const QByteArray &pdf, const QStringList &o
 // Runs of blanks as one space, as text extraction spaces words as it likes.
 QString simplified(const QString &text)
 {
+    // Lines wrap where the page ends them, and the PDF's fonts join "fi".
     QString result = text;
-    result.replace(QRegularExpression("[ \\t]+"), " ");
+    result.replace(QChar(0xfb01), "fi").replace(QChar(0xfb02), "fl");
+    result.replace(QRegularExpression("\\s+"), " ");
     return result;
 }
 
@@ -109,8 +111,8 @@ void BuildSheetTest::pagesAndText_data()
                "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "7 parts in all",
                "Step 1 of 4: Lay the base", "Step 4 of 4: Put the hypotenuse onto its pins",
                "the hypotenuse in front, the base and the stack at the back",
-               "At the top: pin 2780 into the stack's front face; the hypotenuse goes on in "
-               "front of it.",
+               "At the top: pin 2780 into hole 1 of the stack from the front; hole 6 of the "
+               "hypotenuse goes onto it in front.",
                "Drawn at 1:1: lay the parts on the print." };
     QTest::newRow("one hole: the singular")
         << tableRow(1, 1, float(std::sqrt(2.0)), 20, true) << 5
@@ -123,10 +125,12 @@ void BuildSheetTest::pagesAndText_data()
                "1 6558 Technic Pin Long with Friction and Slot Blue (1)",
                "Step 3 of 5: Put the upright onto the corner pin",
                "the hypotenuse in front, the base behind it, the upright at the back",
-               "At the right angle: pin 2780 into the base's back face; the upright goes on "
-               "behind it.",
-               "At the top: pin 6558 into the upright's front face; the hypotenuse goes on in "
-               "front of it, a layer apart." };
+               "At the right angle: pin 2780 into hole 8 of the base from the back; hole 1 of "
+               "the upright goes onto it behind.",
+               // The hypotenuse ends on a half hole: a 1 x 2 with its holes under
+               // the studs, its first hole on the pin.
+               "At the top: pin 6558 into hole 3 of the upright from the front; hole 1 of the "
+               "hypotenuse's brick 2 of 2 (1 x 2) goes onto it, a layer in front." };
     QTest::newRow("long sides: plates across the joints, drawn smaller, joined in sub-steps")
         << tableRow(35, 10, 37, 240, false) << 5
         << QStringList { "Length: 35 holes, 280 mm", "3703 Technic Brick 1 x 16 with Holes",
@@ -135,6 +139,16 @@ void BuildSheetTest::pagesAndText_data()
                "Step 1 of 4: Lay the base: Join the base's 3 bricks end to end",
                "Step 4a of 4: Join the hypotenuse's 3 bricks end to end",
                "Step 4b of 4: Put the hypotenuse onto its pins", "2 x 3703 1 x 16" };
+    // 45 x 23.33 x 53 at 31.89 degrees: the base three 1 x 16, the 53-hole
+    // hypotenuse three 1 x 16 and a 1 x 8, whose sixth hole takes the top pin.
+    QTest::newRow("sides of several bricks: which brick, which hole")
+        << tableRow(45, 70 / 3.0f, 53, 560, false) << 5
+        << QStringList { "Holes and bricks are counted from 1, as builders count",
+               "At the first hole: pin 2780 into hole 1 of the base's brick 1 of 3 (1 x 16) from "
+               "the front; hole 1 of the hypotenuse's brick 1 of 4 (1 x 16) goes onto it in "
+               "front.",
+               "At the top: pin 2780 into hole 1 of the stack from the front; hole 6 of the "
+               "hypotenuse's brick 4 of 4 (1 x 8) goes onto it in front." };
     QTest::newRow("turned: both angles in words")
         << turnedRow(tableRow(3, 10 / 3.0f, 5, 80, false), 36.8699) << 4
         << QStringList { "Trigonix build sheet: 3 x 3.33333 x 5, turned a quarter",

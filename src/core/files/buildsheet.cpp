@@ -228,12 +228,14 @@ private:
     }
 
     // A member a pin passes through: the step it is built in, its layer, its
-    // side's colour.
+    // side's colour, and the brick and hole the pin is in.
     struct PinMember
     {
         std::size_t step;
         double z;
         int colour;
+        const ModelPart *brick;
+        QPointF hole;
     };
 
     // The members whose holes the pin is in, in building order.
@@ -250,7 +252,7 @@ private:
                     // Nearer than half a pitch: the hole the pin is in,
                     // off it by a tolerance row's deviation at most.
                     if (QLineF(hole, QPointF(pin.x, pin.y)).length() < Units::halfPitch)
-                        members.push_back({ t, part.z, part.colour });
+                        members.push_back({ t, part.z, part.colour, &part, hole });
                 }
             }
         }
@@ -269,8 +271,80 @@ private:
             : QCoreApplication::translate("BuildSheet", "At the top");
     }
 
-    // Where the pin goes: the face of the member built first, and the
-    // member that goes on it; nothing for a pin that joins no two.
+    // Where a side's holes and bricks are counted from: the first hole for
+    // the base and the hypotenuse, the right angle for the vertical leg.
+    QPointF sideStart(int colour) const
+    {
+        return colour == LDrawColour::height ? model.corner : model.firstHole;
+    }
+
+    // The bricks with holes of a side, counted from its start.
+    std::vector<const ModelPart *> bricksOf(int colour) const
+    {
+        std::vector<const ModelPart *> bricks;
+        for (const BuildStep &step : model.steps) {
+            for (const ModelPart &part : step.parts) {
+                if (part.colour == colour && !part.part->holes().empty())
+                    bricks.push_back(&part);
+            }
+        }
+        const QPointF start = sideStart(colour);
+        std::stable_sort(bricks.begin(), bricks.end(), [&](const auto *a, const auto *b) {
+            return QLineF(start, centreOf(*a)).length() < QLineF(start, centreOf(*b)).length();
+        });
+        return bricks;
+    }
+
+    // "hole 6 of the hypotenuse's brick 4 of 4 (1 x 8)", counted as a
+    // builder counts: from 1, from the side's start.
+    QString holeWords(const PinMember &member) const
+    {
+        const ModelPart &brick = *member.brick;
+        const QPointF start = sideStart(member.colour);
+        std::vector<double> distances;
+        for (double x : brick.part->holes()) {
+            const QPointF hole = onPart(brick, x, Units::brickHeight - Units::holeCentreHeight);
+            distances.push_back(QLineF(start, hole).length());
+        }
+        const double own = QLineF(start, member.hole).length();
+        const int hole = 1
+            + int(std::count_if(distances.begin(), distances.end(),
+                [own](double distance) { return distance < own - 0.5; }));
+        const std::vector<const ModelPart *> bricks = bricksOf(member.colour);
+        if (bricks.size() < 2)
+            return QCoreApplication::translate("BuildSheet", holePhrase(member.colour, false))
+                .arg(hole);
+        const auto at = std::find(bricks.begin(), bricks.end(), &brick);
+        return QCoreApplication::translate("BuildSheet", holePhrase(member.colour, true))
+            .arg(hole)
+            .arg(int(at - bricks.begin()) + 1)
+            .arg(int(bricks.size()))
+            .arg(brick.part->sizeText());
+    }
+
+    // One phrase a side, so that each language can decline its own noun.
+    const char *holePhrase(int colour, bool ofSeveralBricks) const
+    {
+        if (colour == LDrawColour::base) {
+            return ofSeveralBricks
+                ? QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the base's brick %2 of %3 (%4)")
+                : QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the base");
+        }
+        if (colour == LDrawColour::hypotenuse) {
+            return ofSeveralBricks
+                ? QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the hypotenuse's brick %2 of %3 (%4)")
+                : QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the hypotenuse");
+        }
+        if (row.studless)
+            return QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the upright");
+        return ofSeveralBricks
+            ? QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the stack's brick %2 of %3 (%4)")
+            : QT_TRANSLATE_NOOP("BuildSheet", "hole %1 of the stack");
+    }
+
+    // Where the pin goes: the hole of the member built first, from which
+    // face, and the hole of the member that goes on it; nothing for a pin
+    // that joins no two.
     QString pinText(const ModelPart &pin) const
     {
         const std::vector<PinMember> members = membersOf(pin);
@@ -279,19 +353,21 @@ private:
         const PinMember &first = members.front();
         const PinMember &last = members.back();
         const bool inFront = last.z < first.z;
-        QString text = QCoreApplication::translate("BuildSheet",
-            "%1: pin %2 into the %3's %4 face; the %5 goes on "
-            "%6 it")
-                           .arg(cornerWords(QPointF(pin.x, pin.y)), pin.part->shopNumber(),
-                               sideName(first.colour, row.studless),
-                               inFront ? QCoreApplication::translate("BuildSheet", "front")
-                                       : QCoreApplication::translate("BuildSheet", "back"),
-                               sideName(last.colour, row.studless),
-                               inFront ? QCoreApplication::translate("BuildSheet", "in front of")
-                                       : QCoreApplication::translate("BuildSheet", "behind"));
-        if (std::abs(last.z - first.z) > 1.5 * Units::pitch)
-            text += QCoreApplication::translate("BuildSheet", ", a layer apart");
-        return text + QLatin1Char('.');
+        const bool layerApart = std::abs(last.z - first.z) > 1.5 * Units::pitch;
+        const QString corner = cornerWords(QPointF(pin.x, pin.y));
+        const QString number = pin.part->shopNumber();
+        if (inFront) {
+            return (layerApart ? QCoreApplication::translate("BuildSheet",
+                        "%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.")
+                               : QCoreApplication::translate("BuildSheet",
+                                   "%1: pin %2 into %3 from the front; %4 goes onto it in front."))
+                .arg(corner, number, holeWords(first), holeWords(last));
+        }
+        return (layerApart ? QCoreApplication::translate("BuildSheet",
+                    "%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.")
+                           : QCoreApplication::translate("BuildSheet",
+                               "%1: pin %2 into %3 from the back; %4 goes onto it behind."))
+            .arg(corner, number, holeWords(first), holeWords(last));
     }
 
     // Where each pin goes, of one step's pins, or of all.
@@ -330,6 +406,14 @@ private:
             text);
         y += mm(2);
         line(layersText(), text);
+        line(row.studless ? QCoreApplication::translate("BuildSheet",
+                 "Holes and bricks are counted from 1, as builders count: along the base and "
+                 "the hypotenuse from the first hole, up the upright from the base.")
+                          : QCoreApplication::translate("BuildSheet",
+                              "Holes and bricks are counted from 1, as builders count: along "
+                              "the base and the hypotenuse from the first hole, up the stack "
+                              "from the base."),
+            text);
         for (const QString &pin : pinTexts())
             line(pin, text);
         y += mm(3);
