@@ -1374,5 +1374,9 @@
         <source>Writes one file in which each side of the model is a submodel of its own, as LDraw programs list them.</source>
         <translation>Schreibt eine Datei, in der jede Seite des Modells ein eigenes Untermodell ist, wie LDraw-Programme sie auflisten.</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2</source>
+        <translation>QT_SCALE_FACTOR=%1 ist mehr, als ein Bildschirm zeigen kann; verwendet wird %2</translation>
+    </message>
 </context>
 </TS>

@@ -1374,5 +1374,9 @@
         <source>Writes one file in which each side of the model is a submodel of its own, as LDraw programs list them.</source>
         <translation>Écrit un seul fichier où chaque côté du modèle est un sous-modèle à part, comme les programmes LDraw les listent.</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2</source>
+        <translation>QT_SCALE_FACTOR=%1 dépasse ce qu’un écran peut afficher ; %2 est utilisé</translation>
+    </message>
 </context>
 </TS>

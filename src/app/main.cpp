@@ -5,9 +5,12 @@
 
 int main(int argc, char *argv[])
 {
+    const std::optional<trigonix::ScaleBound> scaleBound = trigonix::boundScaleFactor();
     trigonix::prepareHighDpi();
     QApplication application(argc, argv);
     Trigonix::installTranslations(application);
+    if (scaleBound)
+        qWarning("%s", qPrintable(trigonix::scaleBoundWarning(*scaleBound)));
     // Lets the desktop match the window to its entry and icon; the window
     // itself still takes its icon only from the working directory.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRIGONIX_APP_ID));

@@ -74,6 +74,28 @@ trigonix::~trigonix()
     delete ui;
 }
 
+std::optional<trigonix::ScaleBound> trigonix::boundScaleFactor()
+{
+    // Read as Qt reads it; Qt itself ignores what is no number above 0.
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    bool isNumber = false;
+    const double scale = asked.toDouble(&isNumber);
+    if (!isNumber || !(scale > 0))
+        return std::nullopt;
+    const double bounded = std::clamp(scale, smallestScaleFactor, largestScaleFactor);
+    if (bounded == scale)
+        return std::nullopt;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(bounded));
+    return ScaleBound { asked, bounded };
+}
+
+QString trigonix::scaleBoundWarning(const ScaleBound &bound)
+{
+    return tr("QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2")
+        .arg(QString::fromLocal8Bit(bound.asked))
+        .arg(bound.used);
+}
+
 void trigonix::prepareHighDpi()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)

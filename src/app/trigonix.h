@@ -60,6 +60,22 @@ public:
     // Call before the application object is created.
     static void prepareHighDpi();
 
+    // QT_SCALE_FACTOR as it was asked for and as it is used.
+    struct ScaleBound
+    {
+        QByteArray asked;
+        double used = 1;
+    };
+    // Brings QT_SCALE_FACTOR within what a screen can show, before the
+    // application object reads it: at 1000 the window grew past gigabytes.
+    // At 8 the smallest window (1200 x 640) is wider than an 8K screen;
+    // below a quarter nothing in it can be read. What it changed, if
+    // anything, for scaleBoundWarning() once the translations are in.
+    static std::optional<ScaleBound> boundScaleFactor();
+    static QString scaleBoundWarning(const ScaleBound &bound);
+    static constexpr double smallestScaleFactor = 0.25;
+    static constexpr double largestScaleFactor = 8;
+
     // Moves a dialog of this window onto the window's screen, inside its
     // free area, beside the drawing where there is room.
     void placeDialog(QWidget *dialog) const;

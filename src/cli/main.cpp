@@ -4,8 +4,10 @@
 #include "core/l10n/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -111,11 +113,21 @@ int main(int argc, char *argv[])
     const bool outputClosed = reserveIfClosed(1);
     reserveIfClosed(2);
 
+    // Declared before the application, so that it outlives it.
+    std::unique_ptr<QTemporaryDir> runtimeDir;
     std::unique_ptr<QCoreApplication> app;
     if (writesPdf(argc, argv)) {
         // Whatever platform the environment names, the command line needs
         // no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a session's runtime directory Qt makes runtime-USER in the
+        // temporary folder and leaves it there; a private one goes at the end.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtimeDir = std::make_unique<QTemporaryDir>(
+                QDir::tempPath() + QStringLiteral("/trigonix-cli-runtime-XXXXXX"));
+            if (runtimeDir->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+        }
         startUpHandler = qInstallMessageHandler(withoutRuntimeDirNotes);
         app = std::make_unique<QGuiApplication>(argc, argv);
         qInstallMessageHandler(startUpHandler);

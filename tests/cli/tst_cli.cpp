@@ -202,6 +202,8 @@ private slots:
     void needsNoDisplay_data();
     void needsNoDisplay();
     void fileNameKeepsItsBytes();
+    void noRuntimeFolderLeftBehind_data();
+    void noRuntimeFolderLeftBehind();
     void readOnlyFileIsKept();
     void readOnlyFileNeedsForce_data();
     void readOnlyFileNeedsForce();
@@ -1473,6 +1475,37 @@ void CliTest::needsNoDisplay()
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QVERIFY(QFile(QDir(workDir).filePath("x.pdf")).size() > 0);
+}
+
+void CliTest::noRuntimeFolderLeftBehind_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the file is the last
+    QTest::newRow("build sheet") << QStringList { "--draw", "1", "-o", "x.pdf" };
+    QTest::newRow("brace picture") << QStringList { "--brace", "30", "--draw", "1", "-o", "b.png" };
+}
+
+// Without a session's runtime directory, a command that needs fonts leaves
+// nothing in the temporary folder (Qt's stand-in, runtime-USER, stayed).
+void CliTest::noRuntimeFolderLeftBehind()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir temporaries;
+    QVERIFY(temporaries.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporaries.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    const QString workDir = newWorkDir();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(TRIGONIX_CLI), arguments);
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFileInfo(QDir(workDir).filePath(arguments.constLast())).size() > 0);
+    QCOMPARE(directoryEntries(temporaries.path()), QStringList());
 }
 
 // A name that is not UTF-8 is written under exactly its bytes or refused;

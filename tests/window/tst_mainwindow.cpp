@@ -64,6 +64,8 @@ private slots:
     void widgetTree();
     void formOrderMatchesDeclaration();
     void windowGeometryAndIcon();
+    void scaleFactorIsBounded_data();
+    void scaleFactorIsBounded();
     void sizesAndPolicies_data();
     void sizesAndPolicies();
     void texts_data();
@@ -193,6 +195,56 @@ void MainWindowTest::windowGeometryAndIcon()
     QCOMPARE(window.size(), QSize(1200, 640));
     QVERIFY(!QFile::exists(QStringLiteral("trigonix_64.png")));
     QVERIFY(window.windowIcon().availableSizes().isEmpty());
+}
+
+void MainWindowTest::scaleFactorIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("asked");
+    QTest::addColumn<QByteArray>("used"); // QT_SCALE_FACTOR afterwards
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("1000") << QByteArray("1000") << QByteArray("8") << true;
+    QTest::newRow("inf") << QByteArray("inf") << QByteArray("8") << true;
+    QTest::newRow("1e308") << QByteArray("1e308") << QByteArray("8") << true;
+    QTest::newRow("8.5") << QByteArray("8.5") << QByteArray("8") << true;
+    QTest::newRow("0.1") << QByteArray("0.1") << QByteArray("0.25") << true;
+    QTest::newRow("1e-300") << QByteArray("1e-300") << QByteArray("0.25") << true;
+    QTest::newRow("8") << QByteArray("8") << QByteArray("8") << false;
+    QTest::newRow("0.25") << QByteArray("0.25") << QByteArray("0.25") << false;
+    QTest::newRow("1.5") << QByteArray("1.5") << QByteArray("1.5") << false;
+    // What Qt ignores stays for Qt to ignore.
+    QTest::newRow("no number") << QByteArray("big") << QByteArray("big") << false;
+    QTest::newRow("0") << QByteArray("0") << QByteArray("0") << false;
+    QTest::newRow("-3") << QByteArray("-3") << QByteArray("-3") << false;
+    QTest::newRow("nan") << QByteArray("nan") << QByteArray("nan") << false;
+}
+
+// A scale no screen can show (the window grew past 2.7 GB at 1000) is
+// brought within bounds before the application reads it, and the warning
+// names what was asked and what is used.
+void MainWindowTest::scaleFactorIsBounded()
+{
+    QFETCH(QByteArray, asked);
+    QFETCH(QByteArray, used);
+    QFETCH(bool, warned);
+
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", asked);
+    const std::optional<trigonix::ScaleBound> bound = trigonix::boundScaleFactor();
+    const QByteArray after = qgetenv("QT_SCALE_FACTOR");
+    if (wasSet)
+        qputenv("QT_SCALE_FACTOR", before);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+
+    QCOMPARE(after, used);
+    QCOMPARE(bound.has_value(), warned);
+    if (bound) {
+        QCOMPARE(trigonix::scaleBoundWarning(*bound),
+            QString("QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2")
+                .arg(QString::fromLatin1(asked), QString::fromLatin1(used)));
+    }
 }
 
 void MainWindowTest::sizesAndPolicies_data()
