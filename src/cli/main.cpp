@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 #include "cli/output.h"
 #include "cli/run.h"
+#include "core/l10n/localencoding.h"
 #include "core/l10n/translations.h"
 
 #include <QCoreApplication>
@@ -82,13 +83,13 @@ bool reserveIfClosed(int descriptor)
 #endif
 }
 
-// An argument that is not text in the system's encoding (UTF-8, as a rule)
+// An argument that is not text in the locale's encoding (UTF-8, as a rule)
 // would reach the program changed: a file name would name another file.
 QString undecodableArgument(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
-        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+        if (Trigonix::fromLocalBytes(raw))
             continue;
         QString shown;
         for (const char c : raw) {
@@ -143,11 +144,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("trigonix-cli"));
     Trigonix::installTranslations(*app);
     Trigonix::Cli::Output out(stdout, outputClosed);
-    QTextStream err(stderr);
+    Trigonix::Cli::LocalTextFile errorFile(stderr);
+    QTextStream err(&errorFile);
+    Trigonix::Cli::setUtf8(err);
     if (const QString error = undecodableArgument(argc, argv); !error.isEmpty()) {
         err << "trigonix-cli: " << error << '\n';
         err.flush();
         return Trigonix::Cli::exitRejected;
     }
-    return Trigonix::Cli::run(QCoreApplication::arguments(), out, err);
+    // Qt reads arguments as UTF-8 whatever the locale says.
+    QStringList arguments = QCoreApplication::arguments();
+    if (Trigonix::localeHasOwnEncoding()) {
+        arguments.clear();
+        for (int i = 0; i < argc; ++i)
+            arguments << Trigonix::fromLocalBytes(argv[i]).value_or(QString());
+    }
+    return Trigonix::Cli::run(arguments, out, err);
 }

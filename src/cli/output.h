@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <QTextStream>
 
 #include <cstdio>
 #include <string>
@@ -43,5 +45,25 @@ private:
     std::string buffer;
     QString reason;
 };
+
+// Messages for a person (standard error): the UTF-8 a QTextStream set by
+// setUtf8() writes, passed on in the locale's encoding.
+class LocalTextFile : public QIODevice
+{
+public:
+    explicit LocalTextFile(std::FILE *stream);
+    ~LocalTextFile() override;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    std::FILE *stream;
+    QByteArray pending; // the start of a character split between writes
+};
+
+void setUtf8(QTextStream &stream);
 
 } // namespace Trigonix::Cli

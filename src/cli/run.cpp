@@ -8,6 +8,7 @@
 #include "core/files/drawingfile.h"
 #include "core/files/ldrawmodel.h"
 #include "core/files/partslisting.h"
+#include "core/l10n/localencoding.h"
 #include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
 #include "core/version.h"
@@ -188,7 +189,7 @@ int run(const QStringList &arguments, Output &out, QTextStream &err)
 
     switch (command.action) {
     case Command::Action::ShowHelp:
-        out.write(command.helpText.toLocal8Bit());
+        out.write(toLocalText(command.helpText));
         return finishOutput(out, err, CommandLine::tr("the help"));
     case Command::Action::ShowVersion:
         // The same version and build as the window's About box.

@@ -25,7 +25,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Trigonix::ListingFormat)
@@ -202,6 +204,8 @@ private slots:
     void needsNoDisplay_data();
     void needsNoDisplay();
     void fileNameKeepsItsBytes();
+    void latin1Locale_data();
+    void latin1Locale();
     void noRuntimeFolderLeftBehind_data();
     void noRuntimeFolderLeftBehind();
     void readOnlyFileIsKept();
@@ -212,6 +216,9 @@ private slots:
 private:
     static std::vector<Trigonix::TriangleRow> fixtureRows();
     QString newWorkDir();
+    // A folder holding the locale fr_FR.ISO-8859-1 for LOCPATH; empty, with
+    // the reason in why, where the system cannot make one.
+    QString latin1Locales(QString &why);
 
     QTemporaryDir tempDir;
     int workDirs = 0;
@@ -1533,6 +1540,114 @@ void CliTest::fileNameKeepsItsBytes()
         QVERIFY2(process.readAllStandardError().contains("\\xe9.ldr"), "the name is not shown");
         QCOMPARE(entries, QStringList());
     }
+}
+
+QString CliTest::latin1Locales(QString &why)
+{
+    const QString folder = tempDir.filePath(QStringLiteral("locales"));
+    const QString locale = folder + QStringLiteral("/fr_FR.ISO-8859-1");
+    if (!QFileInfo::exists(locale + QStringLiteral("/LC_CTYPE"))) {
+        QDir().mkpath(folder);
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"), { "-i", "fr_FR", "-f", "ISO-8859-1", locale });
+        if (!localedef.waitForStarted(10'000)) {
+            why = QStringLiteral("no localedef here to make an ISO-8859-1 locale");
+            return {};
+        }
+        localedef.waitForFinished(60'000);
+        if (!QFileInfo::exists(locale + QStringLiteral("/LC_CTYPE"))) {
+            why = QStringLiteral("localedef cannot make fr_FR.ISO-8859-1 here (the locales "
+                                 "package holds its sources): ")
+                + QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed();
+            return {};
+        }
+    }
+    return folder;
+}
+
+void CliTest::latin1Locale_data()
+{
+    QTest::addColumn<QStringList>("options"); // before -o NAME
+    QTest::addColumn<QByteArray>("name"); // in ISO-8859-1
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("LDraw model") << QStringList() << QByteArray("caf\xe9.ldr") << 0;
+    QTest::newRow("build sheet") << QStringList() << QByteArray("caf\xe9.pdf") << 0;
+    QTest::newRow("brace picture")
+        << QStringList { "--brace", "30" } << QByteArray("caf\xe9.png") << 0;
+    QTest::newRow("refused, the name quoted") << QStringList() << QByteArray("caf\xe9.xyz") << 2;
+}
+
+// In an ISO-8859-1 locale a name is what that encoding says: "café" in one
+// byte is written under exactly its bytes, and a message (in French there)
+// comes out in that encoding: the words a UTF-8 locale gets, but in one byte
+// a letter, and a character the encoding lacks in its plain form.
+void CliTest::latin1Locale()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, name);
+    QFETCH(int, exitCode);
+    QString why;
+    const QString locales = latin1Locales(why);
+    if (locales.isEmpty())
+        QSKIP(qPrintable(why));
+
+    // The shell hands over the name's bytes (printf's octal escapes); QProcess
+    // would encode an argument as UTF-8.
+    const auto run = [&](const QString &locale, const QByteArray &bytes, const QString &workDir) {
+        QString escaped;
+        for (const char c : bytes)
+            escaped += QStringLiteral("\\%1").arg(
+                int(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (locale != QLatin1String("C.UTF-8"))
+            environment.insert(QStringLiteral("LOCPATH"), locales);
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workDir);
+        process.start(QStringLiteral("/bin/sh"),
+            QStringList { "-c", "exec \"$0\" \"$@\" --draw 1 -o \"$(printf '" + escaped + "')\"",
+                QStringLiteral(TRIGONIX_CLI) }
+                + options);
+        CliRun result;
+        if (process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit) {
+            result.exitCode = process.exitCode();
+            result.err = process.readAllStandardError();
+        }
+        return result;
+    };
+
+    const QString workDir = newWorkDir();
+    const CliRun latin1 = run(QStringLiteral("fr_FR.ISO-8859-1"), name, workDir);
+    QCOMPARE(latin1.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(latin1.err, QByteArray());
+        // Qt cannot name the file (it takes names as UTF-8): the system's
+        // calls can, and nothing else is there.
+        const QByteArray path = QFile::encodeName(workDir) + '/' + name;
+        struct stat status;
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QVERIFY(status.st_size > 0);
+        QCOMPARE(::unlink(path.constData()), 0);
+        QCOMPARE(directoryEntries(workDir), QStringList());
+        return;
+    }
+    QCOMPARE(directoryEntries(workDir), QStringList());
+    QVERIFY2(latin1.err.contains(name), latin1.err.constData());
+
+    const CliRun utf8 =
+        run(QStringLiteral("C.UTF-8"), QString::fromLatin1(name).toUtf8(), newWorkDir());
+    QCOMPARE(utf8.exitCode, exitCode);
+    QString words = QString::fromUtf8(utf8.err);
+    // French words: letters and quotes beyond ASCII besides the name's.
+    QVERIFY2(
+        std::count_if(words.cbegin(), words.cend(), [](QChar c) { return c.unicode() > 0x7f; }) > 2,
+        qPrintable(words));
+    words.replace(QChar(0x2019), QLatin1Char('\''));
+    QCOMPARE(QString::fromLatin1(latin1.err), words);
 }
 
 // The owner's "do not change this file" holds. Root may write anything, so

@@ -1,5 +1,7 @@
 #include "core/files/savefile.h"
 
+#include "core/l10n/localencoding.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,7 +25,8 @@ namespace Trigonix {
 
 QString systemErrorText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const QByteArray text(std::strerror(error));
+    return fromLocalBytes(text).value_or(QString::fromLatin1(text));
 }
 
 namespace {
@@ -63,6 +66,17 @@ QByteArray nameOf(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// A name from the system as the locale reads it, for messages.
+QString shownName(const QByteArray &name)
+{
+    return fromLocalBytes(name).value_or(QFile::decodeName(name));
+}
+
+QString unwritableName()
+{
+    return QStringLiteral("its name cannot be written in the system's character encoding");
+}
+
 QString notRegular(mode_t mode)
 {
     if (S_ISDIR(mode))
@@ -86,7 +100,7 @@ struct Target
 
 QString suffixOf(const QByteArray &path)
 {
-    return QFileInfo(QFile::decodeName(nameOf(path))).suffix().toLower();
+    return QFileInfo(shownName(nameOf(path))).suffix().toLower();
 }
 
 // A link named as a drawing must not turn some other file into one.
@@ -95,10 +109,10 @@ QString otherType(const QByteArray &fileName, const QByteArray &target)
     const QString suffix = suffixOf(fileName);
     if (suffixOf(target) == suffix)
         return {};
-    return suffix.isEmpty() ? QStringLiteral("it is a link to %1, a file of another type")
-                                  .arg(QFile::decodeName(target))
-                            : QStringLiteral("it is a link to %1, which is not a .%2 file")
-                                  .arg(QFile::decodeName(target), suffix);
+    return suffix.isEmpty()
+        ? QStringLiteral("it is a link to %1, a file of another type").arg(shownName(target))
+        : QStringLiteral("it is a link to %1, which is not a .%2 file")
+              .arg(shownName(target), suffix);
 }
 
 // The kernel's protected-symlinks rule, kept where the kernel does not keep
@@ -430,13 +444,15 @@ QString linkIntoPlace(int fd, const Target &target, SignalsDuringSave &signalWat
 bool isReadOnlyFile(const QString &fileName)
 {
     Target target;
-    return !fileName.isEmpty() && resolve(QFile::encodeName(fileName), target).isEmpty()
-        && target.exists && target.readOnly;
+    const std::optional<QByteArray> name = localFileName(fileName);
+    return !fileName.isEmpty() && name && resolve(*name, target).isEmpty() && target.exists
+        && target.readOnly;
 }
 
 SaveWay saveWayIn(const QString &folder)
 {
-    const int fd = createAnonymous(QFile::encodeName(folder));
+    const std::optional<QByteArray> name = localFileName(folder);
+    const int fd = name ? createAnonymous(*name) : -1;
     if (fd < 0)
         return SaveWay::Named;
     ::close(fd);
@@ -448,8 +464,11 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
 {
     if (fileName.isEmpty())
         return systemErrorText(ENOENT);
+    const std::optional<QByteArray> name = localFileName(fileName);
+    if (!name)
+        return unwritableName();
     Target target;
-    if (QString error = resolve(QFile::encodeName(fileName), target); !error.isEmpty())
+    if (QString error = resolve(*name, target); !error.isEmpty())
         return error;
     if (target.readOnly && !options.replaceReadOnly)
         return QStringLiteral("it is not writable");
