@@ -6,6 +6,7 @@
 
 #if defined(Q_OS_UNIX) && defined(__STDC_ISO_10646__)
 #define TRIGONIX_LOCALE_ENCODING 1
+#include <climits>
 #include <cwchar>
 #include <langinfo.h>
 #endif
