@@ -401,6 +401,13 @@
         <source>hole %1 of the stack</source>
         <translation>Loch %1 des Stapels</translation>
     </message>
+    <message numerus="yes">
+        <source>The base stands on %n row(s) of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</source>
+        <translation>
+            <numerusform>Die Grundseite steht auf %n Reihe Platten, damit die untere Ecke der Hypotenuse über dem Tisch bleibt und das Dreieck flach steht.</numerusform>
+            <numerusform>Die Grundseite steht auf %n Reihen Platten, damit die untere Ecke der Hypotenuse über dem Tisch bleibt und das Dreieck flach steht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>

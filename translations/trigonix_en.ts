@@ -38,6 +38,13 @@
             <numerusform>Hypotenuse: %1 holes, %2 mm</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The base stands on %n row(s) of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</source>
+        <translation>
+            <numerusform>The base stands on %n row of plates, so that the hypotenuse's lower corner stays above the table and the triangle sits flat.</numerusform>
+            <numerusform>The base stands on %n rows of plates, so that the hypotenuse's lower corner stays above the table and the triangle sits flat.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>

@@ -401,6 +401,13 @@
         <source>hole %1 of the stack</source>
         <translation>le trou %1 de la pile</translation>
     </message>
+    <message numerus="yes">
+        <source>The base stands on %n row(s) of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</source>
+        <translation>
+            <numerusform>La base repose sur %n rangée de plaques, pour que le coin inférieur de l’hypoténuse reste au-dessus de la table et que le triangle tienne à plat.</numerusform>
+            <numerusform>La base repose sur %n rangées de plaques, pour que le coin inférieur de l’hypoténuse reste au-dessus de la table et que le triangle tienne à plat.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>

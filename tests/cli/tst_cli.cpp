@@ -753,6 +753,7 @@ void CliTest::listsTheParts_data()
         << QStringList()
         << "part   name                                  colour             ldraw_colour  count\n"
            "3894   Technic Brick  1 x  6 with Holes      Light Bluish Grey            71      1\n"
+           "3666   Plate  1 x  6                         Light Bluish Grey            71      2\n"
            "3023   Plate  1 x  2                         Red                           4      1\n"
            "3245c  Brick  1 x  2 x  2 without Understud  Red                           4      1\n"
            "3700   Technic Brick  1 x  2 with Hole       Red                           4      1\n"
@@ -761,6 +762,7 @@ void CliTest::listsTheParts_data()
     QTest::newRow("csv") << QStringList { "--format", "csv" }
                          << "part,name,colour,ldraw_colour,count\n"
                             "3894,Technic Brick  1 x  6 with Holes,Light Bluish Grey,71,1\n"
+                            "3666,Plate  1 x  6,Light Bluish Grey,71,2\n"
                             "3023,Plate  1 x  2,Red,4,1\n"
                             "3245c,Brick  1 x  2 x  2 without Understud,Red,4,1\n"
                             "3700,Technic Brick  1 x  2 with Hole,Red,4,1\n"
@@ -771,6 +773,8 @@ void CliTest::listsTheParts_data()
         << "[\n"
            "  {\"part\": \"3894\", \"name\": \"Technic Brick  1 x  6 with Holes\", \"colour\": "
            "\"Light Bluish Grey\", \"ldraw_colour\": 71, \"count\": 1},\n"
+           "  {\"part\": \"3666\", \"name\": \"Plate  1 x  6\", \"colour\": \"Light Bluish Grey\", "
+           "\"ldraw_colour\": 71, \"count\": 2},\n"
            "  {\"part\": \"3023\", \"name\": \"Plate  1 x  2\", \"colour\": \"Red\", "
            "\"ldraw_colour\": 4, \"count\": 1},\n"
            "  {\"part\": \"3245c\", \"name\": \"Brick  1 x  2 x  2 without Understud\", "
@@ -1237,8 +1241,9 @@ void CliTest::turnedCandidatesStandInTheBox()
         high.out.constData());
 }
 
-// 15 x 6.67 x 17: the stack's 1 x 4 bridges the base's joint, with nothing
-// under the base; tall bricks below the stack's top brick. 12 parts.
+// 15 x 6.67 x 17: the stack's 1 x 4 bridges the base's joint on top, and the
+// base stands on a row of three 1 x 6 plates, no 1 x 4 among them; tall
+// bricks below the stack's top brick. 15 parts.
 void CliTest::fewerParts()
 {
     const CliRun run = runCli(
@@ -1249,7 +1254,8 @@ void CliTest::fewerParts()
     int parts = 0;
     for (const QString &line : lines.mid(1))
         parts += line.section(',', -1).toInt();
-    QCOMPARE(parts, 12);
+    QCOMPARE(parts, 15);
+    QVERIFY(lines.contains("3666,Plate  1 x  6,Light Bluish Grey,71,3"));
     QVERIFY(lines.contains("3710,Plate  1 x  4,Red,4,1"));
     QVERIFY(!lines.contains("3710,Plate  1 x  4,Light Bluish Grey,71,1"));
     QVERIFY(lines.contains("22886,Brick  1 x  2 x  3 without Understud,Red,4,1"));

@@ -103,12 +103,15 @@ void BuildSheetTest::pagesAndText_data()
                "Hypotenuse: 5 holes, 40 mm", "Angle: 53.1301\u00b0",
                // The bricks reach beyond the holes: 6 studs plus the
                // hypotenuse's overhang across, 4 bricks and its tilt up.
-               "The whole model: 49 mm wide, 58 mm high, 16 mm deep",
+               "The whole model: 49 mm wide, 60 mm high, 16 mm deep",
+               "The base stands on 2 rows of plates, so that the hypotenuse's lower corner "
+               "stays above the table and the triangle sits flat.",
                "1 3894 Technic Brick 1 x 6 with Holes Light Bluish Grey (71)",
-               "1 3023 Plate 1 x 2 Red (4)", "1 3245c Brick 1 x 2 x 2 without Understud Red (4)",
+               "2 3666 Plate 1 x 6 Light Bluish Grey (71)", "1 3023 Plate 1 x 2 Red (4)",
+               "1 3245c Brick 1 x 2 x 2 without Understud Red (4)",
                "1 3700 Technic Brick 1 x 2 with Hole Red (4)",
                "2 2780 Technic Pin with Friction and Slots Black (0)",
-               "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "7 parts in all",
+               "1 3702 Technic Brick 1 x 8 with Holes Yellow (14)", "9 parts in all",
                "Step 1 of 4: Lay the base", "Step 4 of 4: Put the hypotenuse onto its pins",
                "the hypotenuse in front, the base and the stack at the back",
                "At the top: pin 2780 into hole 1 of the stack from the front; hole 6 of the "
@@ -193,7 +196,7 @@ void BuildSheetTest::labelsKeepClear_data()
     QTest::newRow("worked example at 1:1")
         << tableRow(3, 10 / 3.0f, 5, 80, false) << 1.0 << QString();
     QTest::newRow("45 holes long")
-        << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.58 << "3 x 3703 1 x 16";
+        << tableRow(45, 70 / 3.0f, 53, 560, false) << 1.6 << "3 x 3703 1 x 16";
     QTest::newRow("a stack of 20 on a short base")
         << tableRow(7, 20, 25, 480, false) << 1.0 << "5 x 22886 1 x 2 x 3";
     QTest::newRow("studless, a long upright") << tableRow(5, 12, 13, 240, true) << 1.0 << QString();

@@ -675,6 +675,36 @@ QString checkAgainstDrawing(const std::vector<const Part *> &bricks, const Trian
     return {};
 }
 
+// An upright model stands on the underside of its base: no part (a
+// brick's body corner, a pin's shaft) reaches lower than the base's lowest.
+QString checkSitsFlat(
+    const std::vector<const Part *> &bricks, const std::vector<const Part *> &pins)
+{
+    double base = -1e9, lowest = -1e9; // y grows downward
+    const Part *lowestPart = nullptr;
+    for (const Part *part : bricks) {
+        for (Vec corner : part->outline()) {
+            if (legOf(part->colour) == BaseLeg)
+                base = std::max(base, corner.y);
+            if (corner.y > lowest) {
+                lowest = corner.y;
+                lowestPart = part;
+            }
+        }
+    }
+    for (const Part *pin : pins) {
+        if (pin->position.y + 6 > lowest) {
+            lowest = pin->position.y + 6;
+            lowestPart = pin;
+        }
+    }
+    if (lowest > base + 1e-6)
+        return QString("%1 reaches %2 LDU below the base's underside")
+            .arg(lowestPart->file)
+            .arg(lowest - base);
+    return {};
+}
+
 // Every check that the model of one row must pass: the first failure, or
 // nothing.
 QString checkModel(const Row &row, QString text = {})
@@ -702,6 +732,8 @@ QString checkModel(const Row &row, QString text = {})
     if (QString error = checkStuds(bricks, hinges); !error.isEmpty())
         return error;
     if (QString error = checkRigid(bricks, hinges); !error.isEmpty())
+        return error;
+    if (QString error = checkSitsFlat(bricks, pins); !row.values.turned && !error.isEmpty())
         return error;
     return checkAgainstDrawing(bricks, row.values);
 }
@@ -983,13 +1015,17 @@ void LDrawTest::sidesTakeFewestParts_data()
         return tableRow(l, h, p, float(std::atan(h / l)), true, 20 * double(h));
     };
     const QStringList worked = { "3023b", "3245c", "3700" };
-    QTest::newRow("a 3-hole base is a 1 x 6, reaching under the stack; a tall brick below the "
-                  "top one")
-        << tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80) << QStringList { "3894" }
-        << worked << QStringList { "3702" };
-    QTest::newRow("15-hole base: the stack's bottom plate, a 1 x 4, bridges its joint")
+    // Where the hypotenuse's lower corner reaches below the base, the base
+    // stands on rows of plates as deep as that, each bridging the joints of
+    // the row above.
+    QTest::newRow("a 3-hole base is a 1 x 6, reaching under the stack, on two 1 x 6 plates; a "
+                  "tall brick below the top one")
+        << tableRow(3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)), false, 80)
+        << QStringList { "3894", "3666", "3666" } << worked << QStringList { "3702" };
+    QTest::newRow("15-hole base on a row of plates: the stack's bottom plate, a 1 x 4, bridges "
+                  "its joint on top, the plates below it")
         << tableRow(15, 20 / 3.0f, 17, float(std::atan(160 / 300.0)), false, 160)
-        << QStringList { "3703", "3700" }
+        << QStringList { "3703", "3700", "3666", "3666", "3666" }
         << QStringList { "3710", "3023b", "22886", "3245c", "3700" }
         << QStringList { "3703", "3701", "3710" };
     QTest::newRow("no plate in the stack: a plate under the base's joint; 2 + 2 rather than 3 + 1")
@@ -997,15 +1033,17 @@ void LDrawTest::sidesTakeFewestParts_data()
         << QStringList { "3703", "3700", "3710" } << QStringList { "3245c", "3245c", "3700" }
         << QStringList { "3703", "3700", "3710" };
     QTest::newRow("a stack of 20: 19 bricks' height in 7 tall ones")
-        << tableRow(7, 20, 25, float(std::atan(480 / 140.0)), false, 480) << QStringList { "2730" }
+        << tableRow(7, 20, 25, float(std::atan(480 / 140.0)), false, 480)
+        << QStringList { "2730", "3666", "3710", "3710", "3666" }
         << QStringList { "22886", "22886", "22886", "22886", "22886", "3245c", "3245c", "3700" }
         << QStringList { "3703", "3895", "3710" };
     QTest::newRow("a stack of 4 on half holes: two bricks 2 high under the offset brick")
         << tableRow(4.5f, 5, 7.5f, float(std::atan(120 / 90.0)), false, 120)
-        << QStringList { "3702" } << QStringList { "3245c", "3245c", "32000" }
-        << QStringList { "3702", "32000", "3710" };
-    QTest::newRow("studless, one brick each; the odd-length base a stud longer") << studless(
-        3, 4, 5) << QStringList { "3894" } << QStringList { "3894" } << QStringList { "3702" };
+        << QStringList { "3702", "3666", "3023b", "3710", "3710" }
+        << QStringList { "3245c", "3245c", "32000" } << QStringList { "3702", "32000", "3710" };
+    QTest::newRow("studless, one brick each; the odd-length base a stud longer")
+        << studless(3, 4, 5) << QStringList { "3894", "3666", "3666" } << QStringList { "3894" }
+        << QStringList { "3702" };
     QTest::newRow("no joint on the corner: 16 + 2 would put one there")
         << studless(15, 8, 17) << QStringList { "32018", "3701", "3710" } << QStringList { "2730" }
         << QStringList { "3703", "3701", "3710" };
@@ -1013,10 +1051,10 @@ void LDrawTest::sidesTakeFewestParts_data()
         << studless(40, 9, 41) << QStringList { "3703", "3703", "2730", "3710", "3710" }
         << QStringList { "3895" } << QStringList { "3703", "3703", "3895", "3710", "3710" };
     QTest::newRow("half holes end in a 1 x 2 with holes under its studs")
-        << studless(2.5, 6, 6.5) << QStringList { "3700", "32000", "3710" }
+        << studless(2.5, 6, 6.5) << QStringList { "3700", "32000", "3710", "3710" }
         << QStringList { "3702" } << QStringList { "3894", "32000", "3710" };
     QTest::newRow("half-hole height")
-        << studless(2, 1.5, 2.5) << QStringList { "3701" }
+        << studless(2, 1.5, 2.5) << QStringList { "3701", "3710", "3710" }
         << QStringList { "3700", "32000", "3710" } << QStringList { "3700", "32000", "3710" };
 }
 
@@ -1047,8 +1085,9 @@ void LDrawTest::partsListCountsEveryPart()
         counted += line.count;
     }
     QCOMPARE(lines,
-        QStringList({ "3703 71 x1", "3700 71 x1", "3710 4 x1", "3023b 4 x1", "22886 4 x1",
-            "3245c 4 x1", "3700 4 x1", "2780 0 x2", "3703 14 x1", "3701 14 x1", "3710 14 x1" }));
+        QStringList({ "3703 71 x1", "3700 71 x1", "3666 71 x3", "3710 4 x1", "3023b 4 x1",
+            "22886 4 x1", "3245c 4 x1", "3700 4 x1", "2780 0 x2", "3703 14 x1", "3701 14 x1",
+            "3710 14 x1" }));
     Model parsed;
     QCOMPARE(parse(ldrawModel(row.row, "model.ldr"), parsed), QString());
     QCOMPARE(counted, int(parsed.parts.size()));

@@ -408,17 +408,17 @@ void DrawingExportTest::partsListFollowsTheSelection()
         return texts;
     };
     // The numbers a shop sells them under: 3023, which the library files as 3023b.
-    QCOMPARE(column(0), QStringList({ "3894", "3023", "3245c", "3700", "2780", "3702" }));
-    QCOMPARE(column(1).value(5), QString("Technic Brick  1 x  8 with Holes"));
+    // The base stands on two 1 x 6 plates, so that the triangle sits flat.
+    QCOMPARE(column(0), QStringList({ "3894", "3666", "3023", "3245c", "3700", "2780", "3702" }));
+    QCOMPARE(column(1).value(6), QString("Technic Brick  1 x  8 with Holes"));
     QCOMPARE(column(2).value(0), QString("Light Bluish Grey (71)"));
-    QCOMPARE(column(3), QStringList({ "1", "1", "1", "1", "2", "1" }));
+    QCOMPARE(column(3), QStringList({ "1", "2", "1", "1", "1", "2", "1" }));
 
-    // 8, 5, 10: a 1 x 10 base under a five-brick stack, two bricks 2 high
-    // under the top one.
+    // 8, 5, 10: a 1 x 10 base on two rows of plates under a five-brick
+    // stack, two bricks 2 high under the top one.
     results->selectRow(0);
-    QCOMPARE(column(0).value(0), QString("2730"));
-    QCOMPARE(column(0).value(1), QString("3245c"));
-    QCOMPARE(column(3).value(1), QString("2"));
+    QCOMPARE(column(0).mid(0, 4), QStringList({ "2730", "3666", "3710", "3245c" }));
+    QCOMPARE(column(3).value(3), QString("2"));
 
     window->findChild<QLineEdit *>("lengthField")->setText("1");
     window->findChild<QLineEdit *>("heightField")->setText("1");

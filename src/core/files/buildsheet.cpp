@@ -404,6 +404,13 @@ private:
                           : QCoreApplication::translate(
                               "BuildSheet", "The vertical leg is a stack of bricks and plates."),
             text);
+        if (model.platesUnderBase > 0) {
+            line(QCoreApplication::translate("BuildSheet",
+                     "The base stands on %n row(s) of plates, so that the hypotenuse's lower "
+                     "corner stays above the table and the triangle sits flat.",
+                     nullptr, model.platesUnderBase),
+                text);
+        }
         y += mm(2);
         line(layersText(), text);
         line(row.studless ? QCoreApplication::translate("BuildSheet",

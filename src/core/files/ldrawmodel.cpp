@@ -435,6 +435,103 @@ void addStackedSteps(TriangleModel &model, const std::vector<FigureCall> &figure
             pinThrough(model.top, baseLayer, hypotenuseLayer) });
 }
 
+// How far a part reaches down (LDU, y down): its body's lowest corner, or a
+// pin's shaft.
+double lowestPoint(const ModelPart &part)
+{
+    if (part.part->isPin())
+        return part.y + Units::holeDiameter / 2.0;
+    const double half = part.part->width() / 2;
+    double lowest = part.y;
+    for (double x : { -half, half }) {
+        for (double y : { 0.0, part.part->bodyHeight() })
+            lowest = std::max(lowest, part.y + part.matrix[3] * x + part.matrix[4] * y);
+    }
+    return lowest;
+}
+
+// A row of plates from stud 0 to `studs` with none of its joints at the
+// studs in `keepWhole` (the joints of the row above, which it bridges): the
+// fewest plates. Empty when no such row exists.
+std::vector<int> plateRow(int studs, const std::vector<int> &keepWhole)
+{
+    constexpr int lengths[] = { 6, 4, 2 };
+    std::vector<std::optional<int>> count(std::size_t(studs) + 1);
+    std::vector<int> next(std::size_t(studs) + 1, 0);
+    count[std::size_t(studs)] = 0;
+    for (int at = studs - 1; at >= 0; --at) {
+        for (int length : lengths) {
+            const int end = at + length;
+            if (end > studs || !count[std::size_t(end)] || !plate(length)
+                || (end < studs
+                    && std::find(keepWhole.begin(), keepWhole.end(), end) != keepWhole.end()))
+                continue;
+            if (!count[std::size_t(at)] || *count[std::size_t(end)] + 1 < *count[std::size_t(at)]) {
+                count[std::size_t(at)] = *count[std::size_t(end)] + 1;
+                next[std::size_t(at)] = end;
+            }
+        }
+    }
+    std::vector<int> row; // each plate's length
+    if (!count[0])
+        return row;
+    for (int at = 0; at < studs; at = next[std::size_t(at)])
+        row.push_back(next[std::size_t(at)] - at);
+    return row;
+}
+
+// The hypotenuse's lower corner (and a studless upright's lower end) reach
+// below the base's bricks: the base then stands on whole rows of plates,
+// each bridging the joints of the row above, as deep as that reach, so
+// that nothing reaches below the model's underside and it sits flat. The
+// rows take the place of the plates that bridged the base's joints.
+void standOnPlates(TriangleModel &model, const Frame &flat)
+{
+    BuildStep &base = model.steps.front();
+    const double bricksBottom = flat.place(0, 0).y();
+    double baseUnderside = bricksBottom, othersLowest = bricksBottom;
+    int studs = 0;
+    std::vector<int> joints;
+    for (const ModelPart &part : base.parts) {
+        baseUnderside = std::max(baseUnderside, lowestPoint(part));
+        if (part.part->kind == LDrawPart::Kind::Plate)
+            continue;
+        if (studs > 0)
+            joints.push_back(studs);
+        studs += part.part->size;
+    }
+    for (std::size_t step = 1; step < model.steps.size(); ++step) {
+        for (const ModelPart &part : model.steps[step].parts)
+            othersLowest = std::max(othersLowest, lowestPoint(part));
+    }
+    if (othersLowest <= baseUnderside + 1e-6)
+        return;
+
+    const int rows = int(std::ceil((othersLowest - bricksBottom) / plateHeight - 1e-9));
+    std::vector<ModelPart> plinth;
+    std::vector<int> above = joints;
+    for (int row = 1; row <= rows; ++row) {
+        const std::vector<int> lengths = plateRow(studs, above);
+        if (lengths.empty())
+            return; // no plates make it: the model stays as it is
+        above.clear();
+        int at = 0;
+        for (int length : lengths) {
+            if (at > 0)
+                above.push_back(at);
+            plinth.push_back(placeIn(
+                flat, *plate(length), pitch * at, plateHeight * row, LDrawColour::base, baseLayer));
+            at += length;
+        }
+    }
+    base.parts.erase(
+        std::remove_if(base.parts.begin(), base.parts.end(),
+            [](const ModelPart &part) { return part.part->kind == LDrawPart::Kind::Plate; }),
+        base.parts.end());
+    base.parts.insert(base.parts.end(), plinth.begin(), plinth.end());
+    model.platesUnderBase = rows;
+}
+
 } // namespace
 
 TriangleModel triangleModel(const TriangleValues &values)
@@ -457,6 +554,7 @@ TriangleModel triangleModel(const TriangleValues &values)
     addStep(model, BuildStep::Adds::Hypotenuse,
         buildRow(hypotenuseFrame, rowPieces({ firstPin, topPin }, 0), PlateSide::OnStuds,
             LDrawColour::hypotenuse, hypotenuseLayer));
+    standOnPlates(model, sideFrame(figures, Leg::Base));
     if (values.turned)
         turnQuarter(model);
     return model;

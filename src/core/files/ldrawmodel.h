@@ -55,6 +55,8 @@ struct TriangleModel
     QPointF corner;
     QPointF legTop;
     QPointF top;
+    // Rows of plates the base stands on, so that nothing reaches below it.
+    int platesUnderBase = 0;
 };
 
 TriangleModel triangleModel(const TriangleValues &values);
