@@ -155,7 +155,7 @@ QString resolve(const QByteArray &fileName, Target &target)
     while (!rest.isEmpty()) {
         const QByteArray part = rest.takeFirst();
         if (part == "..") {
-            resolved.truncate(std::max(0, resolved.lastIndexOf('/')));
+            resolved.truncate(int(std::max<qsizetype>(0, resolved.lastIndexOf('/'))));
             continue;
         }
         const QByteArray path = resolved + '/' + part;
