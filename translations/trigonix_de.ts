@@ -7,6 +7,17 @@
         <source>%1: %2 %3, %4 holes</source>
         <translation>%1: %2 %3, %4 Löcher</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n hole(s)</source>
+        <translation>
+            <numerusform>%1: %n Loch</numerusform>
+            <numerusform>%1: %n Löcher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2, no brace</source>
+        <translation>%1 %2, keine Strebe</translation>
+    </message>
 </context>
 <context>
     <name>BuildSheet</name>
@@ -407,6 +418,50 @@
             <numerusform>Die Grundseite steht auf %n Reihe Platten, damit die untere Ecke der Hypotenuse über dem Tisch bleibt und das Dreieck flach steht.</numerusform>
             <numerusform>Die Grundseite steht auf %n Reihen Platten, damit die untere Ecke der Hypotenuse über dem Tisch bleibt und das Dreieck flach steht.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1</source>
+        <translation>Trigonix-Bauanleitung: gebogener Liftarm %1</translation>
+    </message>
+    <message>
+        <source>One part, no brace: %1 %2. Pin your beams to its arms.</source>
+        <translation>Ein Teil, keine Strebe: %1 %2. Pinnen Sie Ihre Balken an seine Arme.</translation>
+    </message>
+    <message>
+        <source>Angle between arm A and arm B: %1°</source>
+        <translation>Winkel zwischen Arm A und Arm B: %1°</translation>
+    </message>
+    <message>
+        <source>Through: arm B&apos;s line goes on through the corner (dashed, where your own beam goes on); the part holds the %1° beside the angle.</source>
+        <translation>Durchgehend: die Linie von Arm B geht durch die Ecke weiter (gestrichelt, wo Ihr eigener Balken weitergeht); das Teil hält die %1° neben dem Winkel.</translation>
+    </message>
+    <message>
+        <source>Arm A, from the corner: </source>
+        <translation>Arm A, von der Ecke aus: </translation>
+    </message>
+    <message>
+        <source>Arm B, from the corner: </source>
+        <translation>Arm B, von der Ecke aus: </translation>
+    </message>
+    <message>
+        <source>The arms&apos; lines meet beside the part (dashed), not at one of its holes.</source>
+        <translation>Die Linien der Arme treffen sich neben dem Teil (gestrichelt), nicht in einem seiner Löcher.</translation>
+    </message>
+    <message>
+        <source>A cross hole takes an axle or an axle pin, not a round pin.</source>
+        <translation>Ein Kreuzloch nimmt eine Achse oder einen Achspin auf, keinen runden Pin.</translation>
+    </message>
+    <message>
+        <source>The bent liftarm, seen from above</source>
+        <translation>Der gebogene Liftarm, von oben gesehen</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the part on it.</source>
+        <translation>Gezeichnet im Maßstab 1:1: Legen Sie das Teil darauf.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet, bent liftarm </source>
+        <translation>Trigonix-Bauanleitung, gebogener Liftarm </translation>
     </message>
 </context>
 <context>
@@ -919,6 +974,21 @@
         <source>inside</source>
         <translation>innen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
+        <translation>
+            <numerusform>%n gebogener Liftarm auf 1 Grad genau, ein einzelnes Teil ohne Strebe; </numerusform>
+            <numerusform>%n gebogene Liftarme auf 1 Grad genau, je ein einzelnes Teil ohne Strebe; </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bent liftarm %1 (arms %2 and %3), no brace</source>
+        <translation>Gebogener Liftarm %1 (Arme %2 und %3), keine Strebe</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1006,6 +1076,13 @@
     <message>
         <source>Not saved: %1 is read-only</source>
         <translation>Nicht gespeichert: %1 ist schreibgeschützt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bent liftarm %1: %n part(s)</source>
+        <translation>
+            <numerusform>Gebogener Liftarm %1: %n Teil</numerusform>
+            <numerusform>Gebogener Liftarm %1: %n Teile</numerusform>
+        </translation>
     </message>
 </context>
 <context>

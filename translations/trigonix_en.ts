@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BraceDrawing</name>
+    <message numerus="yes">
+        <source>%1: %n hole(s)</source>
+        <translation>
+            <numerusform>%1: %n hole</numerusform>
+            <numerusform>%1: %n holes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BuildSheet</name>
     <message numerus="yes">
         <source>%n hole(s), %1 mm</source>
@@ -41,8 +51,8 @@
     <message numerus="yes">
         <source>The base stands on %n row(s) of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</source>
         <translation>
-            <numerusform>The base stands on %n row of plates, so that the hypotenuse's lower corner stays above the table and the triangle sits flat.</numerusform>
-            <numerusform>The base stands on %n rows of plates, so that the hypotenuse's lower corner stays above the table and the triangle sits flat.</numerusform>
+            <numerusform>The base stands on %n row of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</numerusform>
+            <numerusform>The base stands on %n rows of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</numerusform>
         </translation>
     </message>
 </context>
@@ -82,6 +92,13 @@
             <numerusform>%n braces</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
+        <translation>
+            <numerusform>%n bent liftarm within 1 degree, a single part with no brace; </numerusform>
+            <numerusform>%n bent liftarms within 1 degree, each a single part with no brace; </numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>partsList</name>
@@ -97,6 +114,13 @@
         <translation>
             <numerusform>Brace %1: %n part</numerusform>
             <numerusform>Brace %1: %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bent liftarm %1: %n part(s)</source>
+        <translation>
+            <numerusform>Bent liftarm %1: %n part</numerusform>
+            <numerusform>Bent liftarm %1: %n parts</numerusform>
         </translation>
     </message>
 </context>

@@ -7,6 +7,17 @@
         <source>%1: %2 %3, %4 holes</source>
         <translation>%1&#xa0;: %2 %3, %4 trous</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n hole(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n trou</numerusform>
+            <numerusform>%1&#xa0;: %n trous</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2, no brace</source>
+        <translation>%1 %2, sans entretoise</translation>
+    </message>
 </context>
 <context>
     <name>BuildSheet</name>
@@ -407,6 +418,50 @@
             <numerusform>La base repose sur %n rangée de plaques, pour que le coin inférieur de l’hypoténuse reste au-dessus de la table et que le triangle tienne à plat.</numerusform>
             <numerusform>La base repose sur %n rangées de plaques, pour que le coin inférieur de l’hypoténuse reste au-dessus de la table et que le triangle tienne à plat.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1</source>
+        <translation>Fiche de montage Trigonix&#xa0;: liftarm coudé %1</translation>
+    </message>
+    <message>
+        <source>One part, no brace: %1 %2. Pin your beams to its arms.</source>
+        <translation>Une seule pièce, sans entretoise&#xa0;: %1 %2. Fixez vos poutres à ses bras avec des goupilles.</translation>
+    </message>
+    <message>
+        <source>Angle between arm A and arm B: %1°</source>
+        <translation>Angle entre le bras A et le bras B&#xa0;: %1°</translation>
+    </message>
+    <message>
+        <source>Through: arm B&apos;s line goes on through the corner (dashed, where your own beam goes on); the part holds the %1° beside the angle.</source>
+        <translation>Traversant&#xa0;: la ligne du bras B continue à travers le coin (en pointillés, là où votre propre poutre continue)&#xa0;; la pièce tient les %1° à côté de l’angle.</translation>
+    </message>
+    <message>
+        <source>Arm A, from the corner: </source>
+        <translation>Bras A, depuis le coin&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Arm B, from the corner: </source>
+        <translation>Bras B, depuis le coin&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The arms&apos; lines meet beside the part (dashed), not at one of its holes.</source>
+        <translation>Les lignes des bras se rencontrent à côté de la pièce (en pointillés), pas dans l’un de ses trous.</translation>
+    </message>
+    <message>
+        <source>A cross hole takes an axle or an axle pin, not a round pin.</source>
+        <translation>Un trou en croix reçoit un axe ou une goupille à axe, pas une goupille ronde.</translation>
+    </message>
+    <message>
+        <source>The bent liftarm, seen from above</source>
+        <translation>Le liftarm coudé, vu de dessus</translation>
+    </message>
+    <message>
+        <source>Drawn at 1:1: lay the part on it.</source>
+        <translation>Dessiné à l’échelle 1:1&#xa0;: posez la pièce dessus.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet, bent liftarm </source>
+        <translation>Fiche de montage Trigonix, liftarm coudé </translation>
     </message>
 </context>
 <context>
@@ -919,6 +974,21 @@
         <source>inside</source>
         <translation>intérieur</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
+        <translation>
+            <numerusform>%n liftarm coudé à 1 degré près, une seule pièce sans entretoise&#xa0;; </numerusform>
+            <numerusform>%n liftarms coudés à 1 degré près, chacun une seule pièce sans entretoise&#xa0;; </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bent liftarm %1 (arms %2 and %3), no brace</source>
+        <translation>Liftarm coudé %1 (bras de %2 et %3), sans entretoise</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -1006,6 +1076,13 @@
     <message>
         <source>Not saved: %1 is read-only</source>
         <translation>Non enregistré&#xa0;: %1 est en lecture seule</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bent liftarm %1: %n part(s)</source>
+        <translation>
+            <numerusform>Liftarm coudé %1&#xa0;: %n pièce</numerusform>
+            <numerusform>Liftarm coudé %1&#xa0;: %n pièces</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "cli/listing.h"
 #include "cli/output.h"
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/listing/listingwriter.h"
 #include "core/search/shownrow.h"
@@ -84,6 +85,16 @@ void writeBraces(
     constexpr std::size_t columnCount = braceColumns.size();
     Trigonix::writeListing<WordTexts<columnCount>>(out, candidates.size(), format, braceColumns,
         [&candidates](std::size_t i, WordTexts<columnCount> &texts) {
+            const Brace::BraceCandidate &candidate = candidates[i];
+            if (candidate.bent) {
+                // One part: no triangle, no brace, no pins.
+                setTexts<columnCount>(texts,
+                    { QString(), QString(), QString(), shownNumber(candidate.angleDegrees),
+                        shownNumber(candidate.errorDegrees), QString::number(candidate.size()),
+                        candidate.bent->number(), QString(), QString(), QString(), QString(),
+                        Brace::sideName(candidate.side), Brace::kindName(candidate.kind) });
+                return;
+            }
             const Brace::BraceTriangle &t = candidates[i].triangle;
             const Brace::BraceBuild build = Brace::braceBuild(candidates[i]);
             QMap<QString, int> pins;
@@ -105,7 +116,7 @@ void writeBraces(
                     Brace::liftarmWithHoles(t.beamBHoles)->number(),
                     Brace::liftarmWithHoles(t.braceHoles)->number(),
                     pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)),
-                    Brace::sideName(candidates[i].side), QStringLiteral("brace") });
+                    Brace::sideName(candidates[i].side), Brace::kindName(candidates[i].kind) });
         });
 }
 

@@ -26,8 +26,10 @@ void writeCandidates(
 // the table writes numbers), size (holes), beam_a, beam_b, brace (LDraw
 // part numbers), pins (such as 2x2780+6558), spacer (whether a 1-hole
 // liftarm fills the middle layer round the long pin), side (inside or
-// through) and kind (brace). Through, angle is the angle between the beams
-// as asked, and p, q, c the triangle of the angle beside it.
+// through) and kind (brace or bent). Through, angle is the angle between the
+// beams as asked, and p, q, c the triangle of the angle beside it. A bent
+// liftarm's row names the part in beam_a, its longest run in size, and
+// leaves p, q, c, beam_b, brace, pins and spacer empty (null in JSON).
 void writeBraces(
     Output &out, const std::vector<Brace::BraceCandidate> &candidates, ListingFormat format);
 

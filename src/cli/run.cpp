@@ -153,11 +153,12 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
     return draw(command, shownCandidate(candidate), out, err);
 }
 
-// The brace front, or one brace drawn, exported or its parts listed.
+// The bent liftarms and the brace front, or one of them drawn, exported or
+// its parts listed.
 int findBrace(const Command &command, Output &out, QTextStream &err)
 {
     noteSlope(command, command.braceQuery.targetDegrees, err);
-    const std::vector<Brace::BraceCandidate> candidates = Brace::findBraces(command.braceQuery);
+    const std::vector<Brace::BraceCandidate> candidates = Brace::findBraceList(command.braceQuery);
     if (command.action == Command::Action::List) {
         writeBraces(out, candidates, command.format);
         return finishOutput(out, err, CommandLine::tr("the candidates"));

@@ -1,5 +1,6 @@
 #include "dialogs/findbrace.h"
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/liftarms.h"
 #include "core/input/fieldlimits.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,11 +103,16 @@ void findBrace::refresh()
                   .arg(angle.below);
     } else {
         const double target = degrees.value().degrees;
-        candidates = Trigonix::Brace::findBraces({ target, ui->maxLiftarmField->value() });
+        candidates = Trigonix::Brace::findBraceList({ target, ui->maxLiftarmField->value() });
         note = Trigonix::slopeNote(degrees.value(), Trigonix::localNumber(target));
         if (!note.isEmpty())
             note += QStringLiteral(". ");
-        note += tr("%n brace(s)", nullptr, int(candidates.size()));
+        const int bent = int(std::count_if(candidates.begin(), candidates.end(),
+            [](const Trigonix::Brace::BraceCandidate &c) { return c.bent != nullptr; }));
+        if (bent > 0)
+            note += tr(
+                "%n bent liftarm(s) within 1 degree, a single part with no brace; ", nullptr, bent);
+        note += tr("%n brace(s)", nullptr, int(candidates.size()) - bent);
         note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
                    "Choose one to see it built.")
                     .arg(ui->maxLiftarmField->value());
@@ -120,10 +128,27 @@ void findBrace::showCandidates()
     table->setRowCount(int(candidates.size()));
     for (int row = 0; row < int(candidates.size()); ++row) {
         const Trigonix::Brace::BraceCandidate &candidate = candidates[std::size_t(row)];
-        const Trigonix::Brace::BraceTriangle &t = candidate.triangle;
-        const Trigonix::Brace::BraceBuild build = Trigonix::Brace::braceBuild(t);
         const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
             + Trigonix::localNumber(candidate.errorDegrees) + QChar(0x00b0);
+        const QString side =
+            candidate.side == Trigonix::Brace::Side::Through ? tr("through") : tr("inside");
+        const QString angle = Trigonix::localNumber(candidate.angleDegrees) + QChar(0x00b0);
+        if (candidate.bent) {
+            // One part: no triangle of holes, no brace, no pins.
+            const Trigonix::Brace::BentLiftarm &bent = *candidate.bent;
+            const Trigonix::Brace::BentCorner &corner = bent.corners[std::size_t(candidate.corner)];
+            const QString texts[ColumnCount] = { QString(), QString(), QString(), angle, error,
+                side,
+                tr("Bent liftarm %1 (arms %2 and %3), no brace")
+                    .arg(bent.number())
+                    .arg(bent.armHoles(corner.aCorner, corner.aEnd))
+                    .arg(bent.armHoles(corner.bCorner, corner.bEnd)),
+                tr("none") };
+            setRow(row, texts);
+            continue;
+        }
+        const Trigonix::Brace::BraceTriangle &t = candidate.triangle;
+        const Trigonix::Brace::BraceBuild build = Trigonix::Brace::braceBuild(t);
         auto liftarm = [&](Trigonix::Brace::Member member) {
             const Trigonix::Brace::Liftarm &arm = Trigonix::Brace::liftarmOf(build, member);
             return tr("%1 %2 (%3)")
@@ -140,17 +165,20 @@ void findBrace::showCandidates()
             pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
 
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
-            QString::number(t.c), Trigonix::localNumber(candidate.angleDegrees) + QChar(0x00b0),
-            error, candidate.side == Trigonix::Brace::Side::Through ? tr("through") : tr("inside"),
-            liftarms, pins };
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto *item = new QTableWidgetItem(texts[column]);
-            if (column < SideColumn)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(row, column, item);
-        }
+            QString::number(t.c), angle, error, side, liftarms, pins };
+        setRow(row, texts);
     }
     table->clearSelection();
+}
+
+void findBrace::setRow(int row, const QString *texts)
+{
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto *item = new QTableWidgetItem(texts[column]);
+        if (column < SideColumn)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui->candidateList->setItem(row, column, item);
+    }
 }
 
 void findBrace::chooseCurrent()

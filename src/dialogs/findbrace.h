@@ -1,8 +1,9 @@
 #pragma once
 
 // "Find Brace...": which liftarms, holes and pins hold beam B at an angle
-// to beam A. Typing the angle lists the braces worth choosing between, one
-// per size; choosing one draws it in the main window.
+// to beam A. Typing the angle lists the bent liftarms that give it, then
+// the braces worth choosing between, one per size; choosing one draws it in
+// the main window.
 
 #include "core/brace/bracefront.h"
 
@@ -28,6 +29,7 @@ signals:
 private:
     void refresh();
     void showCandidates();
+    void setRow(int row, const QString *texts); // one text per column
     void chooseCurrent();
 
     Ui::findBrace *ui;

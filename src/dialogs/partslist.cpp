@@ -187,8 +187,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
 {
     lines.clear();
     braceLines = Trigonix::Brace::braceParts(build);
-    const Trigonix::Brace::BraceTriangle &t = build.triangle;
-    fileStem = QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c);
+    fileStem = Trigonix::Brace::buildFileStem(build);
     saveButton->setEnabled(true);
     saveStatus->clear();
     int total = 0;
@@ -214,8 +213,11 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
     table->resizeColumnToContents(PartColumn);
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
-    heading->setText(tr("Brace %1: %n part(s)", nullptr, total)
-                         .arg(Trigonix::Brace::braceTitle(build.triangle, build.side)));
+    heading->setText(build.bent
+            ? tr("Bent liftarm %1: %n part(s)", nullptr, total)
+                  .arg(Trigonix::Brace::bentTitle(build))
+            : tr("Brace %1: %n part(s)", nullptr, total)
+                  .arg(Trigonix::Brace::braceTitle(build.triangle, build.side)));
 }
 
 void partsList::showNoRow()

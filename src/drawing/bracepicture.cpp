@@ -2,6 +2,7 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracedrawing.h"
+#include "core/brace/braceldraw.h"
 #include "ui_trigonix.h"
 
 #include <QGraphicsPathItem>
@@ -47,9 +48,5 @@ void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
 
 QString trigonix::braceFileName(const QString &suffix) const
 {
-    const Trigonix::Brace::BraceTriangle &t = drawnBrace->triangle;
-    // The side through the meeting hole is another brace to save.
-    const QString through =
-        drawnBrace->side == Trigonix::Brace::Side::Through ? QStringLiteral("_through") : QString();
-    return QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c) + through + suffix;
+    return Trigonix::Brace::buildFileStem(*drawnBrace) + suffix;
 }

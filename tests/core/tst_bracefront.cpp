@@ -1,12 +1,14 @@
 // The brace front against a plain scan of every triangle of whole holes on
 // both sides of the meeting hole, for a table of angles and every largest
-// liftarm.
+// liftarm; the bent liftarms offered against the angles their names give.
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -106,6 +108,9 @@ private slots:
     void angles();
     void liftarmsForSpans();
     void invalidQueries();
+    void bentLiftarms_data();
+    void bentLiftarms();
+    void bentAboveBraces();
 };
 
 void tst_BraceFront::matchesScan_data()
@@ -237,6 +242,135 @@ void tst_BraceFront::invalidQueries()
     const std::vector<BraceCandidate> smallest = findBraces(BraceQuery { 10, 2 });
     QCOMPARE(int(smallest.size()), 1);
     QCOMPARE(smallest.front().triangle.angleDegrees, 60.0);
+}
+
+namespace {
+
+// Each bent liftarm by hand: its longest straight run, its holes, and the
+// angles between its arms (180 less its bend: 53.13 is the 3-4-5
+// triangle's, cos 3/5; the double 45 gives 135 at each bend, its ends
+// square).
+struct HandBent
+{
+    const char *part;
+    int size;
+    int holes;
+    std::vector<double> inside;
+};
+
+const std::vector<HandBent> &handBent()
+{
+    static const double wide = 180 - std::acos(0.6) * 180 / M_PI;
+    static const std::vector<HandBent> all = {
+        { "32140", 4, 5, { 90 } },
+        { "32348", 4, 7, { wide } },
+        { "32526", 5, 7, { 90 } },
+        { "6629", 6, 9, { wide } },
+        { "32271", 7, 9, { wide } },
+        { "32009", 7, 10, { 90, 135 } },
+    };
+    return all;
+}
+
+} // namespace
+
+void tst_BraceFront::bentLiftarms_data()
+{
+    QTest::addColumn<int>("maxLiftarm");
+    for (int holes = 2; holes <= 15; ++holes)
+        QTest::newRow(qPrintable(QStringLiteral("up to %1 holes").arg(holes))) << holes;
+}
+
+// Every target from 0.05 to 179.95 degrees in twentieths, and the edges of
+// the tolerance: a part is listed where one of its angles, or 180 less it,
+// lies within 1 degree, on the closer side, inside where both are equal.
+void tst_BraceFront::bentLiftarms()
+{
+    QFETCH(int, maxLiftarm);
+    std::vector<double> targets;
+    for (int i = 1; i < 3600; ++i)
+        targets.push_back(i / 20.0);
+    const double wide = 180 - std::acos(0.6) * 180 / M_PI;
+    for (double edge : { wide - 1, wide + 1, 180 - wide - 1, 180 - wide + 1, 89.0, 91.0, 44.0 })
+        targets.push_back(edge);
+    for (double target : targets) {
+        struct Expected
+        {
+            QString part;
+            bool through;
+            double angle;
+            int size;
+            int holes;
+        };
+        std::vector<Expected> expected;
+        for (const HandBent &hand : handBent()) {
+            if (hand.size > maxLiftarm)
+                continue;
+            std::optional<Expected> best;
+            for (double inside : hand.inside) {
+                for (bool through : { false, true }) {
+                    const double angle = through ? 180 - inside : inside;
+                    const double error = std::fabs(angle - target);
+                    if (error > 1 + 1e-9)
+                        continue;
+                    if (!best || error < std::fabs(best->angle - target) - 1e-9)
+                        best = Expected { hand.part, through, angle, hand.size, hand.holes };
+                }
+            }
+            if (best)
+                expected.push_back(*best);
+        }
+        std::stable_sort(
+            expected.begin(), expected.end(), [&](const Expected &a, const Expected &b) {
+                if (a.size != b.size)
+                    return a.size < b.size;
+                return a.holes < b.holes; // equal errors: the parts' angles lie far apart
+            });
+        const std::vector<BraceCandidate> found =
+            Trigonix::Brace::findBentLiftarms(BraceQuery { target, maxLiftarm });
+        QCOMPARE(int(found.size()), int(expected.size()));
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const BraceCandidate &got = found[i];
+            QCOMPARE(got.kind, Trigonix::Brace::Kind::Bent);
+            QCOMPARE(got.bent->number(), expected[i].part);
+            QCOMPARE(got.side == Side::Through, expected[i].through);
+            QVERIFY(std::fabs(got.angleDegrees - expected[i].angle) < 1e-9);
+            QVERIFY(std::fabs(got.errorDegrees - (expected[i].angle - target)) < 1e-9);
+            QCOMPARE(got.size(), expected[i].size);
+        }
+    }
+}
+
+// The listing: the bent liftarms first, then the brace front unchanged;
+// 53.13 degrees (a slope of 4:3) is exact on all three 53.13 parts.
+void tst_BraceFront::bentAboveBraces()
+{
+    using namespace Trigonix::Brace;
+    const double slope = std::atan(4.0 / 3) * 180 / M_PI;
+    const std::vector<BraceCandidate> list = findBraceList(BraceQuery { slope, 15 });
+    const std::vector<BraceCandidate> braces = findBraces(BraceQuery { slope, 15 });
+    QCOMPARE(int(list.size()), int(braces.size()) + 3);
+    const char *parts[] = { "32348", "6629", "32271" };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(list[std::size_t(i)].bent->number(), QString::fromLatin1(parts[i]));
+        QCOMPARE(list[std::size_t(i)].side, Side::Through);
+        QCOMPARE(list[std::size_t(i)].errorDegrees, 0.0);
+    }
+    for (std::size_t i = 0; i < braces.size(); ++i) {
+        QCOMPARE(list[i + 3].kind, Kind::Brace);
+        QCOMPARE(list[i + 3].triangle.p, braces[i].triangle.p);
+        QCOMPARE(list[i + 3].triangle.q, braces[i].triangle.q);
+        QCOMPARE(list[i + 3].triangle.c, braces[i].triangle.c);
+    }
+    // Square, the double bend's ends are listed inside, once.
+    const std::vector<BraceCandidate> square = findBentLiftarms(BraceQuery { 90, 15 });
+    QCOMPARE(int(square.size()), 3);
+    for (const BraceCandidate &c : square) {
+        QCOMPARE(c.side, Side::Inside);
+        QCOMPARE(c.angleDegrees, 90.0);
+    }
+    QVERIFY(findBentLiftarms(BraceQuery { 0, 15 }).empty());
+    QVERIFY(findBentLiftarms(BraceQuery { 90, 16 }).empty());
 }
 
 QTEST_APPLESS_MAIN(tst_BraceFront)

@@ -1,7 +1,9 @@
 // The brace's parts against the LDraw parts library: hole positions, body
 // measures, pin measures and names as the part files give them, and the
-// exported models read back with the library's own hole positions.
+// exported models read back with the library's own hole positions; the
+// bent liftarms' holes and bends, and their models read back too.
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/braceldraw.h"
 #include "core/brace/liftarms.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -50,6 +53,7 @@ struct Transform
 struct Geometry
 {
     std::vector<std::array<double, 3>> pegholes;
+    std::vector<std::array<double, 3>> axleHoles; // the cross hole primitive's top
     std::array<double, 3> low { 1e9, 1e9, 1e9 };
     std::array<double, 3> high { -1e9, -1e9, -1e9 };
     std::map<long, double> cylinderLength; // radius in hundredths -> total length
@@ -79,6 +83,8 @@ public:
         const QString name = QFileInfo(file).fileName().toLower();
         if (name == QLatin1String("peghole.dat"))
             into.pegholes.push_back(at.apply({ 0, 0, 0 }));
+        if (name == QLatin1String("axlehol4.dat"))
+            into.axleHoles.push_back(at.apply({ 0, 0, 0 }));
         if (name.endsWith(QLatin1String("cyli.dat"))) {
             const double radius = std::hypot(at.m[0], at.m[3], at.m[6]);
             const double length = std::hypot(at.m[1], at.m[4], at.m[7]);
@@ -166,6 +172,10 @@ private slots:
     void pins();
     void modelsReadBack_data();
     void modelsReadBack();
+    void bentLiftarms_data();
+    void bentLiftarms();
+    void bentModelsReadBack_data();
+    void bentModelsReadBack();
 
 private:
     Library library { libraryRoot() };
@@ -173,8 +183,12 @@ private:
 
 void tst_BraceParts::initTestCase()
 {
-    if (libraryRoot().isEmpty() || !QDir(libraryRoot() + QStringLiteral("/parts")).exists())
+    if (libraryRoot().isEmpty() || !QDir(libraryRoot() + QStringLiteral("/parts")).exists()) {
+        // CI lays the library beside the checkout: missing there is a fault.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL(qPrintable(QStringLiteral("no LDraw library at \"%1\"").arg(libraryRoot())));
         QSKIP("no LDraw library: set TRIGONIX_LDRAW_LIBRARY to one to compare with");
+    }
 }
 
 void tst_BraceParts::liftarms_data()
@@ -329,6 +343,162 @@ void tst_BraceParts::modelsReadBack()
         QCOMPARE(front.back().triangle.p, triangle.p);
         QCOMPARE(front.back().errorDegrees, 0.0);
     }
+}
+
+namespace {
+
+// A part's holes in its plane (x, z), hundredths of an LDU: a round hole
+// where two pin seats share an axis along y, a cross hole where the axle
+// hole primitive is.
+std::map<std::pair<long, long>, bool> partHoles(const Geometry &g)
+{
+    std::map<std::pair<long, long>, int> seats;
+    for (const auto &p : g.pegholes)
+        ++seats[{ std::lround(p[0] * 100), std::lround(p[2] * 100) }];
+    std::map<std::pair<long, long>, bool> holes; // -> is a cross hole
+    for (const auto &[at, count] : seats) {
+        if (count == 2)
+            holes[at] = false;
+    }
+    for (const auto &p : g.axleHoles)
+        holes[{ std::lround(p[0] * 100), std::lround(p[2] * 100) }] = true;
+    return holes;
+}
+
+} // namespace
+
+void tst_BraceParts::bentLiftarms_data()
+{
+    QTest::addColumn<QString>("part");
+    // The bend the part's name gives, and how many times it bends.
+    QTest::addColumn<double>("bend");
+    QTest::addColumn<int>("bends");
+    QTest::newRow("32140") << "32140" << 90.0 << 1;
+    QTest::newRow("32348") << "32348" << 53.13 << 1;
+    QTest::newRow("32526") << "32526" << 90.0 << 1;
+    QTest::newRow("6629") << "6629" << 53.13 << 1;
+    QTest::newRow("32271") << "32271" << 53.13 << 1;
+    QTest::newRow("32009") << "32009" << 45.0 << 2;
+}
+
+// Each hole where the part file has it, round or cross, none more; the
+// name the file gives; and its corners' angles 180 less its bends.
+void tst_BraceParts::bentLiftarms()
+{
+    QFETCH(QString, part);
+    QFETCH(double, bend);
+    QFETCH(int, bends);
+    const BentLiftarm *bent = bentLiftarm(part);
+    QVERIFY(bent);
+    QCOMPARE(library.firstLine(bent->fileName()), QString::fromLatin1(bent->name));
+    QVERIFY(library.firstLine(bent->fileName())
+                .contains(QStringLiteral("Bent %1").arg(
+                    bend == 53.13 ? "53.13" : QString::number(bend))));
+    Geometry g;
+    QVERIFY(library.read(bent->fileName(), {}, g));
+    const auto fromFile = partHoles(g);
+    std::map<std::pair<long, long>, bool> ours;
+    for (const BentHole &hole : bent->holes)
+        ours[{ std::lround(hole.x * 100), std::lround(hole.z * 100) }] = hole.axle;
+    QCOMPARE(int(ours.size()), int(bent->holes.size()));
+    QVERIFY(ours == fromFile);
+    // The body lies in one layer, y from -10 to 10, as a straight one does.
+    QCOMPARE(g.high[1] - g.low[1], double(layerThickness));
+    // Each hole a pitch from the next along the body, but across a bend
+    // without holes of its own.
+    int steps = 0;
+    for (std::size_t i = 1; i < bent->holes.size(); ++i) {
+        const double d = std::hypot(
+            bent->holes[i].x - bent->holes[i - 1].x, bent->holes[i].z - bent->holes[i - 1].z);
+        if (std::fabs(d - pitch) < 1e-9)
+            ++steps;
+    }
+    QCOMPARE(steps, int(bent->holes.size()) - bends);
+    // The first corner bends the whole of it: 180 less all its bends; a
+    // double bend's second corner one bend.
+    const double exact = bend == 53.13 ? std::acos(0.6) * 180 / M_PI : bend;
+    QVERIFY(std::fabs(cornerDegrees(*bent, bent->corners[0]) - (180 - bends * exact)) < 1e-9);
+    if (bends == 2)
+        QVERIFY(std::fabs(cornerDegrees(*bent, bent->corners[1]) - (180 - exact)) < 1e-9);
+}
+
+void tst_BraceParts::bentModelsReadBack_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("through");
+    // Arm A's and arm B's holes on their lines from where they meet.
+    QTest::addColumn<int>("armA");
+    QTest::addColumn<int>("armB");
+    QTest::newRow("53.13, 4 x 4") << 53.13 << "32348" << true << 4 << 4;
+    QTest::newRow("126.87, 4 x 6") << 126.87 << "6629" << false << 6 << 4;
+    QTest::newRow("53.13, 3 x 7") << 53.13 << "32271" << true << 7 << 3;
+    QTest::newRow("90, 2 x 4") << 90.0 << "32140" << false << 4 << 2;
+    QTest::newRow("90, 3 x 5") << 90.0 << "32526" << false << 5 << 3;
+    QTest::newRow("90, double 45's ends") << 90.0 << "32009" << false << 7 << 3;
+    QTest::newRow("135, double 45") << 135.0 << "32009" << false << 7 << 2;
+    QTest::newRow("45, double 45") << 45.0 << "32009" << true << 7 << 2;
+}
+
+// The model of each listed bent liftarm read back with the part file's own
+// holes: one part lying flat in the plane, arm A's holes on the x axis from
+// where the arms meet, arm B's on the line at the angle between the arms
+// toward +z, and the asked angle between A and B (through: B's line carried
+// on through the corner).
+void tst_BraceParts::bentModelsReadBack()
+{
+    QFETCH(double, target);
+    QFETCH(QString, part);
+    QFETCH(bool, through);
+    QFETCH(int, armA);
+    QFETCH(int, armB);
+    const std::vector<BraceCandidate> found = findBentLiftarms({ target, 15 });
+    const auto listed = std::find_if(found.begin(), found.end(),
+        [&](const BraceCandidate &c) { return c.bent->number() == part; });
+    QVERIFY(listed != found.end());
+    QCOMPARE(listed->side == Side::Through, through);
+    const QString text = braceLDraw(braceBuild(*listed), QStringLiteral("bent.ldr"));
+    QVERIFY(text.startsWith(QStringLiteral("0 Bent liftarm: %1 ").arg(part)));
+
+    std::vector<QStringList> lines;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("1 ")))
+            lines.push_back(line.split(QLatin1Char(' ')));
+    }
+    QCOMPARE(int(lines.size()), 1);
+    const QStringList &f = lines.front();
+    QCOMPARE(f[14], part + QStringLiteral(".dat"));
+    Transform at;
+    for (int i = 0; i < 3; ++i)
+        at.offset[std::size_t(i)] = f[2 + i].toDouble();
+    for (int i = 0; i < 9; ++i)
+        at.m[std::size_t(i)] = f[5 + i].toDouble();
+    // A turn, not a mirror: the library's part as made.
+    const auto &m = at.m;
+    const double det = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6])
+        + m[2] * (m[3] * m[7] - m[4] * m[6]);
+    QVERIFY(std::fabs(det - 1) < 1e-5);
+    Geometry g;
+    QVERIFY(library.read(part + QStringLiteral(".dat"), at, g));
+    QVERIFY(std::fabs(g.low[1] + layerThickness / 2.0) < 0.01);
+    QVERIFY(std::fabs(g.high[1] - layerThickness / 2.0) < 0.01);
+
+    const double inside = through ? 180 - listed->angleDegrees : listed->angleDegrees;
+    const double radians = inside * M_PI / 180;
+    const std::array<double, 2> alongB { std::cos(radians), std::sin(radians) };
+    int onA = 0, onB = 0;
+    for (const auto &[hole, axle] : partHoles(g)) {
+        const double x = hole.first / 100.0;
+        const double z = hole.second / 100.0;
+        if (std::fabs(z) <= 0.01 && x > -0.01)
+            ++onA;
+        const double across = x * alongB[1] - z * alongB[0];
+        if (std::fabs(across) <= 0.01 && x * alongB[0] + z * alongB[1] > -0.01)
+            ++onB;
+    }
+    QCOMPARE(onA, armA);
+    QCOMPARE(onB, armB);
+    QVERIFY(std::fabs(listed->angleDegrees - target) <= 1);
 }
 
 QTEST_APPLESS_MAIN(tst_BraceParts)

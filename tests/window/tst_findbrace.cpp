@@ -4,6 +4,7 @@
 // of the table is chosen again.
 
 #include "app/trigonix.h"
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/braceldraw.h"
@@ -62,6 +63,7 @@ private slots:
     void listsTheFront();
     void drawsAndExportsTheChosenBrace();
     void drawsAThroughBrace();
+    void drawsABentLiftarm();
 
 private:
     QDialog *openFinder();
@@ -133,6 +135,10 @@ void FindBraceTest::listsTheFront_data()
             << QString("Expected a slope RISE:RUN of two numbers above 0, not \"%1\"").arg(bad);
     QTest::newRow("letters refused") << "C"
                                      << "abc" << 15 << 0.0 << range;
+    QTest::newRow("bent 53.13") << "C"
+                                << "53.13" << 15 << 53.13 << QString("3 bent liftarms");
+    QTest::newRow("bent 90, up to 4 holes") << "C"
+                                            << "90" << 4 << 90.0 << QString("1 bent liftarm ");
 }
 
 void FindBraceTest::listsTheFront()
@@ -162,9 +168,19 @@ void FindBraceTest::listsTheFront()
         return;
     }
     QVERIFY2(noteLabel->text().contains(note), qPrintable(noteLabel->text()));
-    const std::vector<BraceCandidate> front = findBraces({ target, maxLiftarm });
+    const std::vector<BraceCandidate> front = findBraceList({ target, maxLiftarm });
     QCOMPARE(list->rowCount(), int(front.size()));
     for (int row = 0; row < list->rowCount(); ++row) {
+        if (const BentLiftarm *bent = front[std::size_t(row)].bent) {
+            // One part, above the braces: no p, q, c, no pins.
+            QVERIFY(list->item(row, 0)->text().isEmpty());
+            QCOMPARE(list->item(row, 3)->text(),
+                Trigonix::localNumber(front[std::size_t(row)].angleDegrees) + QChar(0x00b0));
+            QVERIFY(list->item(row, 6)->text().contains(bent->number()));
+            QVERIFY(list->item(row, 6)->text().contains("no brace"));
+            QCOMPARE(list->item(row, 7)->text(), QStringLiteral("none"));
+            continue;
+        }
         const BraceTriangle &t = front[std::size_t(row)].triangle;
         QCOMPARE(list->item(row, 0)->text(), QString::number(t.p));
         QCOMPARE(list->item(row, 1)->text(), QString::number(t.q));
@@ -282,6 +298,55 @@ void FindBraceTest::drawsAThroughBrace()
     QVERIFY(QFile::exists(workDir->filePath("brace_7_8_4_through.png")));
     windowChild<QAction>(*window, "actionParts_List")->trigger();
     QVERIFY(windowChild<QLabel>(*window, "partsHeading")->text().contains("through"));
+}
+
+// 53.13 degrees: three bent liftarms above the braces, the smallest first;
+// chosen, it is drawn with the asked angle and its part, saved and exported
+// under its number, its parts list its one part.
+void FindBraceTest::drawsABentLiftarm()
+{
+    QDialog *dialog = openFinder();
+    QVERIFY(dialog);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("53.13"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    QVERIFY(list->item(0, 6)->text().contains("32348"));
+    QCOMPARE(list->item(0, 5)->text(), QStringLiteral("through"));
+    list->selectRow(0);
+    keepPicture(dialog, "find-brace-53");
+
+    const BraceBuild build = braceBuild(findBraceList({ 53.13, 15 }).front());
+    QCOMPARE(build.kind(), Kind::Bent);
+    const QStringList texts = sceneTexts(widgets->scene());
+    QVERIFY2(
+        texts.contains(QStringLiteral("53.1301") + QChar(0x00b0)), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("A: 4 holes")));
+    QVERIFY(texts.contains(QStringLiteral("B: 4 holes")));
+    QVERIFY(!texts.contains(QStringLiteral("2780")));
+    QVERIFY(drawingFitsView(*widgets->graphicsView));
+    window->resize(1200, 800);
+    QTest::qWait(50);
+    keepPicture(window.get(), "bent-in-window");
+
+    QTest::mouseClick(widgets->saveButton, Qt::LeftButton);
+    QVERIFY(!QImage(workDir->filePath("bent_32348_through.png")).isNull());
+    QString offered;
+    window->chooseSaveFileName = [&](const QString &, const QString &suggested, const QString &) {
+        offered = suggested;
+        return workDir->filePath(suggested);
+    };
+    windowChild<QAction>(*window, "actionExport_LDraw")->trigger();
+    QCOMPARE(offered, QStringLiteral("bent_32348_through.ldr"));
+    QFile model(workDir->filePath(offered));
+    QVERIFY(model.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(model.readAll()), braceLDraw(build, offered));
+    windowChild<QAction>(*window, "actionBuild_Sheet")->trigger();
+    QVERIFY(QFile::exists(workDir->filePath("bent_32348_through.pdf")));
+
+    windowChild<QAction>(*window, "actionParts_List")->trigger();
+    auto *parts = windowChild<QTableWidget>(*window, "partsTable");
+    QCOMPARE(parts->rowCount(), 1);
+    QCOMPARE(parts->item(0, 0)->text(), QStringLiteral("32348"));
+    QVERIFY(windowChild<QLabel>(*window, "partsHeading")->text().startsWith("Bent liftarm 32348"));
 }
 
 QTEST_MAIN(FindBraceTest)

@@ -44,6 +44,8 @@ int colourOf(Member member)
         return BraceColour::shortPin;
     case Member::LongPin:
         return BraceColour::longPin;
+    case Member::Bent:
+        return BraceColour::bent;
     }
     return 0;
 }
@@ -73,12 +75,12 @@ PlacedPart placePin(const Pin &pin, const QPointF &at, int top)
 
 QString PlacedPart::number() const
 {
-    return liftarm ? liftarm->number() : pin->number();
+    return bent ? bent->number() : liftarm ? liftarm->number() : pin->number();
 }
 
 QString PlacedPart::name() const
 {
-    return QString::fromLatin1(liftarm ? liftarm->name : pin->name);
+    return QString::fromLatin1(bent ? bent->name : liftarm ? liftarm->name : pin->name);
 }
 
 QString PlacedPart::fileName() const
@@ -276,7 +278,56 @@ std::vector<BraceStep> stepsOf(const BraceBuild &build)
 
 BraceBuild braceBuild(const BraceCandidate &candidate)
 {
+    if (candidate.bent)
+        return bentBuild(*candidate.bent, candidate.corner, candidate.side);
     return braceBuild(candidate.triangle, candidate.side);
+}
+
+BraceBuild bentBuild(const BentLiftarm &bent, int corner, Side side)
+{
+    BraceBuild build;
+    build.bent = &bent;
+    build.corner = corner;
+    build.side = side;
+    build.joints = {};
+    build.layers = { Member::Bent, Member::Bent, Member::Bent };
+    const BentCorner &c = bent.corners[std::size_t(corner)];
+    build.triangle.angleDegrees = cornerDegrees(bent, c);
+    // The part's frame into the plane: A's way onto +x, then B's onto the
+    // side of +z, turning the part over (y to -y) where it lies the other
+    // way.
+    const QPointF a = cornerDirection(bent, c.aCorner, c.aEnd);
+    const QPointF b = cornerDirection(bent, c.bCorner, c.bEnd);
+    const double over = a.x() * b.y() - a.y() * b.x() < 0 ? -1 : 1;
+    const double m[4] = { a.x(), a.y(), -over * a.y(), over * a.x() };
+    const QPointF vertex = cornerVertex(bent, c);
+    const QPointF origin(
+        -(m[0] * vertex.x() + m[1] * vertex.y()), -(m[2] * vertex.x() + m[3] * vertex.y()));
+    PlacedPart part;
+    part.member = Member::Bent;
+    part.colour = colourOf(Member::Bent);
+    part.x = origin.x();
+    part.z = origin.y();
+    part.matrix = { m[0], 0, m[1], 0, over, 0, m[2], 0, m[3] };
+    part.bent = &bent;
+    build.meeting = QPointF(0, 0);
+    build.steps = { { BraceStep::Adds::Bent, { part } } };
+    // The arms' far ends, read from the step's part.
+    build.onA = bentHoleAt(build, c.aEnd);
+    build.onB = bentHoleAt(build, c.bEnd);
+    return build;
+}
+
+QPointF bentPlanePoint(const BraceBuild &build, const QPointF &own)
+{
+    const PlacedPart &part = build.steps.front().parts.front();
+    const auto &m = part.matrix;
+    return { part.x + m[0] * own.x() + m[2] * own.y(), part.z + m[6] * own.x() + m[8] * own.y() };
+}
+
+QPointF bentHoleAt(const BraceBuild &build, int index)
+{
+    return bentPlanePoint(build, build.bent->holeAt(index));
 }
 
 BraceBuild braceBuild(const BraceTriangle &triangle, Side side)

@@ -12,6 +12,7 @@
 // leave it room and, where there is more, a 1-hole liftarm fills the layer
 // round it.
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
 #include "core/files/ldrawparts.h"
@@ -24,7 +25,8 @@
 
 namespace Trigonix::Brace {
 
-enum class Member { BeamA, BeamB, Brace, Spacer, ShortPin, LongPin };
+// Bent: a bent liftarm, the one part of its build.
+enum class Member { BeamA, BeamB, Brace, Spacer, ShortPin, LongPin, Bent };
 
 // One part placed in the model: a type 1 line of the file.
 struct PlacedPart
@@ -37,6 +39,7 @@ struct PlacedPart
     double y = 0;
     double z = 0;
     std::array<double, 9> matrix {}; // row by row
+    const BentLiftarm *bent = nullptr; // or
 
     QString number() const;
     QString name() const;
@@ -58,7 +61,7 @@ struct BraceJoint
 
 struct BraceStep
 {
-    enum class Adds { BeamA, BeamB, LongPin, Brace };
+    enum class Adds { BeamA, BeamB, LongPin, Brace, Bent };
     Adds adds;
     std::vector<PlacedPart> parts;
 };
@@ -78,14 +81,19 @@ struct BraceBuild
     std::array<BraceJoint, 3> joints; // the meeting hole, A's hole p, B's hole q
     bool spacer = false; // the middle layer round the long pin is filled
     std::vector<BraceStep> steps; // in building order
+    // A bent liftarm's build: the part, its corner at the meeting point,
+    // arm A along +x and arm B at the triangle's angle; no joints, one step.
+    const BentLiftarm *bent = nullptr;
+    int corner = 0;
 
+    Kind kind() const { return bent ? Kind::Bent : Kind::Brace; }
     double askedDegrees() const { return sideAngle(triangle.angleDegrees, side); }
     int layerOf(Member member) const;
     std::vector<PlacedPart> parts() const; // every step's, in order
 };
 
 // The colours: beams grey and red, the brace yellow, the spacer dark grey,
-// the pins as made (the 2-long black, the 3-long blue).
+// the pins as made (the 2-long black, the 3-long blue), a bent liftarm grey.
 namespace BraceColour {
 constexpr int beamA = LDrawColour::base;
 constexpr int beamB = LDrawColour::height;
@@ -93,13 +101,23 @@ constexpr int brace = LDrawColour::hypotenuse;
 constexpr int spacer = LDrawColour::spacer;
 constexpr int shortPin = LDrawColour::pin;
 constexpr int longPin = LDrawColour::longPin;
+constexpr int bent = LDrawColour::base;
 } // namespace BraceColour
 
 // The build of a triangle: the first layer order that fits, of A and B
 // side by side with B in the middle, then with A in the middle, then the
 // brace in the middle (which always fits).
 BraceBuild braceBuild(const BraceTriangle &triangle, Side side = Side::Inside);
-BraceBuild braceBuild(const BraceCandidate &candidate);
+BraceBuild braceBuild(const BraceCandidate &candidate); // a bent one's too
+
+// A bent liftarm laid with the corner's meeting point at the origin, arm A
+// along +x and arm B toward +z, turned over where that needs it.
+BraceBuild bentBuild(const BentLiftarm &bent, int corner, Side side = Side::Inside);
+
+// Where a point of a bent build's part (in the part's frame), and its hole
+// index, lie in the plane (LDU).
+QPointF bentPlanePoint(const BraceBuild &build, const QPointF &own);
+QPointF bentHoleAt(const BraceBuild &build, int index);
 
 // The plane's direction of a member's holes, from its first (unit vector).
 QPointF memberDirection(const BraceBuild &build, Member member);

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QPolygonF>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -227,7 +228,8 @@ public:
         if (build.side != Side::Through)
             return;
         const QPointF away = -unit(hole(Member::BeamB, 1) - meetingHole);
-        const QPointF end = meetingHole + away * (double(pitch) * std::clamp(t.q, 3, 5));
+        const int beyond = build.bent ? build.bent->armHoles(corner().bCorner, corner().bEnd) : t.q;
+        const QPointF end = meetingHole + away * (double(pitch) * std::clamp(beyond, 3, 5));
         FigureItem outline = pathItem(bodyPath(meetingHole, end),
             ldrawColourValue(BraceColour::beamB).darker(130), Qt::NoBrush);
         outline.pen.setStyle(Qt::DashLine);
@@ -257,6 +259,132 @@ public:
             items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
         }
         items.push_back(angleText);
+    }
+
+    // A bent liftarm: its body along its holes, the holes (an axle's a
+    // cross), and the double bend's slot.
+    void addBent()
+    {
+        const BentLiftarm &bent = *build.bent;
+        QPainterPath line(bentHole(0));
+        for (int i = 1; i < int(bent.holes.size()); ++i)
+            line.lineTo(bentHole(i));
+        QPainterPathStroker stroker;
+        stroker.setWidth(bodyWidth);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        items.push_back(pathItem(stroker.createStroke(line).simplified(), Qt::black,
+            colourOf(BraceColour::bent, isFresh(Member::Bent), 0.45)));
+        const QColor rim(60, 60, 60);
+        for (int i = 0; i < int(bent.holes.size()); ++i) {
+            const QPointF at = bentHole(i);
+            if (!bent.holes[std::size_t(i)].axle) {
+                items.push_back(pathItem(circle(at, holeRadius), rim, QBrush(Qt::white), 0.75));
+                continue;
+            }
+            // The cross along the arm it ends, as the part has it.
+            const QPointF along = unit(at - bentHole(i == 0 ? 1 : i - 1));
+            const QPointF across = perpendicular(along);
+            const double arm = holeRadius;
+            const double half = 1.4;
+            // Two bars, along and across.
+            QPainterPath cross;
+            for (int bar = 0; bar < 2; ++bar) {
+                const QPointF d = bar == 0 ? along : across;
+                const QPointF n = bar == 0 ? across : along;
+                QPainterPath path;
+                path.addPolygon(QPolygonF(QVector<QPointF> { at - d * arm - n * half,
+                    at + d * arm - n * half, at + d * arm + n * half, at - d * arm + n * half,
+                    at - d * arm - n * half }));
+                cross = cross.united(path);
+            }
+            items.push_back(pathItem(circle(at, holeRadius), rim, Qt::NoBrush, 0.75));
+            items.push_back(pathItem(cross.simplified(), rim, QBrush(Qt::white), 0.5));
+        }
+        if (bent.slotFrom != bent.slotTo) {
+            QPainterPath slot(toScreen(bentPlanePoint(build, bent.slotFrom)));
+            slot.lineTo(toScreen(bentPlanePoint(build, bent.slotTo)));
+            stroker.setWidth(pinDiameter);
+            items.push_back(
+                pathItem(stroker.createStroke(slot).simplified(), rim, QBrush(Qt::white), 0.75));
+        }
+    }
+
+    // Where the arms' lines meet beside the part, thin dashed lines from
+    // their corner holes; each arm's letter and holes beside it, on the side
+    // away from the asked angle.
+    void addArms()
+    {
+        const BentLiftarm &bent = *build.bent;
+        const BentCorner &c = corner();
+        for (int hole : { c.aCorner, c.bCorner }) {
+            if (bentHole(hole) == meetingHole)
+                continue;
+            QPainterPath line(bentHole(hole));
+            line.lineTo(meetingHole);
+            FigureItem dashed = pathItem(line, QColor(0, 0, 160), Qt::NoBrush, 0.75);
+            dashed.pen.setStyle(Qt::DashLine);
+            items.push_back(dashed);
+        }
+        // Away from the asked angle: the labels keep clear of its arc.
+        const double half = build.askedDegrees() / 2 * pi / 180;
+        const QPointF centre = meetingHole
+            + (build.side == Side::Through ? QPointF(std::cos(half), std::sin(half)) : bisector)
+                * double(pitch);
+        for (Member member : { Member::BeamA, Member::BeamB }) {
+            const int from = member == Member::BeamA ? c.aCorner : c.bCorner;
+            const int to = member == Member::BeamA ? c.aEnd : c.bEnd;
+            const int holes = bent.armHoles(from, to);
+            const QPointF middleOfArm = (bentHole(from) + bentHole(to)) / 2;
+            QPointF normal = unit(perpendicular(bentHole(to) - bentHole(from)));
+            if (QPointF::dotProduct(normal, middleOfArm - centre) < 0)
+                normal = -normal;
+            const QString text =
+                QCoreApplication::translate("BraceDrawing", "%1: %n hole(s)", nullptr, holes);
+            items.push_back(
+                textBeside(text.arg(memberLabel(member)), middleOfArm, normal, bodyWidth / 2 + 2));
+        }
+    }
+
+    // The angle between the arms: an arc from A round to B, its value along
+    // its middle; where the lines meet beside the part, a small arc there
+    // and the value outside it.
+    void addBentAngle()
+    {
+        if (build.side == Side::Through) {
+            addThroughAngle();
+            return;
+        }
+        FigureItem angleText =
+            textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
+        const QRectF angleRect = textRect(angleText);
+        const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
+        const bool onPart = bentHole(corner().aCorner) == meetingHole;
+        const double radius = onPart ? 2.5 * pitch : 0.5 * pitch;
+        if (onPart)
+            angleText.at = meetingHole + bisector * (radius + reach + 2);
+        else
+            angleText.at = meetingHole - bisector * (reach + 2);
+        addAngleArc(radius);
+        items.push_back(angleText);
+    }
+
+    // The part's number and name under the drawing.
+    void addBentKey()
+    {
+        QRectF drawn;
+        for (const FigureItem &item : items)
+            drawn |=
+                item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
+        const BentLiftarm &bent = *build.bent;
+        FigureItem key =
+            textItem(QCoreApplication::translate("BraceDrawing", "%1 %2, no brace")
+                         .arg(bent.number(), QString::fromLatin1(bent.name).simplified()),
+                QPointF(), false);
+        const QRectF rect = textRect(key);
+        key.at = QPointF(
+            drawn.left() + rect.width() / 2, drawn.bottom() + labelSize + rect.height() / 2);
+        items.push_back(key);
     }
 
     // A key to the letters under the drawing.
@@ -336,6 +464,8 @@ private:
     static QPointF toScreen(const QPointF &plan) { return QPointF(plan.x(), -plan.y()); }
     QPointF hole(Member member, int index) const { return toScreen(holeAt(build, member, index)); }
     static QPointF screenOf(const BraceJoint &joint) { return toScreen(joint.at); }
+    QPointF bentHole(int index) const { return toScreen(bentHoleAt(build, index)); }
+    const BentCorner &corner() const { return build.bent->corners[std::size_t(build.corner)]; }
 
     // The spacer round the long pin, in the middle layer.
     void addSpacer()
@@ -394,6 +524,16 @@ QFont FigureItem::font() const
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
 {
     BraceFigure figure(build, steps);
+    if (build.bent) {
+        figure.addBent();
+        if (steps < 0) {
+            figure.addNearSide();
+            figure.addArms();
+            figure.addBentAngle();
+            figure.addBentKey();
+        }
+        return figure.items;
+    }
     figure.addLiftarms();
     figure.addPins();
     if (steps < 0) {
@@ -520,7 +660,9 @@ QString writeSvg(QIODevice &device, const BraceBuild &build, double scale)
     generator.setSize(QSize(
         int(2 * std::trunc(picture.bounds.width())), int(2 * std::trunc(picture.bounds.height()))));
     generator.setViewBox(QRect(QPoint(0, 0), picture.size));
-    generator.setTitle(QStringLiteral("Trigonix brace ") + braceTitle(build.triangle, build.side));
+    generator.setTitle(
+        (build.bent ? QStringLiteral("Trigonix bent liftarm ") : QStringLiteral("Trigonix brace "))
+        + buildTitle(build));
     QPainter painter;
     if (!painter.begin(&generator))
         return device.errorString();

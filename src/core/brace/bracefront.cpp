@@ -1,5 +1,6 @@
 #include "core/brace/bracefront.h"
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/liftarms.h"
 #include "core/geometry/units.h"
 #include "core/input/fieldlimits.h"
@@ -145,6 +146,16 @@ QString sideName(Side side)
     return side == Side::Through ? QStringLiteral("through") : QStringLiteral("inside");
 }
 
+QString kindName(Kind kind)
+{
+    return kind == Kind::Bent ? QStringLiteral("bent") : QStringLiteral("brace");
+}
+
+int BraceCandidate::size() const
+{
+    return bent ? bent->size() : triangle.size();
+}
+
 double sideAngle(double triangleDegrees, Side side)
 {
     return side == Side::Through ? 180 - triangleDegrees : triangleDegrees;
@@ -184,6 +195,14 @@ std::vector<BraceCandidate> findBraces(const BraceQuery &query)
         front.push_back({ *triangle, side, angle, error });
     }
     return front;
+}
+
+std::vector<BraceCandidate> findBraceList(const BraceQuery &query)
+{
+    std::vector<BraceCandidate> list = findBentLiftarms(query);
+    const std::vector<BraceCandidate> braces = findBraces(query);
+    list.insert(list.end(), braces.begin(), braces.end());
+    return list;
 }
 
 } // namespace Trigonix::Brace

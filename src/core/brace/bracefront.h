@@ -73,6 +73,15 @@ QString sideName(Side side);
 // The angle between the beams as asked, of a triangle built on a side.
 double sideAngle(double triangleDegrees, Side side);
 
+// What holds the angle: a brace of three liftarms, or one bent liftarm
+// (core/brace/bentliftarms.h) that needs none.
+enum class Kind { Brace, Bent };
+
+// "brace" or "bent", as listings write it.
+QString kindName(Kind kind);
+
+struct BentLiftarm;
+
 struct BraceQuery
 {
     double targetDegrees = 0; // above 0, below 180
@@ -85,11 +94,22 @@ struct BraceCandidate
     Side side = Side::Inside;
     double angleDegrees = 0; // between the beams as asked: sideAngle() of the triangle's
     double errorDegrees = 0; // signed: the angle less the target; exactly 0 when equal
+    Kind kind = Kind::Brace;
+    // A bent liftarm's part and which of its corners; its triangle holds
+    // only the corner's angle between the arms (angleDegrees).
+    const BentLiftarm *bent = nullptr;
+    int corner = 0;
+
+    int size() const; // the longest liftarm, or the bent one's longest run, holes
 };
 
 // The front over both sides, smallest size first; of a size, the closer
 // side, on a tie the triangle preferredOnTie(), then inside. Empty for an
 // invalid query.
 std::vector<BraceCandidate> findBraces(const BraceQuery &query);
+
+// What the listings offer: the bent liftarms that give the angle
+// (findBentLiftarms()), above the front of braces.
+std::vector<BraceCandidate> findBraceList(const BraceQuery &query);
 
 } // namespace Trigonix::Brace

@@ -34,8 +34,62 @@ QString braceTitle(const BraceTriangle &triangle, Side side)
     return side == Side::Through ? title + QStringLiteral(", through") : title;
 }
 
+QString bentTitle(const BraceBuild &build)
+{
+    const QString title = QStringLiteral("%1, %2 degrees")
+                              .arg(build.bent->number(), shownNumber(build.askedDegrees()));
+    return build.side == Side::Through ? title + QStringLiteral(", through") : title;
+}
+
+QString buildTitle(const BraceBuild &build)
+{
+    return build.bent ? bentTitle(build) : braceTitle(build.triangle, build.side);
+}
+
+QString buildFileStem(const BraceBuild &build)
+{
+    // The side through the meeting hole is another build to save.
+    const QString through = build.side == Side::Through ? QStringLiteral("_through") : QString();
+    if (build.bent)
+        return QStringLiteral("bent_") + build.bent->number() + through;
+    const BraceTriangle &t = build.triangle;
+    return QStringLiteral("brace_%1_%2_%3").arg(t.p).arg(t.q).arg(t.c) + through;
+}
+
+namespace {
+
+// One part: the header names it and its corner's arms.
+QString bentLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout layout)
+{
+    const BentLiftarm &bent = *build.bent;
+    const BentCorner &corner = bent.corners[std::size_t(build.corner)];
+    QString title = QStringLiteral("0 Bent liftarm: %1 %2, angle %3 degrees")
+                        .arg(bent.number(), QString::fromLatin1(bent.name).simplified(),
+                            shownNumber(build.askedDegrees()));
+    QStringList comments;
+    if (build.side == Side::Through) {
+        title += QStringLiteral(", through");
+        comments << QStringLiteral("0 // Arm B's line goes on through the corner, the other way "
+                                   "from the part; the part holds the %1 degrees beside the "
+                                   "angle")
+                        .arg(shownNumber(build.triangle.angleDegrees));
+    }
+    comments << QStringLiteral("0 // One part, no brace: arm A %1 along x from the corner, arm B "
+                               "%2 at %3 degrees to it")
+                    .arg(holesText(bent.armHoles(corner.aCorner, corner.aEnd)),
+                        holesText(bent.armHoles(corner.bCorner, corner.bEnd)),
+                        shownNumber(build.triangle.angleDegrees));
+    auto sideOf = [](const BraceStep &, const PlacedPart &) { return QStringLiteral("bent"); };
+    return ldrawFileText(
+        title, fileName, comments, ldrawStepLines(build.steps, partLine, sideOf), layout);
+}
+
+} // namespace
+
 QString braceLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout layout)
 {
+    if (build.bent)
+        return bentLDraw(build, fileName, layout);
     const BraceTriangle &t = build.triangle;
     QString title =
         QStringLiteral("0 Brace: p %1, q %2, c %3, angle %4 degrees")
@@ -65,6 +119,7 @@ QString braceLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout
         case Member::Spacer:
         case Member::ShortPin:
         case Member::LongPin:
+        case Member::Bent: // a model of its own
             break;
         }
         return QString();

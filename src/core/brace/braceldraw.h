@@ -17,9 +17,18 @@ namespace Trigonix::Brace {
 // side through the meeting hole.
 QString braceTitle(const BraceTriangle &triangle, Side side = Side::Inside);
 
+// A bent liftarm in a line: "32348, 53.1301 degrees", "..., through" where
+// the asked angle is beside the one between its arms.
+QString bentTitle(const BraceBuild &build);
+
+// A build's line, a brace's or a bent liftarm's, and the stem its files are
+// offered under ("brace_3_4_5", "bent_32348_through").
+QString buildTitle(const BraceBuild &build);
+QString buildFileStem(const BraceBuild &build);
+
 // The .ldr text named fileName: a header with p, q, c and the angle, then
 // the parts, one building step each; as one model or with each liftarm a
-// submodel.
+// submodel. A bent liftarm's names its part and angle.
 QString braceLDraw(
     const BraceBuild &build, const QString &fileName, LDrawLayout layout = LDrawLayout::SingleFile);
 

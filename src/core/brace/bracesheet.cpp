@@ -56,8 +56,57 @@ private:
             .arg(localNumber(holes * pitch * millimetresPerLdu));
     }
 
+    // A bent liftarm's facts: the angle, the part, its arms.
+    void writeBentFacts()
+    {
+        const BentLiftarm &bent = *build.bent;
+        const BentCorner &corner = bent.corners[std::size_t(build.corner)];
+        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: bent liftarm %1")
+                 .arg(bentTitle(build)),
+            font(16, true));
+        y += mm(2);
+        const QFont text = font(10);
+        line(QCoreApplication::translate(
+                 "BuildSheet", "One part, no brace: %1 %2. Pin your beams to its arms.")
+                 .arg(bent.number(), QString::fromLatin1(bent.name).simplified()),
+            text);
+        line(QCoreApplication::translate("BuildSheet", "Angle between arm A and arm B: %1\u00b0")
+                 .arg(localNumber(build.askedDegrees())),
+            text);
+        if (build.side == Side::Through) {
+            line(QCoreApplication::translate("BuildSheet",
+                     "Through: arm B's line goes on through the corner (dashed, where your own "
+                     "beam goes on); the part holds the %1\u00b0 beside the angle.")
+                     .arg(localNumber(build.triangle.angleDegrees)),
+                text);
+        }
+        line(QCoreApplication::translate("BuildSheet", "Arm A, from the corner: ")
+                + lengthWords(bent.armHoles(corner.aCorner, corner.aEnd)),
+            text);
+        line(QCoreApplication::translate("BuildSheet", "Arm B, from the corner: ")
+                + lengthWords(bent.armHoles(corner.bCorner, corner.bEnd)),
+            text);
+        if (corner.aCorner != corner.bCorner) {
+            line(QCoreApplication::translate("BuildSheet",
+                     "The arms' lines meet beside the part (dashed), not at one of its holes."),
+                text);
+        }
+        const bool axle = std::any_of(
+            bent.holes.begin(), bent.holes.end(), [](const BentHole &h) { return h.axle; });
+        if (axle) {
+            line(QCoreApplication::translate(
+                     "BuildSheet", "A cross hole takes an axle or an axle pin, not a round pin."),
+                text);
+        }
+        y += mm(3);
+    }
+
     void writeFacts() override
     {
+        if (build.bent) {
+            writeBentFacts();
+            return;
+        }
         const BraceTriangle &t = build.triangle;
         line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: brace %1")
                  .arg(braceTitle(t, build.side)),
@@ -130,8 +179,16 @@ private:
             drawing.labels.push_back(
                 { item.text, toMm(QRectF(toPage(box.topLeft()), toPage(box.bottomRight()))) });
         }
-        for (const BraceJoint &joint : build.joints)
-            drawing.joints.push_back(toMm(toPage(QPointF(joint.at.x(), -joint.at.y()))));
+        std::vector<QPointF> holes; // no label may hide: the pins', or a bent part's holes
+        if (build.bent) {
+            for (int i = 0; i < int(build.bent->holes.size()); ++i)
+                holes.push_back(bentHoleAt(build, i));
+        } else {
+            for (const BraceJoint &joint : build.joints)
+                holes.push_back(joint.at);
+        }
+        for (const QPointF &at : holes)
+            drawing.joints.push_back(toMm(toPage(QPointF(at.x(), -at.y()))));
         drawing.jointRadius = pinDiameter / 2 * toPage.scale / unitsPerMm;
         drawings.push_back(drawing);
         y = placed.bottom() + mm(2);
@@ -141,6 +198,23 @@ private:
     // draws it larger.
     void writeOverview() override
     {
+        if (build.bent) {
+            const QString title =
+                QCoreApplication::translate("BuildSheet", "The bent liftarm, seen from above");
+            overviewPage(frame, title, [&](const QRectF &target) {
+                drawBrace(title, -1, target);
+                const double reduction = drawings.back().reduction;
+                line(reduction == 1 ? QCoreApplication::translate(
+                         "BuildSheet", "Drawn at 1:1: lay the part on it.")
+                                    : QCoreApplication::translate(
+                                        "BuildSheet", "Drawn at %1: one hole is %2 mm on paper.")
+                                          .arg(ratioText(reduction),
+                                              QLocale().toString(
+                                                  pitch * millimetresPerLdu / reduction, 'f', 1)),
+                    font(8));
+            });
+            return;
+        }
         const QString title =
             QCoreApplication::translate("BuildSheet", "The whole brace, seen from above");
         overviewPage(frame, title, [&](const QRectF &target) {
@@ -173,6 +247,8 @@ private:
                                 : QCoreApplication::translate("BuildSheet", "Put in the long pin");
         case BraceStep::Adds::Brace:
             return QCoreApplication::translate("BuildSheet", "Put the brace onto its pins");
+        case BraceStep::Adds::Bent: // no steps: the overview shows the one part
+            break;
         }
         return {};
     }
@@ -197,6 +273,9 @@ private:
 
     void writeSteps() override
     {
+        // One part: the overview is all there is to build.
+        if (build.bent)
+            return;
         const int count = int(build.steps.size());
         for (int step = 0; step < count; ++step) {
             const BraceStep &current = build.steps[std::size_t(step)];
@@ -222,6 +301,9 @@ private:
 
 QString sheetTitle(const BraceBuild &build)
 {
+    if (build.bent)
+        return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, bent liftarm ")
+            + bentTitle(build);
     return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, brace ")
         + braceTitle(build.triangle, build.side);
 }

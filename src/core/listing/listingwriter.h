@@ -193,7 +193,8 @@ void writeCsv(
 }
 
 // The keys keep the column order. Number texts ('g' style, true, false) are
-// valid JSON as they stand.
+// valid JSON as they stand; an empty field, one that does not apply to its
+// row, is null.
 template<typename Texts, std::size_t N, typename Sink, typename Fill>
 void writeJson(
     Sink &out, std::size_t rowCount, const std::array<ListingColumn, N> &columns, Fill fill)
@@ -214,7 +215,9 @@ void writeJson(
                 block += '"';
                 block += columns[column].name;
                 block += "\": ";
-                if (columns[column].words)
+                if (field(texts, column).empty())
+                    block += "null";
+                else if (columns[column].words)
                     appendJsonString(block, field(texts, column));
                 else
                     block.append(field(texts, column));
