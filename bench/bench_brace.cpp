@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brace front for every whole angle from 1 to 179 degrees with
 // liftarms up to 15 holes, and the first query that builds the tables.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angle finder: the front for a target at the largest fields with every
 // kind and multiples allowed, with and without a tolerance, and in the
 // default range. Wall-clock time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search behind Calculate: the plain loop against the fast one on the
 // same inputs, and the fast one at the window's largest fields. Wall-clock
 // time, since the fast search runs on all cores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one whole Calculate in the real window (search, table filled and
 // sorted, shown) and reports the process's peak memory.
 //

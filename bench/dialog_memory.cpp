@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's memory as dialogs come and go: opens and closes About, Help,
 // Find Angle and the parts list 200 times each (with a row drawn, so that
 // the parts list has something to show) and reports the resident memory

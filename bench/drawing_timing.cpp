@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what the user waits for with the largest triangle the fields allow:
 // selecting its row (the drawing is built), the first paint of the view, one
 // wheel step with its repaint, Save (the picture scaled down to the pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times trigonix-cli listing the largest search in each format, written to
 // the null device, as a user would run it: the whole process, best of three.
 //

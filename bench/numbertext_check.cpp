@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the fast number texts against QString::number(value, 'g', 6) on
 // every value a search up to 9999 x 9999 can put in a row, not a sample:
 //

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's peak memory (resident, kB) for each QT_SCALE_FACTOR from 0.5
 # to 1000, each run ended after a few seconds, on a virtual X screen of
 # 1920 x 1080 (Xvfb, started here unless DISPLAY is set).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times what a user does with the full table: a Calculate, then a click on
 // each column header (sort by that column, and again to reverse it), then
 // type-ahead in each column. Reports each step in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the search from the window's point of view: any texts in the three
 // fields and any state of the four switches go through
 // searchOptionsFromFields() and findTriangles(), and the rows must equal,

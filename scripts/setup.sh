@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, builds Trigonix, then
 #   run       starts it;
 #   test      runs the whole test suite built with Qt 5 (build/), then again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Find Brace...": which liftarms, holes and pins hold beam B at an angle

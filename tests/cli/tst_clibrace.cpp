@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trigonix-cli --brace: the front in every format, each candidate drawn
 // into every file type and its parts listed, and bad input refused.
 

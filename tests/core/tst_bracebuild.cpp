@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Braces as built: every triangle the liftarms make holds by the check,
 // and the check rejects models broken on purpose.
 

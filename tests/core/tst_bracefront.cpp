@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brace front against a plain scan of every triangle of whole holes on
 // both sides of the meeting hole, for a table of angles and every largest
 // liftarm; the bent liftarms offered against the angles their names give.

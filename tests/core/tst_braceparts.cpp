@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brace's parts against the LDraw parts library: hole positions, body
 // measures, pin measures and names as the part files give them, and the
 // exported models read back with the library's own hole positions; the

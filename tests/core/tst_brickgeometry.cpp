@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/geometry/brickgeometry.h"
 #include "core/search/shownrow.h"
 #include "exactrows.h"

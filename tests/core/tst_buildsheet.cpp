@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/buildsheet.h"
 #include "core/files/drawingfile.h"
 #include "core/l10n/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angle finder against the whole lists: every row of every allowed
 // search, both ways round, and the front taken by its definition.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number a person types goes through one reader: whole numbers and
 // decimals, the point everywhere, the locale's separator only where asked,
 // and a refusal in the same words wherever it is shown.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks its dependencies were worked out
 # from the binary.
 file(REMOVE_RECURSE ${OUT})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory and checks what a desktop
 # needs is there, under the application id.
 file(REMOVE_RECURSE ${STAGE})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(SET CMP0057 NEW)
 # The command line's manual page and its shell completions name exactly the
 # options that --help lists, and both manual pages render without a warning.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source is as clang-format writes it with the project's
 # .clang-format; the listing names the files that are not.
 file(GLOB_RECURSE sources

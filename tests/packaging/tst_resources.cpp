@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in resources: present without any set-up call, the pictures
 // in the stated formats, the help text's layout, the icon file's layout, and
 // the artwork tool reproducing every committed picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations against the code: complete, in step with it, and keeping
 // what a translation must not change (placeholders, shortcuts, tags,
 // mnemonics). English's file holds only the counts, each with its singular

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles platform/windows/trigonix.rc with llvm-rc and reads the icon group,
 // the icon and the version block back out of the .res file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test of a sanitizer build. Qt 5.15's offscreen platform,
 // which the tests run on, never deletes the screen it creates with the
 // application object, so LeakSanitizer would report it at exit. A

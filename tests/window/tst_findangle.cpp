@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find Angle...": opened with Ctrl+F, driven with keys and clicks, and the
 // round trip to the main window: the chosen candidate is listed there,
 // selected, in view and drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Find Brace...": opened with Ctrl+B, the front listed as the angle is
 // typed, a chosen brace drawn in the main window, where Save Image, SVG,
 // LDraw, the build sheet and the parts list then apply to it, until a row

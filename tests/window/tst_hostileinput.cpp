@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate with what a user should not type but can: texts that are no
 // number, zero and negative maxima and tolerances, and the largest values
 // the fields hold, in every mode. Bad input gives an empty table; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German and French: every text a user reads is translated,
 // none is cut off, and the window keeps its size. A pseudo-translation,
 // which brackets every translated text, shows what never went through tr().

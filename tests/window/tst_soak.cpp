@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a long run of random user actions with a fixed seed:
 // typing anything into the fields, the switches, Calculate by button and by
 // keypad Enter, rows picked by mouse and keyboard, wheel steps, Save by each

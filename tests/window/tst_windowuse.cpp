@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window handled as a builder handles it: typing into the fields,
 // Return, the menus by mouse and by Alt-letter, Ctrl+C on a row, zooming,
 // double-clicks and resizing the window, hovering for tooltips.

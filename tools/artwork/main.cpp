@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the program's icon and writes every file that resources/ holds of
 // it: trigonix.png (32 px), trigonix_64.png, trigonix_128.png and its
 // twice-as-dense trigonix_128@2x.png (256 px) for high-density screens, the Windows

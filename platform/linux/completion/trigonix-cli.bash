@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion for trigonix-cli.
 _trigonix_cli()
 {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fish completion for trigonix-cli.
 complete -c trigonix-cli -s h -l help -d 'Show the options'
 complete -c trigonix-cli -l help-all -d "Show the options with Qt's own"

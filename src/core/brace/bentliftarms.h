@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Ready-made angles: the bent thick liftarms. Where one gives the angle a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/brace/bracebuild.h"
 
 #include "core/geometry/units.h"

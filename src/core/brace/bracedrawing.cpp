@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/brace/bracedrawing.h"
 
 #include "core/brace/braceldraw.h"

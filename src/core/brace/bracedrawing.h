@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A brace drawn as a builder sees it from above: each liftarm with all its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Braces: beam A and beam B meet at a pin (the meeting hole); a third

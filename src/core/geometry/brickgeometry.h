@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Side views of technic bricks and of a whole triangle, as plain data in LDU

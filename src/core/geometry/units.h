@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The units and the fixed measures of technic bricks, in LDU (LDraw units),
