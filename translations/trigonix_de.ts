@@ -298,10 +298,6 @@
         <translation>Farbe</translation>
     </message>
     <message>
-        <source>%1 parts in all</source>
-        <translation>%1 Teile insgesamt</translation>
-    </message>
-    <message>
         <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
         <translation>Um eine Vierteldrehung gedreht: das Dreieck der Zeile %1 x %2 x %3 (%4 Grad), aufgestellt bei %5 Grad.</translation>
     </message>
@@ -462,6 +458,13 @@
     <message>
         <source>Trigonix build sheet, bent liftarm </source>
         <translation>Trigonix-Bauanleitung, gebogener Liftarm </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) in all</source>
+        <translation>
+            <numerusform>%n Teil insgesamt</numerusform>
+            <numerusform>%n Teile insgesamt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,16 +632,16 @@
         <translation>Stattdessen die Dreiecke auflisten, die DEG Grad (oder einer Steigung RISE:RUN, etwa 3:4) für ihre Größe am nächsten kommen: Jedes liegt näher daran als jedes kürzere. Die Schalter unten legen fest, welche Bauarten verwendet werden dürfen; ohne Höchstwerte bis %1 Löcher mal %2 Steine.</translation>
     </message>
     <message>
-        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
-        <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad (oder einer Steigung RISE:RUN) zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere.</translation>
-    </message>
-    <message>
         <source>With -o FILE.ldr: write a multi-part LDraw file, each side a submodel.</source>
         <translation>Mit -o DATEI.ldr: eine mehrteilige LDraw-Datei schreiben, jede Seite ein Untermodell.</translation>
     </message>
     <message>
         <source>only an LDraw model (.ldr) is written as a multi-part file</source>
         <translation>nur ein LDraw-Modell (.ldr) wird als mehrteilige Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one; above them each bent liftarm that gives the angle within 1 degree, a single part.</source>
+        <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad (oder einer Steigung RISE:RUN) zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere; darüber jeden gebogenen Liftarm, der den Winkel auf 1 Grad genau ergibt, ein einzelnes Teil.</translation>
     </message>
 </context>
 <context>

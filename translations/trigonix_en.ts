@@ -55,6 +55,13 @@
             <numerusform>The base stands on %n rows of plates, so that the hypotenuse&apos;s lower corner stays above the table and the triangle sits flat.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n part(s) in all</source>
+        <translation>
+            <numerusform>%n part in all</numerusform>
+            <numerusform>%n parts in all</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Cli::CommandLine</name>

@@ -298,10 +298,6 @@
         <translation>Couleur</translation>
     </message>
     <message>
-        <source>%1 parts in all</source>
-        <translation>%1 pièces en tout</translation>
-    </message>
-    <message>
         <source>Turned a quarter: the triangle of the row %1 x %2 x %3 (%4 degrees), standing at %5 degrees.</source>
         <translation>Tourné d’un quart de tour&#xa0;: le triangle de la ligne %1 x %2 x %3 (%4 degrés), dressé à %5 degrés.</translation>
     </message>
@@ -462,6 +458,13 @@
     <message>
         <source>Trigonix build sheet, bent liftarm </source>
         <translation>Fiche de montage Trigonix, liftarm coudé </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n part(s) in all</source>
+        <translation>
+            <numerusform>%n pièce en tout</numerusform>
+            <numerusform>%n pièces en tout</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,16 +632,16 @@
         <translation>Lister plutôt les triangles les plus proches de DEG degrés (ou d’une pente RISE:RUN, comme 3:4) pour leur taille : chacun est aussi proche qu’aucun plus court. Les options ci-dessous disent quels types de montage sont permis ; sans maximums, jusqu’à %1 trous sur %2 briques.</translation>
     </message>
     <message>
-        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one.</source>
-        <translation>Lister plutôt les entretoises de liftarms les plus proches de DEG degrés (ou d’une pente RISE:RUN) entre deux poutres : pour chaque taille, la plus proche de cette taille ou d’une plus petite, si elle est plus proche que toute plus petite.</translation>
-    </message>
-    <message>
         <source>With -o FILE.ldr: write a multi-part LDraw file, each side a submodel.</source>
         <translation>Avec -o FICHIER.ldr : écrire un fichier LDraw multi-parties, chaque côté un sous-modèle.</translation>
     </message>
     <message>
         <source>only an LDraw model (.ldr) is written as a multi-part file</source>
         <translation>seul un modèle LDraw (.ldr) s’écrit en fichier multi-parties</translation>
+    </message>
+    <message>
+        <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one; above them each bent liftarm that gives the angle within 1 degree, a single part.</source>
+        <translation>Lister plutôt les entretoises de liftarms les plus proches de DEG degrés (ou d’une pente RISE:RUN) entre deux poutres&#xa0;: pour chaque taille, la plus proche de cette taille ou d’une plus petite, si elle est plus proche que toute plus petite&#xa0;; au-dessus, chaque liftarm coudé qui donne l’angle à 1 degré près, une seule pièce.</translation>
     </message>
 </context>
 <context>

@@ -145,8 +145,9 @@ std::vector<OptionRule> optionRules()
         { QCommandLineOption(QStringLiteral("brace"),
               CommandLine::tr("List the braces of liftarms that come closest to DEG degrees "
                               "(or a slope RISE:RUN) between two beams instead: for each size, the "
-                              "closest of that "
-                              "size or smaller, where it is closer than every smaller one."),
+                              "closest of that size or smaller, where it is closer than every "
+                              "smaller one; above them each bent liftarm that gives the angle "
+                              "within 1 degree, a single part."),
               QStringLiteral("DEG")),
             Stage::Brace,
             [](const QString &value, Command &command) {

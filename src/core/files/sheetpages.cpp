@@ -180,7 +180,8 @@ void SheetPages::partsTable(const std::vector<SheetPartsRow> &rows)
         total += row.count;
     }
     y += mm(1);
-    line(QCoreApplication::translate("BuildSheet", "%1 parts in all").arg(total), font(9));
+    // A bent liftarm's sheet has one.
+    line(QCoreApplication::translate("BuildSheet", "%n part(s) in all", nullptr, total), font(9));
 }
 
 void SheetPages::paintPartsHeader(const QFont &bold, double base, const double columns[4]) const
