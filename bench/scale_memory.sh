@@ -8,7 +8,7 @@ set -u
 program=${1:?usage: $0 BUILD/src/trigonix [SECONDS]}
 seconds=${2:-6}
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s '-screen 0 1920x1080x24' "$0" "$@"
+    exec xvfb-run -a -s '-screen 0 1920x1080x24 -noreset' "$0" "$@"
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -35,7 +35,7 @@ packages=(
 if [ "$mode" != run ]; then
     packages+=(libbenchmark-dev llvm desktop-file-utils appstream
                clang clang-format libclang-rt-14-dev dpkg-dev file poppler-utils
-               lintian man-db gzip locales)
+               lintian man-db gzip locales xvfb)
 fi
 if [ "$mode" = test ]; then
     packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev

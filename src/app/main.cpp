@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/lightstart.h"
 #include "app/trigonix.h"
 #include "core/l10n/translations.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     const std::optional<trigonix::ScaleBound> scaleBound = trigonix::boundScaleFactor();
     trigonix::prepareHighDpi();
+    startLight();
     QApplication application(argc, argv);
     Trigonix::installTranslations(application);
     if (scaleBound)
