@@ -143,6 +143,8 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("trigonix-cli"));
+    // Names and messages as the locale says (the application set it).
+    Trigonix::useLocaleEncoding();
     Trigonix::installTranslations(*app);
     Trigonix::Cli::Output out(stdout, outputClosed);
     Trigonix::Cli::LocalTextFile errorFile(stderr);

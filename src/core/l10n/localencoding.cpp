@@ -14,6 +14,15 @@
 
 namespace Trigonix {
 
+namespace {
+bool localeEncodingUsed = false;
+} // namespace
+
+void useLocaleEncoding()
+{
+    localeEncodingUsed = true;
+}
+
 #if defined(TRIGONIX_LOCALE_ENCODING)
 
 namespace {
@@ -69,6 +78,8 @@ const char *plainForm(char32_t character)
 
 bool localeHasOwnEncoding()
 {
+    if (!localeEncodingUsed)
+        return false;
     const char *codeset = ::nl_langinfo(CODESET);
     return codeset && std::strcmp(codeset, "UTF-8") != 0 && std::strcmp(codeset, "utf8") != 0
         && std::strcmp(codeset, "ANSI_X3.4-1968") != 0 && std::strcmp(codeset, "US-ASCII") != 0

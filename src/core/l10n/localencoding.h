@@ -15,7 +15,11 @@ namespace Trigonix {
 // would come out in UTF-8. In a UTF-8 or plain ASCII locale (C, POSIX) these
 // are Qt's own conversions, unchanged.
 
-// True where the locale's encoding is neither UTF-8 nor ASCII.
+// Taken up by the command line, whose names all come from its arguments and
+// the system. The window keeps Qt's UTF-8, as its file dialogs show names.
+void useLocaleEncoding();
+
+// True where the locale's encoding is in use and neither UTF-8 nor ASCII.
 bool localeHasOwnEncoding();
 
 // bytes as the locale reads them (a command line's argument, a name from
