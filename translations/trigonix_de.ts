@@ -38,10 +38,6 @@
         <translation>Loch %1 von %2</translation>
     </message>
     <message>
-        <source>Trigonix build sheet: brace %1</source>
-        <translation>Trigonix-Bauanleitung: Strebe %1</translation>
-    </message>
-    <message>
         <source>Angle between beam A and beam B: %1°</source>
         <translation>Winkel zwischen Balken A und Balken B: %1°</translation>
     </message>
@@ -96,10 +92,6 @@
     <message>
         <source>Drawn at %1.</source>
         <translation>Gezeichnet im Maßstab %1.</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet, brace </source>
-        <translation>Trigonix-Bauanleitung, Strebe </translation>
     </message>
     <message>
         <source>Pin %1 through %2 and %3</source>
@@ -416,10 +408,6 @@
         </translation>
     </message>
     <message>
-        <source>Trigonix build sheet: bent liftarm %1</source>
-        <translation>Trigonix-Bauanleitung: gebogener Liftarm %1</translation>
-    </message>
-    <message>
         <source>One part, no brace: %1 %2. Pin your beams to its arms.</source>
         <translation>Ein Teil, keine Strebe: %1 %2. Pinnen Sie Ihre Balken an seine Arme.</translation>
     </message>
@@ -455,16 +443,28 @@
         <source>Drawn at 1:1: lay the part on it.</source>
         <translation>Gezeichnet im Maßstab 1:1: Legen Sie das Teil darauf.</translation>
     </message>
-    <message>
-        <source>Trigonix build sheet, bent liftarm </source>
-        <translation>Trigonix-Bauanleitung, gebogener Liftarm </translation>
-    </message>
     <message numerus="yes">
         <source>%n part(s) in all</source>
         <translation>
             <numerusform>%n Teil insgesamt</numerusform>
             <numerusform>%n Teile insgesamt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1, %2°, through</source>
+        <translation>Trigonix-Bauanleitung: gebogener Liftarm %1, %2°, durchgehend</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1, %2°</source>
+        <translation>Trigonix-Bauanleitung: gebogener Liftarm %1, %2°</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°, through</source>
+        <translation>Trigonix-Bauanleitung: Strebe p %1, q %2, c %3, %4°, durchgehend</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°</source>
+        <translation>Trigonix-Bauanleitung: Strebe p %1, q %2, c %3, %4°</translation>
     </message>
 </context>
 <context>
@@ -586,10 +586,6 @@
         <translation>als %1 eine Zahl ab 1 erwartet, nicht „%2“</translation>
     </message>
     <message>
-        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
-        <translation>Format von „%1“ nicht erkennbar; einen Dateinamen mit der Endung %2 verwenden</translation>
-    </message>
-    <message>
         <source>%1 needs %2</source>
         <translation>%1 braucht %2</translation>
     </message>
@@ -643,6 +639,10 @@
         <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one; above them each bent liftarm that gives the angle within 1 degree, a single part.</source>
         <translation>Stattdessen die Streben aus Liftarmen auflisten, die DEG Grad (oder einer Steigung RISE:RUN) zwischen zwei Balken am nächsten kommen: für jede Größe die nächstliegende dieser oder kleinerer Größe, sofern sie näher liegt als jede kleinere; darüber jeden gebogenen Liftarm, der den Winkel auf 1 Grad genau ergibt, ein einzelnes Teil.</translation>
     </message>
+    <message>
+        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in one of %2</source>
+        <translation>Format von „%1“ nicht erkennbar; einen Dateinamen mit einer dieser Endungen verwenden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -677,6 +677,46 @@
     <message>
         <source>%1 = %2 degrees</source>
         <translation>%1 = %2 Grad</translation>
+    </message>
+    <message>
+        <source>its name cannot be written in the system&apos;s character encoding</source>
+        <translation>sein Name lässt sich in der Zeichenkodierung des Systems nicht schreiben</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a regular file</source>
+        <translation>es ist eine Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, a file of another type</source>
+        <translation>es ist eine Verknüpfung auf %1, eine Datei anderer Art</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is not a .%2 file</source>
+        <translation>es ist eine Verknüpfung auf %1, die keine .%2-Datei ist</translation>
+    </message>
+    <message>
+        <source>it is a link in a shared folder that belongs to another user; not followed</source>
+        <translation>es ist eine Verknüpfung in einem gemeinsamen Ordner, die einem anderen Benutzer gehört; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>it is not writable</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
     </message>
 </context>
 <context>

@@ -38,10 +38,6 @@
         <translation>le trou %1 de %2</translation>
     </message>
     <message>
-        <source>Trigonix build sheet: brace %1</source>
-        <translation>Fiche de montage Trigonix&#xa0;: entretoise %1</translation>
-    </message>
-    <message>
         <source>Angle between beam A and beam B: %1°</source>
         <translation>Angle entre la poutre A et la poutre B&#xa0;: %1°</translation>
     </message>
@@ -96,10 +92,6 @@
     <message>
         <source>Drawn at %1.</source>
         <translation>Dessiné à l’échelle %1.</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet, brace </source>
-        <translation>Fiche de montage Trigonix, entretoise </translation>
     </message>
     <message>
         <source>Pin %1 through %2 and %3</source>
@@ -416,10 +408,6 @@
         </translation>
     </message>
     <message>
-        <source>Trigonix build sheet: bent liftarm %1</source>
-        <translation>Fiche de montage Trigonix&#xa0;: liftarm coudé %1</translation>
-    </message>
-    <message>
         <source>One part, no brace: %1 %2. Pin your beams to its arms.</source>
         <translation>Une seule pièce, sans entretoise&#xa0;: %1 %2. Fixez vos poutres à ses bras avec des goupilles.</translation>
     </message>
@@ -455,16 +443,28 @@
         <source>Drawn at 1:1: lay the part on it.</source>
         <translation>Dessiné à l’échelle 1:1&#xa0;: posez la pièce dessus.</translation>
     </message>
-    <message>
-        <source>Trigonix build sheet, bent liftarm </source>
-        <translation>Fiche de montage Trigonix, liftarm coudé </translation>
-    </message>
     <message numerus="yes">
         <source>%n part(s) in all</source>
         <translation>
             <numerusform>%n pièce en tout</numerusform>
             <numerusform>%n pièces en tout</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1, %2°, through</source>
+        <translation>Fiche de montage Trigonix : liftarm coudé %1, %2°, traversant</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: bent liftarm %1, %2°</source>
+        <translation>Fiche de montage Trigonix : liftarm coudé %1, %2°</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°, through</source>
+        <translation>Fiche de montage Trigonix : entretoise p %1, q %2, c %3, %4°, traversante</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°</source>
+        <translation>Fiche de montage Trigonix : entretoise p %1, q %2, c %3, %4°</translation>
     </message>
 </context>
 <context>
@@ -586,10 +586,6 @@
         <translation>numéro de %1 à partir de 1 attendu, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in %2</source>
-        <translation>impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par %2</translation>
-    </message>
-    <message>
         <source>%1 needs %2</source>
         <translation>%1 nécessite %2</translation>
     </message>
@@ -643,6 +639,10 @@
         <source>List the braces of liftarms that come closest to DEG degrees (or a slope RISE:RUN) between two beams instead: for each size, the closest of that size or smaller, where it is closer than every smaller one; above them each bent liftarm that gives the angle within 1 degree, a single part.</source>
         <translation>Lister plutôt les entretoises de liftarms les plus proches de DEG degrés (ou d’une pente RISE:RUN) entre deux poutres&#xa0;: pour chaque taille, la plus proche de cette taille ou d’une plus petite, si elle est plus proche que toute plus petite&#xa0;; au-dessus, chaque liftarm coudé qui donne l’angle à 1 degré près, une seule pièce.</translation>
     </message>
+    <message>
+        <source>cannot tell the format of &quot;%1&quot;; use a file name ending in one of %2</source>
+        <translation>impossible de déterminer le format de « %1 » ; utilisez un nom de fichier se terminant par l’une de ces extensions : %2</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -677,6 +677,46 @@
     <message>
         <source>%1 = %2 degrees</source>
         <translation>%1 = %2 degrés</translation>
+    </message>
+    <message>
+        <source>its name cannot be written in the system&apos;s character encoding</source>
+        <translation>son nom ne peut pas s’écrire dans l’encodage de caractères du système</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a regular file</source>
+        <translation>c’est un tube, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, a file of another type</source>
+        <translation>c’est un lien vers %1, un fichier d’un autre type</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is not a .%2 file</source>
+        <translation>c’est un lien vers %1, qui n’est pas un fichier .%2</translation>
+    </message>
+    <message>
+        <source>it is a link in a shared folder that belongs to another user; not followed</source>
+        <translation>c’est un lien dans un dossier partagé qui appartient à un autre utilisateur ; il n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>it is not writable</source>
+        <translation>il est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
     </message>
 </context>
 <context>

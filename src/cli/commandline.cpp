@@ -225,8 +225,8 @@ std::vector<OptionRule> optionRules()
                     return Check::passed();
                 return Check::refused(
                     CommandLine::tr("cannot tell the format of \"%1\"; use a file name ending "
-                                    "in %2")
-                        .arg(value, drawingSuffixes().join(QLatin1String(" or "))));
+                                    "in one of %2")
+                        .arg(value, drawingSuffixes().join(QLatin1String(", "))));
             },
             "draw" },
         // -o and --scale only make sense for a drawing; ignoring them would

@@ -930,8 +930,8 @@ void CliTest::reportsTheFirstFault_data()
         << QStringList { "--draw", "1", "--parts", "--scale", "x" } << "--scale needs -o FILE";
     QTest::newRow("file's format before scale")
         << QStringList { "--draw", "1", "-o", "a.xyz", "--scale", "x" }
-        << "-o: cannot tell the format of \"a.xyz\"; use a file name ending in .png or .svg or "
-           ".ldr or .pdf";
+        << "-o: cannot tell the format of \"a.xyz\"; use a file name ending in one of .png, .svg, "
+           ".ldr, .pdf";
     QTest::newRow("candidate, not row")
         << QStringList { "--brace", "30", "--draw", "zero", "-o", "a.png" }
         << "--draw: expected a candidate number from 1, not "

@@ -39,6 +39,30 @@ QString holeWords(Member member, int hole)
         .arg(memberWords(member));
 }
 
+// The sheet's heading and its PDF's title, one sentence in the reader's
+// language with the numbers as it writes them.
+QString sheetHeading(const BraceBuild &build)
+{
+    const QString angle = localNumber(build.askedDegrees());
+    const bool through = build.side == Side::Through;
+    if (build.bent) {
+        return (through ? QCoreApplication::translate(
+                    "BuildSheet", "Trigonix build sheet: bent liftarm %1, %2\u00b0, through")
+                        : QCoreApplication::translate(
+                            "BuildSheet", "Trigonix build sheet: bent liftarm %1, %2\u00b0"))
+            .arg(build.bent->number(), angle);
+    }
+    const BraceTriangle &t = build.triangle;
+    return (through ? QCoreApplication::translate(
+                "BuildSheet", "Trigonix build sheet: brace p %1, q %2, c %3, %4\u00b0, through")
+                    : QCoreApplication::translate(
+                        "BuildSheet", "Trigonix build sheet: brace p %1, q %2, c %3, %4\u00b0"))
+        .arg(t.p)
+        .arg(t.q)
+        .arg(t.c)
+        .arg(angle);
+}
+
 class BraceSheet : public SheetPages
 {
 public:
@@ -62,9 +86,7 @@ private:
     {
         const BentLiftarm &bent = *build.bent;
         const BentCorner &corner = bent.corners[std::size_t(build.corner)];
-        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: bent liftarm %1")
-                 .arg(bentTitle(build)),
-            font(16, true));
+        line(sheetHeading(build), font(16, true));
         y += mm(2);
         const QFont text = font(10);
         line(QCoreApplication::translate(
@@ -109,9 +131,7 @@ private:
             return;
         }
         const BraceTriangle &t = build.triangle;
-        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: brace %1")
-                 .arg(braceTitle(t, build.side)),
-            font(16, true));
+        line(sheetHeading(build), font(16, true));
         y += mm(2);
         const QFont text = font(10);
         line(QCoreApplication::translate("BuildSheet", "Angle between beam A and beam B: %1\u00b0")
@@ -302,11 +322,7 @@ private:
 
 QString sheetTitle(const BraceBuild &build)
 {
-    if (build.bent)
-        return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, bent liftarm ")
-            + bentTitle(build);
-    return QCoreApplication::translate("BuildSheet", "Trigonix build sheet, brace ")
-        + braceTitle(build.triangle, build.side);
+    return sheetHeading(build);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/savefile.h"
 
+#include "core/input/searchtext.h"
 #include "core/l10n/localencoding.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ QString shownName(const QByteArray &name)
 
 QString unwritableName()
 {
-    return QStringLiteral("its name cannot be written in the system's character encoding");
+    return Search::tr("its name cannot be written in the system's character encoding");
 }
 
 QString notRegular(mode_t mode)
@@ -83,12 +84,12 @@ QString notRegular(mode_t mode)
     if (S_ISDIR(mode))
         return systemErrorText(EISDIR);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return Search::tr("it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a regular file");
+        return Search::tr("it is a pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return Search::tr("it is a socket, not a regular file");
+    return Search::tr("it is not a regular file");
 }
 
 struct Target
@@ -111,9 +112,8 @@ QString otherType(const QByteArray &fileName, const QByteArray &target)
     if (suffixOf(target) == suffix)
         return {};
     return suffix.isEmpty()
-        ? QStringLiteral("it is a link to %1, a file of another type").arg(shownName(target))
-        : QStringLiteral("it is a link to %1, which is not a .%2 file")
-              .arg(shownName(target), suffix);
+        ? Search::tr("it is a link to %1, a file of another type").arg(shownName(target))
+        : Search::tr("it is a link to %1, which is not a .%2 file").arg(shownName(target), suffix);
 }
 
 // The kernel's protected-symlinks rule, kept where the kernel does not keep
@@ -176,7 +176,7 @@ QString resolve(const QByteArray &fileName, Target &target)
             if (++links > maxLinks)
                 return systemErrorText(ELOOP);
             if (foreignLinkInSharedFolder(resolved, status)) {
-                return QStringLiteral(
+                return Search::tr(
                     "it is a link in a shared folder that belongs to another user; not followed");
             }
             QByteArray link(PATH_MAX, '\0');
@@ -472,7 +472,7 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     if (QString error = resolve(*name, target); !error.isEmpty())
         return error;
     if (target.readOnly && !options.replaceReadOnly)
-        return QStringLiteral("it is not writable");
+        return Search::tr("it is not writable");
 
     const QByteArray folder = folderOf(target.path);
     SignalsDuringSave signalWatch;
@@ -539,14 +539,12 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     if (info.isSymLink()) {
         info = QFileInfo(info.symLinkTarget());
         if (info.suffix().compare(QFileInfo(fileName).suffix(), Qt::CaseInsensitive) != 0)
-            return QStringLiteral("it is a link to %1, a file of another type")
-                .arg(info.filePath());
+            return Search::tr("it is a link to %1, a file of another type").arg(info.filePath());
     }
     if (info.exists() && !info.isFile())
-        return info.isDir() ? QStringLiteral("it is a folder")
-                            : QStringLiteral("it is not a regular file");
+        return info.isDir() ? Search::tr("it is a folder") : Search::tr("it is not a regular file");
     if (info.exists() && !info.isWritable() && !options.replaceReadOnly)
-        return QStringLiteral("it is not writable");
+        return Search::tr("it is not writable");
 
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly))
