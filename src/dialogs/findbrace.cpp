@@ -15,6 +15,7 @@
 #include <QTableWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,12 +66,20 @@ findBrace::findBrace(QWidget *parent)
     // Choosing a brace draws it at once: it costs nothing.
     connect(table, &QTableWidget::itemSelectionChanged, this, &findBrace::chooseCurrent);
     connect(table, &QTableWidget::activated, this, &findBrace::chooseCurrent);
-    // Enter in the angle field draws the closest brace.
+    // Enter in the angle field draws the closest: the front's last brace,
+    // or a bent liftarm above it where that is as close or closer.
     connect(ui->targetField, &QLineEdit::returnPressed, this, [this] {
-        if (!candidates.empty()) {
-            ui->candidateList->selectRow(int(candidates.size()) - 1);
-            chooseCurrent();
+        if (candidates.empty())
+            return;
+        int closest = 0;
+        for (int row = 1; row < int(candidates.size()); ++row) {
+            if (std::fabs(candidates[std::size_t(row)].errorDegrees)
+                < std::fabs(candidates[std::size_t(closest)].errorDegrees)
+                    - Trigonix::Brace::errorTieDegrees)
+                closest = row;
         }
+        ui->candidateList->selectRow(closest);
+        chooseCurrent();
     });
 
     refresh();

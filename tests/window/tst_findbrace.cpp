@@ -348,6 +348,22 @@ void FindBraceTest::drawsABentLiftarm()
     QCOMPARE(parts->rowCount(), 1);
     QCOMPARE(parts->item(0, 0)->text(), QStringLiteral("32348"));
     QVERIFY(windowChild<QLabel>(*window, "partsHeading")->text().startsWith("Bent liftarm 32348"));
+
+    // Enter draws the closest: with liftarms of up to 4 holes the 4 x 4
+    // (0.0001 off) before the best brace, 1 1 1 at 60 degrees.
+    windowChild<QSpinBox>(*dialog, "maxLiftarmField")->setValue(4);
+    auto *field = windowChild<QLineEdit>(*dialog, "targetField");
+    field->setFocus();
+    list->selectRow(list->rowCount() - 1); // a brace drawn first
+    QVERIFY(!sceneTexts(widgets->scene()).contains(QStringLiteral("A: 4 holes")));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(sceneTexts(widgets->scene()).contains(QStringLiteral("A: 4 holes")));
+    // At 30 it is the front's last brace, as before.
+    field->setText(QStringLiteral("30"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(list->currentRow(), list->rowCount() - 1);
+    QVERIFY(!sceneTexts(widgets->scene()).contains(QStringLiteral("A: 4 holes")));
 }
 
 QTEST_MAIN(FindBraceTest)
