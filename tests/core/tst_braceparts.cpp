@@ -458,7 +458,8 @@ void tst_BraceParts::bentModelsReadBack()
         [&](const BraceCandidate &c) { return c.bent->number() == part; });
     QVERIFY(listed != found.end());
     QCOMPARE(listed->side == Side::Through, through);
-    const QString text = braceLDraw(braceBuild(*listed), QStringLiteral("bent.ldr"));
+    const BraceBuild build = braceBuild(*listed);
+    const QString text = braceLDraw(build, QStringLiteral("bent.ldr"));
     QVERIFY(text.startsWith(QStringLiteral("0 Bent liftarm: %1 ").arg(part)));
 
     std::vector<QStringList> lines;
@@ -469,6 +470,11 @@ void tst_BraceParts::bentModelsReadBack()
     QCOMPARE(int(lines.size()), 1);
     const QStringList &f = lines.front();
     QCOMPARE(f[14], part + QStringLiteral(".dat"));
+    // As a multi-part file, the part is the one submodel's, placed alike.
+    const QString mpd =
+        braceLDraw(build, QStringLiteral("bent.ldr"), Trigonix::LDrawLayout::MultiPart);
+    QVERIFY(mpd.contains(QStringLiteral("0 FILE bent-bent-liftarm.ldr\r\n0 Bent Liftarm\r\n")));
+    QCOMPARE(mpd.count(f.join(QLatin1Char(' ')) + QStringLiteral("\r\n")), 1);
     Transform at;
     for (int i = 0; i < 3; ++i)
         at.offset[std::size_t(i)] = f[2 + i].toDouble();

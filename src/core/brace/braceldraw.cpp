@@ -80,7 +80,9 @@ QString bentLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout 
                     .arg(holesText(bent.armHoles(corner.aCorner, corner.aEnd)),
                         holesText(bent.armHoles(corner.bCorner, corner.bEnd)),
                         shownNumber(build.triangle.angleDegrees));
-    auto sideOf = [](const BraceStep &, const PlacedPart &) { return QStringLiteral("bent"); };
+    auto sideOf = [](const BraceStep &, const PlacedPart &) {
+        return QStringLiteral("bent-liftarm");
+    };
     return ldrawFileText(
         title, fileName, comments, ldrawStepLines(build.steps, partLine, sideOf), layout);
 }
