@@ -19,6 +19,7 @@ namespace {
 pid_t xServer = 0;
 QString noServer; // why there is none
 bool userChoseOpenGl = false; // QT_XCB_GL_INTEGRATION given from outside
+QByteArray userOpenGl; // and its value
 
 void startXServer()
 {
@@ -93,6 +94,7 @@ public:
         startXServer();
 #endif
         userChoseOpenGl = qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+        userOpenGl = qgetenv("QT_XCB_GL_INTEGRATION");
         // As the program starts.
         trigonix::prepareHighDpi();
         startLight();
@@ -119,6 +121,10 @@ void LightStartTest::openGlOnlyWhenAsked()
     QTest::qWait(50); // the first paint
     const QStringList mapped = openGlMapped();
     if (userChoseOpenGl) {
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), userOpenGl);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        QSKIP("Qt 6 loads no OpenGL for a window drawn with QPainter, asked or not");
+#endif
         QVERIFY2(!mapped.isEmpty(), "QT_XCB_GL_INTEGRATION=xcb_glx loaded no OpenGL");
     } else {
         QCOMPARE(mapped, QStringList());
