@@ -9,6 +9,9 @@
 #include <string>
 
 #include <poll.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +34,10 @@ void startXServer()
     xServer = ::fork();
     if (xServer == 0) {
         ::close(fds[0]);
+#if defined(__linux__)
+        // Gone with the test, even when it crashes.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
         const std::string fd = std::to_string(fds[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
             "-nolisten", "tcp", static_cast<char *>(nullptr));
