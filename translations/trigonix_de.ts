@@ -468,6 +468,33 @@
     </message>
 </context>
 <context>
+    <name>LDrawColour</name>
+    <message>
+        <source>Light Bluish Grey</source>
+        <translation>Hell-Blaugrau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Dark Bluish Grey</source>
+        <translation>Dunkel-Blaugrau</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>

@@ -452,19 +452,46 @@
     </message>
     <message>
         <source>Trigonix build sheet: bent liftarm %1, %2°, through</source>
-        <translation>Fiche de montage Trigonix : liftarm coudé %1, %2°, traversant</translation>
+        <translation>Fiche de montage Trigonix&#xa0;: liftarm coudé %1, %2°, traversant</translation>
     </message>
     <message>
         <source>Trigonix build sheet: bent liftarm %1, %2°</source>
-        <translation>Fiche de montage Trigonix : liftarm coudé %1, %2°</translation>
+        <translation>Fiche de montage Trigonix&#xa0;: liftarm coudé %1, %2°</translation>
     </message>
     <message>
         <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°, through</source>
-        <translation>Fiche de montage Trigonix : entretoise p %1, q %2, c %3, %4°, traversante</translation>
+        <translation>Fiche de montage Trigonix&#xa0;: entretoise p %1, q %2, c %3, %4°, traversante</translation>
     </message>
     <message>
         <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°</source>
-        <translation>Fiche de montage Trigonix : entretoise p %1, q %2, c %3, %4°</translation>
+        <translation>Fiche de montage Trigonix&#xa0;: entretoise p %1, q %2, c %3, %4°</translation>
+    </message>
+</context>
+<context>
+    <name>LDrawColour</name>
+    <message>
+        <source>Light Bluish Grey</source>
+        <translation>gris bleuté clair</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>Dark Bluish Grey</source>
+        <translation>gris bleuté foncé</translation>
     </message>
 </context>
 <context>
@@ -641,7 +668,7 @@
     </message>
     <message>
         <source>cannot tell the format of &quot;%1&quot;; use a file name ending in one of %2</source>
-        <translation>impossible de déterminer le format de « %1 » ; utilisez un nom de fichier se terminant par l’une de ces extensions : %2</translation>
+        <translation>impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par l’une de ces extensions&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@ void partsList::showRow(const Trigonix::ShownRow &row)
         auto *part = new QTableWidgetItem(line.part->shopNumber());
         auto *name = new QTableWidgetItem(line.part->name);
         auto *colour = new QTableWidgetItem(swatch(line.colour),
-            tr("%1 (%2)").arg(Trigonix::ldrawColourName(line.colour)).arg(line.colour));
+            tr("%1 (%2)").arg(Trigonix::localColourName(line.colour)).arg(line.colour));
         auto *count = new QTableWidgetItem(QString::number(line.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(i, PartColumn, part);
@@ -207,7 +207,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
         table->setItem(i, NameColumn, new QTableWidgetItem(line.name));
         table->setItem(i, ColourColumn,
             new QTableWidgetItem(QIcon(pixmap),
-                tr("%1 (%2)").arg(Trigonix::ldrawColourName(line.colour)).arg(line.colour)));
+                tr("%1 (%2)").arg(Trigonix::localColourName(line.colour)).arg(line.colour)));
         table->setItem(i, CountColumn, count);
         total += line.count;
     }

@@ -282,7 +282,7 @@ private:
         for (const PlacedPart &part : step.parts) {
             texts << QStringLiteral("1 x %1 %2, %3")
                          .arg(
-                             part.number(), part.name().simplified(), ldrawColourName(part.colour));
+                             part.number(), part.name().simplified(), localColourName(part.colour));
             for (int joint = 0; part.pin && joint < 3; ++joint) {
                 const QPointF at = build.joints[std::size_t(joint)].at;
                 if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)

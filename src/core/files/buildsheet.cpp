@@ -902,7 +902,7 @@ private:
             texts << QStringLiteral("%1 x %2 %3, %4")
                          .arg(entry.count)
                          .arg(entry.part->shopNumber(), entry.part->name.simplified(),
-                             ldrawColourName(entry.colour));
+                             localColourName(entry.colour));
         }
         texts += pinTexts(step);
         return texts;

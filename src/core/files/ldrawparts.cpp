@@ -3,6 +3,8 @@
 
 #include "core/geometry/units.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Trigonix {
@@ -160,6 +162,25 @@ QString ldrawColourName(int colour)
         return QStringLiteral("Blue");
     case LDrawColour::spacer:
         return QStringLiteral("Dark Bluish Grey");
+    }
+    return QString::number(colour);
+}
+
+QString localColourName(int colour)
+{
+    switch (colour) {
+    case LDrawColour::base:
+        return QCoreApplication::translate("LDrawColour", "Light Bluish Grey");
+    case LDrawColour::height:
+        return QCoreApplication::translate("LDrawColour", "Red");
+    case LDrawColour::hypotenuse:
+        return QCoreApplication::translate("LDrawColour", "Yellow");
+    case LDrawColour::pin:
+        return QCoreApplication::translate("LDrawColour", "Black");
+    case LDrawColour::longPin:
+        return QCoreApplication::translate("LDrawColour", "Blue");
+    case LDrawColour::spacer:
+        return QCoreApplication::translate("LDrawColour", "Dark Bluish Grey");
     }
     return QString::number(colour);
 }

@@ -74,6 +74,9 @@ constexpr int spacer = 72; // dark bluish grey
 // ("Light Bluish Grey"), for the colours above: every model's colours,
 // a triangle's and a brace's.
 QString ldrawColourName(int colour);
+// The same colour in the reader's language, for sheets and the window;
+// files and listings keep LDraw's name.
+QString localColourName(int colour);
 QColor ldrawColourValue(int colour);
 
 } // namespace Trigonix

@@ -42,7 +42,7 @@ SheetPartsRow sheetPartsRow(int count, const QString &number, const QString &nam
 {
     // The library pads numbers with spaces to line up ("Beam  7").
     return { count, number, name.simplified(), ldrawColourValue(colour),
-        QStringLiteral("%1 (%2)").arg(ldrawColourName(colour)).arg(colour) };
+        QStringLiteral("%1 (%2)").arg(localColourName(colour)).arg(colour) };
 }
 
 QPolygonF PageMapping::operator()(const QPolygonF &polygon) const
