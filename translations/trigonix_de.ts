@@ -1529,8 +1529,8 @@
         <translation>Schreibt eine Datei, in der jede Seite des Modells ein eigenes Untermodell ist, wie LDraw-Programme sie auflisten.</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2</source>
-        <translation>QT_SCALE_FACTOR=%1 ist mehr, als ein Bildschirm zeigen kann; verwendet wird %2</translation>
+        <source>%1=%2 is beyond what a screen can show; using %3</source>
+        <translation>%1=%2 liegt außerhalb dessen, was ein Bildschirm zeigen kann; verwendet wird %3</translation>
     </message>
 </context>
 </TS>

@@ -1529,8 +1529,8 @@
         <translation>Écrit un seul fichier où chaque côté du modèle est un sous-modèle à part, comme les programmes LDraw les listent.</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2</source>
-        <translation>QT_SCALE_FACTOR=%1 dépasse ce qu’un écran peut afficher ; %2 est utilisé</translation>
+        <source>%1=%2 is beyond what a screen can show; using %3</source>
+        <translation>%1=%2 est hors de ce qu’un écran peut afficher ; %3 est utilisé</translation>
     </message>
 </context>
 </TS>

@@ -75,26 +75,36 @@ trigonix::~trigonix()
     delete ui;
 }
 
-std::optional<trigonix::ScaleBound> trigonix::boundScaleFactor()
+std::optional<trigonix::ScaleBound> trigonix::boundScaleFactor(const char *variable)
 {
-    // Read as Qt reads it; Qt itself ignores what is no number above 0.
-    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
-    bool isNumber = false;
-    const double scale = asked.toDouble(&isNumber);
-    if (!isNumber || !(scale > 0))
+    const QByteArray asked = qgetenv(variable);
+    QList<QByteArray> factors = asked.split(';');
+    bool changed = false;
+    for (QByteArray &entry : factors) {
+        // Read as Qt reads it; Qt itself ignores what is no number above 0.
+        const int equals = entry.indexOf('=');
+        bool isNumber = false;
+        const double scale = entry.mid(equals + 1).toDouble(&isNumber);
+        if (!isNumber || !(scale > 0))
+            continue;
+        const double bounded = std::clamp(scale, smallestScaleFactor, largestScaleFactor);
+        if (bounded == scale)
+            continue;
+        entry = entry.left(equals + 1) + QByteArray::number(bounded);
+        changed = true;
+    }
+    if (!changed)
         return std::nullopt;
-    const double bounded = std::clamp(scale, smallestScaleFactor, largestScaleFactor);
-    if (bounded == scale)
-        return std::nullopt;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(bounded));
-    return ScaleBound { asked, bounded };
+    const QByteArray used = factors.join(';');
+    qputenv(variable, used);
+    return ScaleBound { variable, asked, used };
 }
 
 QString trigonix::scaleBoundWarning(const ScaleBound &bound)
 {
-    return tr("QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2")
-        .arg(QString::fromLocal8Bit(bound.asked))
-        .arg(bound.used);
+    return tr("%1=%2 is beyond what a screen can show; using %3")
+        .arg(QString::fromLatin1(bound.variable), QString::fromLocal8Bit(bound.asked),
+            QString::fromLocal8Bit(bound.used));
 }
 
 void trigonix::prepareHighDpi()

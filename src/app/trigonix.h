@@ -61,18 +61,21 @@ public:
     // Call before the application object is created.
     static void prepareHighDpi();
 
-    // QT_SCALE_FACTOR as it was asked for and as it is used.
+    // A scale variable as it was asked for and as it is used.
     struct ScaleBound
     {
+        QByteArray variable;
         QByteArray asked;
-        double used = 1;
+        QByteArray used;
     };
-    // Brings QT_SCALE_FACTOR within what a screen can show, before the
-    // application object reads it: at 1000 the window grew past gigabytes.
-    // At 8 the smallest window (1200 x 640) is wider than an 8K screen;
-    // below a quarter nothing in it can be read. What it changed, if
-    // anything, for scaleBoundWarning() once the translations are in.
-    static std::optional<ScaleBound> boundScaleFactor();
+    // Brings a scale factor (QT_SCALE_FACTOR, or each factor of
+    // QT_SCREEN_SCALE_FACTORS, "2" or "HDMI-1=2;DP-1=1.5") within what a
+    // screen can show, before the application object reads it: at 1000 the
+    // window grew past gigabytes. At 8 the smallest window (1200 x 640) is
+    // wider than an 8K screen; below a quarter nothing in it can be read.
+    // What it changed, if anything, for scaleBoundWarning() once the
+    // translations are in.
+    static std::optional<ScaleBound> boundScaleFactor(const char *variable = "QT_SCALE_FACTOR");
     static QString scaleBoundWarning(const ScaleBound &bound);
     static constexpr double smallestScaleFactor = 0.25;
     static constexpr double largestScaleFactor = 8;

@@ -200,24 +200,35 @@ void MainWindowTest::windowGeometryAndIcon()
 
 void MainWindowTest::scaleFactorIsBounded_data()
 {
+    QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("asked");
-    QTest::addColumn<QByteArray>("used"); // QT_SCALE_FACTOR afterwards
+    QTest::addColumn<QByteArray>("used"); // the variable afterwards
     QTest::addColumn<bool>("warned");
 
-    QTest::newRow("1000") << QByteArray("1000") << QByteArray("8") << true;
-    QTest::newRow("inf") << QByteArray("inf") << QByteArray("8") << true;
-    QTest::newRow("1e308") << QByteArray("1e308") << QByteArray("8") << true;
-    QTest::newRow("8.5") << QByteArray("8.5") << QByteArray("8") << true;
-    QTest::newRow("0.1") << QByteArray("0.1") << QByteArray("0.25") << true;
-    QTest::newRow("1e-300") << QByteArray("1e-300") << QByteArray("0.25") << true;
-    QTest::newRow("8") << QByteArray("8") << QByteArray("8") << false;
-    QTest::newRow("0.25") << QByteArray("0.25") << QByteArray("0.25") << false;
-    QTest::newRow("1.5") << QByteArray("1.5") << QByteArray("1.5") << false;
+    const QByteArray scale("QT_SCALE_FACTOR");
+    const QByteArray screens("QT_SCREEN_SCALE_FACTORS");
+    QTest::newRow("screens 1000") << screens << QByteArray("1000") << QByteArray("8") << true;
+    QTest::newRow("named screens")
+        << screens << QByteArray("HDMI-1=1000;DP-1=1.5") << QByteArray("HDMI-1=8;DP-1=1.5") << true;
+    QTest::newRow("screens 2;0.01")
+        << screens << QByteArray("2;0.01") << QByteArray("2;0.25") << true;
+    QTest::newRow("screens 1.5;2")
+        << screens << QByteArray("1.5;2") << QByteArray("1.5;2") << false;
+
+    QTest::newRow("1000") << scale << QByteArray("1000") << QByteArray("8") << true;
+    QTest::newRow("inf") << scale << QByteArray("inf") << QByteArray("8") << true;
+    QTest::newRow("1e308") << scale << QByteArray("1e308") << QByteArray("8") << true;
+    QTest::newRow("8.5") << scale << QByteArray("8.5") << QByteArray("8") << true;
+    QTest::newRow("0.1") << scale << QByteArray("0.1") << QByteArray("0.25") << true;
+    QTest::newRow("1e-300") << scale << QByteArray("1e-300") << QByteArray("0.25") << true;
+    QTest::newRow("8") << scale << QByteArray("8") << QByteArray("8") << false;
+    QTest::newRow("0.25") << scale << QByteArray("0.25") << QByteArray("0.25") << false;
+    QTest::newRow("1.5") << scale << QByteArray("1.5") << QByteArray("1.5") << false;
     // What Qt ignores stays for Qt to ignore.
-    QTest::newRow("no number") << QByteArray("big") << QByteArray("big") << false;
-    QTest::newRow("0") << QByteArray("0") << QByteArray("0") << false;
-    QTest::newRow("-3") << QByteArray("-3") << QByteArray("-3") << false;
-    QTest::newRow("nan") << QByteArray("nan") << QByteArray("nan") << false;
+    QTest::newRow("no number") << scale << QByteArray("big") << QByteArray("big") << false;
+    QTest::newRow("0") << scale << QByteArray("0") << QByteArray("0") << false;
+    QTest::newRow("-3") << scale << QByteArray("-3") << QByteArray("-3") << false;
+    QTest::newRow("nan") << scale << QByteArray("nan") << QByteArray("nan") << false;
 }
 
 // A scale no screen can show (the window grew past 2.7 GB at 1000) is
@@ -225,26 +236,29 @@ void MainWindowTest::scaleFactorIsBounded_data()
 // names what was asked and what is used.
 void MainWindowTest::scaleFactorIsBounded()
 {
+    QFETCH(QByteArray, variable);
     QFETCH(QByteArray, asked);
     QFETCH(QByteArray, used);
     QFETCH(bool, warned);
 
-    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
-    qputenv("QT_SCALE_FACTOR", asked);
-    const std::optional<trigonix::ScaleBound> bound = trigonix::boundScaleFactor();
-    const QByteArray after = qgetenv("QT_SCALE_FACTOR");
+    const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+    const QByteArray before = qgetenv(variable.constData());
+    qputenv(variable.constData(), asked);
+    const std::optional<trigonix::ScaleBound> bound =
+        trigonix::boundScaleFactor(variable.constData());
+    const QByteArray after = qgetenv(variable.constData());
     if (wasSet)
-        qputenv("QT_SCALE_FACTOR", before);
+        qputenv(variable.constData(), before);
     else
-        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv(variable.constData());
 
     QCOMPARE(after, used);
     QCOMPARE(bound.has_value(), warned);
     if (bound) {
         QCOMPARE(trigonix::scaleBoundWarning(*bound),
-            QString("QT_SCALE_FACTOR=%1 is beyond what a screen can show; using %2")
-                .arg(QString::fromLatin1(asked), QString::fromLatin1(used)));
+            QString("%1=%2 is beyond what a screen can show; using %3")
+                .arg(QString::fromLatin1(variable), QString::fromLatin1(asked),
+                    QString::fromLatin1(used)));
     }
 }
 
