@@ -24,7 +24,7 @@ QString noServer; // why there is none
 bool userChoseOpenGl = false; // QT_XCB_GL_INTEGRATION given from outside
 QByteArray userOpenGl; // and its value
 
-void startXServer()
+[[maybe_unused]] void startXServer() // unused under the sanitizers
 {
     int fds[2];
     if (::pipe(fds) != 0) {
