@@ -670,6 +670,12 @@
         <source>cannot tell the format of &quot;%1&quot;; use a file name ending in one of %2</source>
         <translation>Format von „%1“ nicht erkennbar; einen Dateinamen mit einer dieser Endungen verwenden: %2</translation>
     </message>
+    <message>
+        <source>Lists the right-angle triangles that LEGO Technic bricks can build hole to hole,
+sorted by angle, as the Trigonix window does, and draws one of them from bricks.</source>
+        <translation>Listet die rechtwinkligen Dreiecke, die LEGO-Technic-Steine von Loch zu Loch bauen können,
+nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Steinen.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -744,6 +750,82 @@
     <message>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Die Operation ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr frei</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 x %2 pixels</source>
+        <translation>nicht genug Speicher für %1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>unknown file type</source>
+        <translation>unbekannter Dateityp</translation>
+    </message>
+    <message>
+        <source>a PNG of %1 x %2 pixels is too large: at most %3 pixels; a scale of %4 or less fits, or use .svg</source>
+        <translation>ein PNG von %1 x %2 Pixeln ist zu groß: höchstens %3 Pixel; ein Maßstab von %4 oder weniger passt, oder nehmen Sie .svg</translation>
+    </message>
+    <message>
+        <source>at scale %1 the drawing of %2 x %3 LDU would be smaller than a pixel</source>
+        <translation>im Maßstab %1 wäre die Zeichnung von %2 x %3 LDU kleiner als ein Pixel</translation>
+    </message>
+    <message>
+        <source>at scale %1 the drawing of %2 x %3 LDU would be too large</source>
+        <translation>im Maßstab %1 wäre die Zeichnung von %2 x %3 LDU zu groß</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF</source>
+        <translation>das PDF kann nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>cannot finish the PDF</source>
+        <translation>das PDF kann nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -880,18 +962,6 @@
         <translation>Bauart</translation>
     </message>
     <message>
-        <source> up to %1 holes long and %2 bricks high</source>
-        <translation> bis %1 Löcher lang und %2 Steine hoch</translation>
-    </message>
-    <message>
-        <source> (the range searched when no maximum is given)</source>
-        <translation> (der Suchbereich, wenn kein Höchstwert angegeben ist)</translation>
-    </message>
-    <message>
-        <source>, each as close as no shorter one. Double-click one to see it built.</source>
-        <translation>, jeder näher am Winkel als jeder kürzere. Doppelklicken Sie einen, um ihn gebaut zu sehen.</translation>
-    </message>
-    <message>
         <source>studless</source>
         <translation>noppenlos</translation>
     </message>
@@ -916,10 +986,6 @@
         <translation>um ein Viertel</translation>
     </message>
     <message>
-        <source> or </source>
-        <translation> oder </translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
     </message>
@@ -927,16 +993,28 @@
         <source>The largest length and height are whole numbers from %1.</source>
         <translation>Größte Länge und Höhe sind ganze Zahlen ab %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n candidate(s)</source>
-        <translation>
-            <numerusform>%n Kandidat</numerusform>
-            <numerusform>%n Kandidaten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Type the angle you need, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
         <translation>Geben Sie den gewünschten Winkel ein, über %1 und unter %2 Grad, oder eine Steigung ANSTIEG:LAUF wie 3:4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high, each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>
+            <numerusform>%n Kandidat bis %1 Löcher lang und %2 Steine hoch, näher am Winkel als jeder kürzere. Doppelklicken Sie ihn, um ihn gebaut zu sehen.</numerusform>
+            <numerusform>%n Kandidaten bis %1 Löcher lang und %2 Steine hoch, jeder näher am Winkel als jeder kürzere. Doppelklicken Sie einen, um ihn gebaut zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high (the range searched when no maximum is given), each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>
+            <numerusform>%n Kandidat bis %1 Löcher lang und %2 Steine hoch (der Suchbereich, wenn kein Höchstwert angegeben ist), näher am Winkel als jeder kürzere. Doppelklicken Sie ihn, um ihn gebaut zu sehen.</numerusform>
+            <numerusform>%n Kandidaten bis %1 Löcher lang und %2 Steine hoch (der Suchbereich, wenn kein Höchstwert angegeben ist), jeder näher am Winkel als jeder kürzere. Doppelklicken Sie einen, um ihn gebaut zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>ways to build the same triangle, one or the other</comment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -998,10 +1076,6 @@
         <translation>Löcher zwischen den Pins der Strebe</translation>
     </message>
     <message>
-        <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
-        <translation> mit Liftarmen von bis zu %1 Löchern, jede näher als jede kleinere. Wählen Sie eine aus, um sie gebaut zu sehen.</translation>
-    </message>
-    <message>
         <source>%1 %2 (%3)</source>
         <translation>%1 %2 (%3)</translation>
     </message>
@@ -1010,19 +1084,8 @@
         <translation>2 x %1, %2</translation>
     </message>
     <message>
-        <source> with spacer %1</source>
-        <translation> mit Abstandhalter %1</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>Der Winkel muss über %1 und unter %2 Grad liegen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n brace(s)</source>
-        <translation>
-            <numerusform>%n Strebe</numerusform>
-            <numerusform>%n Streben</numerusform>
-        </translation>
     </message>
     <message>
         <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
@@ -1044,13 +1107,6 @@
         <source>inside</source>
         <translation>innen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
-        <translation>
-            <numerusform>%n gebogener Liftarm auf 1 Grad genau, ein einzelnes Teil ohne Strebe; </numerusform>
-            <numerusform>%n gebogene Liftarme auf 1 Grad genau, je ein einzelnes Teil ohne Strebe; </numerusform>
-        </translation>
-    </message>
     <message>
         <source>Bent liftarm %1 (arms %2 and %3), no brace</source>
         <translation>Gebogener Liftarm %1 (Arme %2 und %3), keine Strebe</translation>
@@ -1058,6 +1114,24 @@
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bent liftarm(s) within 1 degree, each a single part with no brace.</source>
+        <translation>
+            <numerusform>%n gebogener Liftarm auf 1 Grad genau, ein einzelnes Teil ohne Strebe.</numerusform>
+            <numerusform>%n gebogene Liftarme auf 1 Grad genau, jeder ein einzelnes Teil ohne Strebe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s) with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
+        <translation>
+            <numerusform>%n Strebe mit Liftarmen von bis zu %1 Löchern, näher als jede kleinere. Wählen Sie sie aus, um sie gebaut zu sehen.</numerusform>
+            <numerusform>%n Streben mit Liftarmen von bis zu %1 Löchern, jede näher als jede kleinere. Wählen Sie eine aus, um sie gebaut zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 x %1, %2 with spacer %3</source>
+        <translation>2 x %1, %2 mit Abstandhalter %3</translation>
     </message>
 </context>
 <context>

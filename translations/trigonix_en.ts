@@ -83,27 +83,34 @@
 <context>
     <name>findAngle</name>
     <message numerus="yes">
-        <source>%n candidate(s)</source>
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high, each as close as no shorter one. Double-click one to see it built.</source>
         <translation>
-            <numerusform>%n candidate</numerusform>
-            <numerusform>%n candidates</numerusform>
+            <numerusform>%n candidate up to %1 holes long and %2 bricks high, as close as no shorter one. Double-click it to see it built.</numerusform>
+            <numerusform>%n candidates up to %1 holes long and %2 bricks high, each as close as no shorter one. Double-click one to see it built.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high (the range searched when no maximum is given), each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>
+            <numerusform>%n candidate up to %1 holes long and %2 bricks high (the range searched when no maximum is given), as close as no shorter one. Double-click it to see it built.</numerusform>
+            <numerusform>%n candidates up to %1 holes long and %2 bricks high (the range searched when no maximum is given), each as close as no shorter one. Double-click one to see it built.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>findBrace</name>
     <message numerus="yes">
-        <source>%n brace(s)</source>
+        <source>%n bent liftarm(s) within 1 degree, each a single part with no brace.</source>
         <translation>
-            <numerusform>%n brace</numerusform>
-            <numerusform>%n braces</numerusform>
+            <numerusform>%n bent liftarm within 1 degree, a single part with no brace.</numerusform>
+            <numerusform>%n bent liftarms within 1 degree, each a single part with no brace.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
+        <source>%n brace(s) with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
         <translation>
-            <numerusform>%n bent liftarm within 1 degree, a single part with no brace; </numerusform>
-            <numerusform>%n bent liftarms within 1 degree, each a single part with no brace; </numerusform>
+            <numerusform>%n brace with liftarms of up to %1 holes, closer than every smaller one. Choose it to see it built.</numerusform>
+            <numerusform>%n braces with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</numerusform>
         </translation>
     </message>
 </context>

@@ -670,6 +670,12 @@
         <source>cannot tell the format of &quot;%1&quot;; use a file name ending in one of %2</source>
         <translation>impossible de déterminer le format de «&#xa0;%1&#xa0;»&#xa0;; utilisez un nom de fichier se terminant par l’une de ces extensions&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Lists the right-angle triangles that LEGO Technic bricks can build hole to hole,
+sorted by angle, as the Trigonix window does, and draws one of them from bricks.</source>
+        <translation>Liste les triangles rectangles que les briques LEGO Technic peuvent construire de trou à trou,
+triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eux en briques.</translation>
+    </message>
 </context>
 <context>
     <name>Trigonix::Search</name>
@@ -744,6 +750,82 @@
     <message>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1 x %2 pixels</source>
+        <translation>pas assez de mémoire pour %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>unknown file type</source>
+        <translation>type de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>a PNG of %1 x %2 pixels is too large: at most %3 pixels; a scale of %4 or less fits, or use .svg</source>
+        <translation>un PNG de %1 x %2 pixels est trop grand&#xa0;: %3 pixels au plus&#xa0;; une échelle de %4 ou moins convient, ou utilisez .svg</translation>
+    </message>
+    <message>
+        <source>at scale %1 the drawing of %2 x %3 LDU would be smaller than a pixel</source>
+        <translation>à l’échelle %1, le dessin de %2 x %3 LDU serait plus petit qu’un pixel</translation>
+    </message>
+    <message>
+        <source>at scale %1 the drawing of %2 x %3 LDU would be too large</source>
+        <translation>à l’échelle %1, le dessin de %2 x %3 LDU serait trop grand</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF</source>
+        <translation>impossible de commencer le PDF</translation>
+    </message>
+    <message>
+        <source>cannot finish the PDF</source>
+        <translation>impossible de terminer le PDF</translation>
     </message>
 </context>
 <context>
@@ -880,18 +962,6 @@
         <translation>Montage</translation>
     </message>
     <message>
-        <source> up to %1 holes long and %2 bricks high</source>
-        <translation> jusqu’à %1 trous de long et %2 briques de haut</translation>
-    </message>
-    <message>
-        <source> (the range searched when no maximum is given)</source>
-        <translation> (l’étendue parcourue quand aucun maximum n’est donné)</translation>
-    </message>
-    <message>
-        <source>, each as close as no shorter one. Double-click one to see it built.</source>
-        <translation>, chacun plus proche que tout candidat plus court. Double-cliquez sur l’un d’eux pour le voir construit.</translation>
-    </message>
-    <message>
         <source>studless</source>
         <translation>sans tenons</translation>
     </message>
@@ -916,10 +986,6 @@
         <translation>d’un quart</translation>
     </message>
     <message>
-        <source> or </source>
-        <translation> ou </translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
     </message>
@@ -927,16 +993,28 @@
         <source>The largest length and height are whole numbers from %1.</source>
         <translation>La longueur et la hauteur maximales sont des nombres entiers à partir de %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n candidate(s)</source>
-        <translation>
-            <numerusform>%n candidat</numerusform>
-            <numerusform>%n candidats</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Type the angle you need, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
         <translation>Saisissez l’angle voulu, supérieur à %1 et inférieur à %2 degrés, ou une pente MONTÉE:COURSE comme 3:4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high, each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>
+            <numerusform>%n candidat jusqu’à %1 trous de long et %2 briques de haut, plus proche que tout candidat plus court. Double-cliquez dessus pour le voir construit.</numerusform>
+            <numerusform>%n candidats jusqu’à %1 trous de long et %2 briques de haut, chacun plus proche que tout candidat plus court. Double-cliquez sur l’un d’eux pour le voir construit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n candidate(s) up to %1 holes long and %2 bricks high (the range searched when no maximum is given), each as close as no shorter one. Double-click one to see it built.</source>
+        <translation>
+            <numerusform>%n candidat jusqu’à %1 trous de long et %2 briques de haut (l’étendue parcourue quand aucun maximum n’est donné), plus proche que tout candidat plus court. Double-cliquez dessus pour le voir construit.</numerusform>
+            <numerusform>%n candidats jusqu’à %1 trous de long et %2 briques de haut (l’étendue parcourue quand aucun maximum n’est donné), chacun plus proche que tout candidat plus court. Double-cliquez sur l’un d’eux pour le voir construit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>ways to build the same triangle, one or the other</comment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -998,10 +1076,6 @@
         <translation>Trous entre les goupilles de l’entretoise</translation>
     </message>
     <message>
-        <source> with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
-        <translation> avec des liftarms jusqu’à %1 trous, chacune plus proche que toute entretoise plus petite. Choisissez-en une pour la voir construite.</translation>
-    </message>
-    <message>
         <source>%1 %2 (%3)</source>
         <translation>%1 %2 (%3)</translation>
     </message>
@@ -1010,19 +1084,8 @@
         <translation>2 x %1, %2</translation>
     </message>
     <message>
-        <source> with spacer %1</source>
-        <translation> avec cale %1</translation>
-    </message>
-    <message>
         <source>The angle must lie above %1 and below %2 degrees.</source>
         <translation>L’angle doit être supérieur à %1 et inférieur à %2 degrés.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n brace(s)</source>
-        <translation>
-            <numerusform>%n entretoise</numerusform>
-            <numerusform>%n entretoises</numerusform>
-        </translation>
     </message>
     <message>
         <source>Type the angle you need between beam A and beam B, above %1 and below %2 degrees, or a slope RISE:RUN such as 3:4.</source>
@@ -1044,13 +1107,6 @@
         <source>inside</source>
         <translation>intérieur</translation>
     </message>
-    <message numerus="yes">
-        <source>%n bent liftarm(s) within 1 degree, a single part with no brace; </source>
-        <translation>
-            <numerusform>%n liftarm coudé à 1 degré près, une seule pièce sans entretoise&#xa0;; </numerusform>
-            <numerusform>%n liftarms coudés à 1 degré près, chacun une seule pièce sans entretoise&#xa0;; </numerusform>
-        </translation>
-    </message>
     <message>
         <source>Bent liftarm %1 (arms %2 and %3), no brace</source>
         <translation>Liftarm coudé %1 (bras de %2 et %3), sans entretoise</translation>
@@ -1058,6 +1114,24 @@
     <message>
         <source>none</source>
         <translation>aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bent liftarm(s) within 1 degree, each a single part with no brace.</source>
+        <translation>
+            <numerusform>%n liftarm coudé à 1 degré près, une seule pièce sans entretoise.</numerusform>
+            <numerusform>%n liftarms coudés à 1 degré près, chacun une seule pièce sans entretoise.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s) with liftarms of up to %1 holes, each closer than every smaller one. Choose one to see it built.</source>
+        <translation>
+            <numerusform>%n entretoise avec des liftarms jusqu’à %1 trous, plus proche que toute entretoise plus petite. Choisissez-la pour la voir construite.</numerusform>
+            <numerusform>%n entretoises avec des liftarms jusqu’à %1 trous, chacune plus proche que toute entretoise plus petite. Choisissez-en une pour la voir construite.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 x %1, %2 with spacer %3</source>
+        <translation>2 x %1, %2 avec cale %3</translation>
     </message>
 </context>
 <context>

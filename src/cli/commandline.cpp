@@ -311,9 +311,10 @@ Check readOption(const OptionRule &rule, const std::vector<OptionRule> &rules,
 Command parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists the right-angle triangles that LEGO Technic bricks can build hole to hole,\n"
-        "sorted by angle, as the Trigonix window does, and draws one of them from bricks."));
+    parser.setApplicationDescription(
+        CommandLine::tr("Lists the right-angle triangles that LEGO Technic bricks can build hole "
+                        "to hole,\nsorted by angle, as the Trigonix window does, and draws one of "
+                        "them from bricks."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const std::vector<OptionRule> rules = optionRules();

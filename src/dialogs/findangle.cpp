@@ -168,11 +168,16 @@ void findAngle::refresh()
         note = Trigonix::slopeNote(target.value(), Trigonix::localNumber(query.targetDegrees));
         if (!note.isEmpty())
             note += QStringLiteral(". ");
-        note += tr("%n candidate(s)", nullptr, int(candidates.size()));
-        note += tr(" up to %1 holes long and %2 bricks high").arg(length).arg(bricks);
-        if (!query.maxLength || !query.maxHeight)
-            note += tr(" (the range searched when no maximum is given)");
-        note += tr(", each as close as no shorter one. Double-click one to see it built.");
+        const int count = int(candidates.size());
+        const QString found = query.maxLength && query.maxHeight
+            ? tr("%n candidate(s) up to %1 holes long and %2 bricks high, each as close as no "
+                 "shorter one. Double-click one to see it built.",
+                nullptr, count)
+            : tr("%n candidate(s) up to %1 holes long and %2 bricks high (the range searched "
+                 "when no maximum is given), each as close as no shorter one. Double-click one "
+                 "to see it built.",
+                nullptr, count);
+        note += found.arg(length).arg(bricks);
     }
     ui->rangeNote->setText(note);
     showCandidates();
@@ -201,6 +206,15 @@ QString findAngle::kindText(const Trigonix::AngleCandidate &candidate) const
     return words.join(QStringLiteral(", "));
 }
 
+QString findAngle::alternatives(const QStringList &ways) const
+{
+    QString text = ways.value(0);
+    for (int i = 1; i < ways.size(); ++i)
+        text =
+            tr("%1 or %2", "ways to build the same triangle, one or the other").arg(text, ways[i]);
+    return text;
+}
+
 void findAngle::showCandidates()
 {
     QTableWidget *table = ui->candidateList;
@@ -222,8 +236,7 @@ void findAngle::showCandidates()
 
         const QString texts[columnCount] = { Trigonix::localNumber(candidate.angleDegrees), error,
             Trigonix::localText(shown.length), height, Trigonix::localText(shown.hypotenuse),
-            candidate.turned ? tr("a quarter") : QString(),
-            kinds[std::size_t(row)].join(tr(" or ")) };
+            candidate.turned ? tr("a quarter") : QString(), alternatives(kinds[std::size_t(row)]) };
         for (int column = 0; column < columnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
             if (column < TurnedColumn)

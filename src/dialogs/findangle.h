@@ -41,6 +41,8 @@ private:
     void chooseCurrent();
     void showCandidates();
     QString kindText(const Trigonix::AngleCandidate &candidate) const;
+    // "studless or half offsets", as one sentence in every language.
+    QString alternatives(const QStringList &ways) const;
 
     Ui::findAngle *ui;
     QPushButton *showButton;

@@ -120,11 +120,12 @@ void findBrace::refresh()
         const int bent = int(std::count_if(candidates.begin(), candidates.end(),
             [](const Trigonix::Brace::BraceCandidate &c) { return c.bent != nullptr; }));
         if (bent > 0)
-            note += tr(
-                "%n bent liftarm(s) within 1 degree, a single part with no brace; ", nullptr, bent);
-        note += tr("%n brace(s)", nullptr, int(candidates.size()) - bent);
-        note += tr(" with liftarms of up to %1 holes, each closer than every smaller one. "
-                   "Choose one to see it built.")
+            note += tr("%n bent liftarm(s) within 1 degree, each a single part with no brace.",
+                        nullptr, bent)
+                + QLatin1Char(' ');
+        note += tr("%n brace(s) with liftarms of up to %1 holes, each closer than every smaller "
+                   "one. Choose one to see it built.",
+            nullptr, int(candidates.size()) - bent)
                     .arg(ui->maxLiftarmField->value());
     }
     ui->rangeNote->setText(note);
@@ -168,11 +169,12 @@ void findBrace::showCandidates()
         const QString liftarms = QStringList { liftarm(Trigonix::Brace::Member::BeamA),
             liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) }
                                      .join(QStringLiteral(", "));
-        QString pins =
-            tr("2 x %1, %2")
-                .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number());
-        if (build.spacer)
-            pins += tr(" with spacer %1").arg(Trigonix::Brace::spacer().number());
+        const QString pins = build.spacer
+            ? tr("2 x %1, %2 with spacer %3")
+                  .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number(),
+                      Trigonix::Brace::spacer().number())
+            : tr("2 x %1, %2")
+                  .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number());
 
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
             QString::number(t.c), angle, error, side, liftarms, pins };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -75,6 +76,37 @@ CliRun runCli(const QStringList &arguments, const QString &workDir,
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// English words that are no German or French word, found in a message once
+// the options, file names and the user's own quoted values are taken out.
+QStringList englishWordsIn(const QString &message)
+{
+    static const QRegularExpression quoted(
+        QStringLiteral("\u201e[^\u201c]*\u201c|\u00ab[^\u00bb]*\u00bb|\"[^\"]*\"|'[^']*'"));
+    static const QRegularExpression token(QStringLiteral("\\S+"));
+    static const QStringList english { "above", "and", "are", "at", "be", "below", "between",
+        "brick", "bricks", "candidate", "candidates", "cannot", "degrees", "denied", "device",
+        "directory", "expected", "file", "from", "given", "hole", "holes", "is", "it", "its",
+        "large", "least", "left", "lower", "many", "must", "name", "no", "not", "number", "of",
+        "off", "once", "only", "or", "row", "rows", "such", "than", "that", "the", "there", "this",
+        "times", "too", "turn", "use", "when", "which", "whole", "with" };
+    QString plain = message;
+    plain.remove(quoted);
+    QStringList found;
+    QRegularExpressionMatchIterator tokens = token.globalMatch(plain);
+    while (tokens.hasNext()) {
+        const QString word = tokens.next().captured();
+        if (word.startsWith(QLatin1Char('-')) || word.contains(QLatin1Char('.'))
+            || word.contains(QLatin1Char('/')) || word == word.toUpper())
+            continue; // an option, a file name or a value's name, as --help writes them
+        for (const QString &part : word.toLower().split(
+                 QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts)) {
+            if (english.contains(part))
+                found << part;
+        }
+    }
+    return found;
 }
 
 QStringList directoryEntries(const QString &path)
@@ -983,6 +1015,16 @@ void CliTest::rejectsBadInput()
     QVERIFY2(err.startsWith("trigonix-cli: ") && err.endsWith('\n') && err.count('\n') == 1,
         qPrintable(err));
     QVERIFY2(err.contains(message), qPrintable(err));
+
+    // The same refusal in German and French, with no English inside.
+    for (const char *locale : { "de_DE.UTF-8", "fr_FR.UTF-8" }) {
+        const CliRun translated = runCli(arguments, workDir, QLatin1String(locale));
+        QCOMPARE(translated.exitCode, 2);
+        const QString words = QString::fromUtf8(translated.err);
+        QVERIFY2(words.count('\n') == 1 && words != err, qPrintable(words));
+        QVERIFY2(englishWordsIn(words).isEmpty(),
+            qPrintable(words + " has " + englishWordsIn(words).join(", ")));
+    }
 
     QCOMPARE(directoryEntries(workDir), before);
     if (inTheWay == "file") {

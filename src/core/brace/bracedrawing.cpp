@@ -7,6 +7,7 @@
 #include "core/files/drawingfile.h"
 #include "core/files/savefile.h"
 #include "core/geometry/units.h"
+#include "core/input/searchtext.h"
 #include "core/search/shownrow.h"
 
 #include <QCoreApplication>
@@ -638,7 +639,7 @@ QString writePng(QIODevice &device, const BraceBuild &build, double scale)
         return error;
     QImage image(picture.size, QImage::Format_ARGB32);
     if (image.isNull())
-        return QStringLiteral("not enough memory for %1 x %2 pixels")
+        return Search::tr("not enough memory for %1 x %2 pixels")
             .arg(picture.size.width())
             .arg(picture.size.height());
     paintImage(image, [&picture](QPainter &painter, const QRect &) {
@@ -695,7 +696,7 @@ QString writeBraceFile(const QString &fileName, const BraceBuild &build, double 
             return writeBraceSheet(device, build, buildSheetPageSize(QLocale()));
         };
     } else {
-        return QStringLiteral("unknown file type");
+        return Search::tr("unknown file type");
     }
     return saveWhole(fileName, write, options);
 }

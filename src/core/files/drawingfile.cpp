@@ -6,6 +6,7 @@
 #include "core/files/savefile.h"
 #include "core/files/shapepainting.h"
 #include "core/geometry/units.h"
+#include "core/input/searchtext.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -107,8 +108,8 @@ QString writePng(QIODevice &device, const Drawing &drawing)
         // Rounded down to three digits, so that the scale named fits.
         const double fits = fittingScale(picture.bounds);
         const double step = std::pow(10.0, std::floor(std::log10(fits)) - 2);
-        return QStringLiteral("a PNG of %1 x %2 pixels is too large: at most %3 pixels; a "
-                              "scale of %4 or less fits, or use .svg")
+        return Search::tr("a PNG of %1 x %2 pixels is too large: at most %3 pixels; a scale of %4 "
+                          "or less fits, or use .svg")
             .arg(picture.size.width())
             .arg(picture.size.height())
             .arg(largestImagePixels)
@@ -117,7 +118,7 @@ QString writePng(QIODevice &device, const Drawing &drawing)
 
     QImage image(picture.size, QImage::Format_ARGB32);
     if (image.isNull())
-        return QStringLiteral("not enough memory for %1 x %2 pixels")
+        return Search::tr("not enough memory for %1 x %2 pixels")
             .arg(picture.size.width())
             .arg(picture.size.height());
     const QRectF target(QPointF(0, 0), picture.size);
@@ -200,11 +201,10 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale)
 
 QString pictureSizeError(const QRectF &bounds, double scale)
 {
-    return QStringLiteral("at scale %1 the drawing of %2 x %3 LDU would be %4")
-        .arg(scale)
-        .arg(bounds.width())
-        .arg(bounds.height())
-        .arg(scale < 1 ? QStringLiteral("smaller than a pixel") : QStringLiteral("too large"));
+    const QString text = scale < 1
+        ? Search::tr("at scale %1 the drawing of %2 x %3 LDU would be smaller than a pixel")
+        : Search::tr("at scale %1 the drawing of %2 x %3 LDU would be too large");
+    return text.arg(scale).arg(bounds.width()).arg(bounds.height());
 }
 
 namespace {
@@ -381,7 +381,7 @@ QString writeDrawingFile(const QString &fileName, const ShownRow &row, double sc
 {
     const DrawingFormat *format = drawingFormatFor(fileName);
     if (!format)
-        return QStringLiteral("unknown file type");
+        return Search::tr("unknown file type");
     return writeDrawingFile(fileName, *format, Drawing { row, scale, QString(), layout }, options);
 }
 

@@ -9,11 +9,11 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
@@ -27,6 +27,40 @@ namespace Trigonix {
 
 QString systemErrorText(int error)
 {
+    // The reasons a save meets most often, in the program's language even
+    // where the C library's messages for the locale are not installed.
+    switch (error) {
+    case ENOENT:
+        return Search::tr("No such file or directory");
+    case EACCES:
+        return Search::tr("Permission denied");
+    case EPERM:
+        return Search::tr("Operation not permitted");
+    case ENOSPC:
+        return Search::tr("No space left on device");
+#ifdef EDQUOT
+    case EDQUOT:
+        return Search::tr("Disk quota exceeded");
+#endif
+    case EROFS:
+        return Search::tr("Read-only file system");
+    case EFBIG:
+        return Search::tr("File too large");
+    case EISDIR:
+        return Search::tr("Is a directory");
+    case ENOTDIR:
+        return Search::tr("Not a directory");
+    case ENAMETOOLONG:
+        return Search::tr("File name too long");
+#ifdef ELOOP
+    case ELOOP:
+        return Search::tr("Too many levels of symbolic links");
+#endif
+    case EIO:
+        return Search::tr("Input/output error");
+    default:
+        break;
+    }
     const QByteArray text(std::strerror(error));
     return fromLocalBytes(text).value_or(QString::fromLatin1(text));
 }

@@ -2,6 +2,7 @@
 #include "core/files/sheetpages.h"
 
 #include "core/files/ldrawparts.h"
+#include "core/input/searchtext.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -83,10 +84,10 @@ QString printSheet(
     setUpSheet(writer, pageSize, title);
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot start the PDF");
+        return Search::tr("cannot start the PDF");
     write(writer, &painter, plan);
     if (!painter.end())
-        return QStringLiteral("cannot finish the PDF");
+        return Search::tr("cannot finish the PDF");
     return {};
 }
 
