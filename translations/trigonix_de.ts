@@ -495,6 +495,49 @@
     </message>
 </context>
 <context>
+    <name>LDrawPart</name>
+    <message>
+        <source>Technic Brick %1 with Hole</source>
+        <translation>Technic-Stein %1 mit Loch</translation>
+    </message>
+    <message>
+        <source>Technic Brick %1 with Holes</source>
+        <translation>Technic-Stein %1 mit Löchern</translation>
+    </message>
+    <message>
+        <source>Brick %1 without Understud</source>
+        <translation>Stein %1 ohne Unterzapfen</translation>
+    </message>
+    <message>
+        <source>Plate %1</source>
+        <translation>Platte %1</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1</source>
+        <translation>Technic-Lochbalken %1</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Liftarm Bent %2 Double</source>
+        <translation>Technic-Lochbalken %1, zweimal um %2° abgewinkelt</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Liftarm Bent %2</source>
+        <translation>Technic-Lochbalken %1, um %2° abgewinkelt</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Bent %2</source>
+        <translation>Technic-Lochbalken %1, um %2° abgewinkelt</translation>
+    </message>
+    <message>
+        <source>Technic Pin with Friction and Slots</source>
+        <translation>Technic-Pin mit Reibung und Schlitzen</translation>
+    </message>
+    <message>
+        <source>Technic Pin Long with Friction and Slot</source>
+        <translation>Technic-Pin, lang, mit Reibung und Schlitz</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>

@@ -495,6 +495,49 @@
     </message>
 </context>
 <context>
+    <name>LDrawPart</name>
+    <message>
+        <source>Technic Brick %1 with Hole</source>
+        <translation>Brique Technic %1 avec trou</translation>
+    </message>
+    <message>
+        <source>Technic Brick %1 with Holes</source>
+        <translation>Brique Technic %1 avec trous</translation>
+    </message>
+    <message>
+        <source>Brick %1 without Understud</source>
+        <translation>Brique %1 sans tube inférieur</translation>
+    </message>
+    <message>
+        <source>Plate %1</source>
+        <translation>Plaque %1</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1</source>
+        <translation>Poutre Technic %1</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Liftarm Bent %2 Double</source>
+        <translation>Poutre Technic %1, coudée deux fois à %2°</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Liftarm Bent %2</source>
+        <translation>Poutre Technic %1, coudée à %2°</translation>
+    </message>
+    <message>
+        <source>Technic Beam %1 Bent %2</source>
+        <translation>Poutre Technic %1, coudée à %2°</translation>
+    </message>
+    <message>
+        <source>Technic Pin with Friction and Slots</source>
+        <translation>Goupille Technic à friction avec fentes</translation>
+    </message>
+    <message>
+        <source>Technic Pin Long with Friction and Slot</source>
+        <translation>Goupille Technic longue à friction avec fente</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>

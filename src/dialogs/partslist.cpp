@@ -162,7 +162,7 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     for (int i = 0; i < int(lines.size()); ++i) {
         const Trigonix::PartsListLine &line = lines[std::size_t(i)];
         auto *part = new QTableWidgetItem(line.part->shopNumber());
-        auto *name = new QTableWidgetItem(line.part->name);
+        auto *name = new QTableWidgetItem(Trigonix::localPartName(line.part->name));
         auto *colour = new QTableWidgetItem(swatch(line.colour),
             tr("%1 (%2)").arg(Trigonix::localColourName(line.colour)).arg(line.colour));
         auto *count = new QTableWidgetItem(QString::number(line.count));
@@ -204,7 +204,7 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
         auto *count = new QTableWidgetItem(QString::number(line.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(i, PartColumn, new QTableWidgetItem(line.number));
-        table->setItem(i, NameColumn, new QTableWidgetItem(line.name));
+        table->setItem(i, NameColumn, new QTableWidgetItem(Trigonix::localPartName(line.name)));
         table->setItem(i, ColourColumn,
             new QTableWidgetItem(QIcon(pixmap),
                 tr("%1 (%2)").arg(Trigonix::localColourName(line.colour)).arg(line.colour)));

@@ -8,9 +8,12 @@
 #include "core/brace/bracebuild.h"
 #include "core/brace/braceldraw.h"
 #include "core/brace/liftarms.h"
+#include "core/files/ldrawparts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -177,6 +180,8 @@ private slots:
     void bentLiftarms();
     void bentModelsReadBack_data();
     void bentModelsReadBack();
+    void partNamesInTheReadersLanguage_data();
+    void partNamesInTheReadersLanguage();
 
 private:
     Library library { libraryRoot() };
@@ -508,5 +513,54 @@ void tst_BraceParts::bentModelsReadBack()
     QVERIFY(std::fabs(listed->angleDegrees - target) <= 1);
 }
 
-QTEST_APPLESS_MAIN(tst_BraceParts)
+void tst_BraceParts::partNamesInTheReadersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("as written") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
+// Every part a model uses is named in the reader's language on sheets and
+// in the window, its size and angle kept; untranslated, as the library
+// names it with its padding taken out.
+void tst_BraceParts::partNamesInTheReadersLanguage()
+{
+    QFETCH(QString, language);
+    QStringList names;
+    for (const Trigonix::LDrawPart &part : Trigonix::ldrawParts())
+        names << part.name;
+    for (const Liftarm &arm : Trigonix::Brace::liftarms())
+        names << QLatin1String(arm.name);
+    for (const BentLiftarm &bent : Trigonix::Brace::bentLiftarms())
+        names << QLatin1String(bent.name);
+    names << QLatin1String(Trigonix::Brace::shortPin().name)
+          << QLatin1String(Trigonix::Brace::longPin().name);
+
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/trigonix_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    static const QRegularExpression englishWord(QStringLiteral(
+        "\\b(Brick|Plate|Beam|Liftarm|with|without|Holes?|Understud|Long|Bent|Double|"
+        "Friction|Slots?)\\b"));
+    for (const QString &name : names) {
+        const QString local = Trigonix::localPartName(name);
+        if (language.isEmpty()) {
+            QCOMPARE(local, name.simplified());
+            continue;
+        }
+        QVERIFY2(!local.contains(englishWord), qPrintable(local));
+        QRegularExpressionMatchIterator numbers = number.globalMatch(name);
+        while (numbers.hasNext()) {
+            const QString figure = numbers.next().captured();
+            QVERIFY2(local.contains(figure), qPrintable(local + " lacks " + figure));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_GUILESS_MAIN(tst_BraceParts)
 #include "tst_braceparts.moc"

@@ -411,7 +411,8 @@ void DrawingExportTest::partsListFollowsTheSelection()
     // The numbers a shop sells them under: 3023, which the library files as 3023b.
     // The base stands on two 1 x 6 plates, so that the triangle sits flat.
     QCOMPARE(column(0), QStringList({ "3894", "3666", "3023", "3245c", "3700", "2780", "3702" }));
-    QCOMPARE(column(1).value(6), QString("Technic Brick  1 x  8 with Holes"));
+    // Named as a builder reads it, without the library's padding.
+    QCOMPARE(column(1).value(6), QString("Technic Brick 1 x 8 with Holes"));
     QCOMPARE(column(2).value(0), QString("Light Bluish Grey (71)"));
     QCOMPARE(column(3), QStringList({ "1", "2", "1", "1", "1", "2", "1" }));
 

@@ -379,10 +379,9 @@ public:
             drawn |=
                 item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
         const BentLiftarm &bent = *build.bent;
-        FigureItem key =
-            textItem(QCoreApplication::translate("BraceDrawing", "%1 %2, no brace")
-                         .arg(bent.number(), QString::fromLatin1(bent.name).simplified()),
-                QPointF(), false);
+        FigureItem key = textItem(QCoreApplication::translate("BraceDrawing", "%1 %2, no brace")
+                                      .arg(bent.number(), localPartName(QLatin1String(bent.name))),
+            QPointF(), false);
         const QRectF rect = textRect(key);
         key.at = QPointF(
             drawn.left() + rect.width() / 2, drawn.bottom() + labelSize + rect.height() / 2);
@@ -399,12 +398,11 @@ public:
         double line = drawn.bottom() + labelSize;
         for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
             const Liftarm &arm = liftarmOf(build, member);
-            FigureItem key =
-                textItem(QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
-                             .arg(memberLabel(member), arm.number(),
-                                 QString::fromLatin1(arm.name).simplified())
-                             .arg(arm.holes),
-                    QPointF(), false);
+            FigureItem key = textItem(
+                QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
+                    .arg(memberLabel(member), arm.number(), localPartName(QLatin1String(arm.name)))
+                    .arg(arm.holes),
+                QPointF(), false);
             const QRectF rect = textRect(key);
             key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
             line += rect.height() + 1; // apart by a hair

@@ -91,7 +91,7 @@ private:
         const QFont text = font(10);
         line(QCoreApplication::translate(
                  "BuildSheet", "One part, no brace: %1 %2. Pin your beams to its arms.")
-                 .arg(bent.number(), QString::fromLatin1(bent.name).simplified()),
+                 .arg(bent.number(), localPartName(QLatin1String(bent.name))),
             text);
         line(QCoreApplication::translate("BuildSheet", "Angle between arm A and arm B: %1\u00b0")
                  .arg(localNumber(build.askedDegrees())),
@@ -281,8 +281,8 @@ private:
         QStringList texts;
         for (const PlacedPart &part : step.parts) {
             texts << QStringLiteral("1 x %1 %2, %3")
-                         .arg(
-                             part.number(), part.name().simplified(), localColourName(part.colour));
+                         .arg(part.number(), localPartName(part.name()),
+                             localColourName(part.colour));
             for (int joint = 0; part.pin && joint < 3; ++joint) {
                 const QPointF at = build.joints[std::size_t(joint)].at;
                 if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)

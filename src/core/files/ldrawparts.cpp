@@ -4,6 +4,7 @@
 #include "core/geometry/units.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -183,6 +184,49 @@ QString localColourName(int colour)
         return QCoreApplication::translate("LDrawColour", "Dark Bluish Grey");
     }
     return QString::number(colour);
+}
+
+QString localPartName(const QString &ldrawName)
+{
+    // The library's names follow a few patterns; each is one text to
+    // translate, the size and angle filled in.
+    struct NamePattern
+    {
+        const char *pattern;
+        const char *words;
+    };
+    static const NamePattern patterns[] = {
+        { "^Technic Brick (\\S+ x \\S+) with Hole$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Brick %1 with Hole") },
+        { "^Technic Brick (\\S+ x \\S+) with Holes$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Brick %1 with Holes") },
+        { "^Brick (.+) without Understud$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Brick %1 without Understud") },
+        { "^Plate (.+)$", QT_TRANSLATE_NOOP("LDrawPart", "Plate %1") },
+        { "^Technic Beam (\\d+)$", QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1") },
+        { "^Technic Beam (.+) Liftarm Bent (\\S+) Double$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Liftarm Bent %2 Double") },
+        { "^Technic Beam (.+) Liftarm Bent (\\S+)$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Liftarm Bent %2") },
+        { "^Technic Beam (.+) Bent (\\S+)$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Bent %2") },
+        { "^Technic Pin with Friction and Slots$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Pin with Friction and Slots") },
+        { "^Technic Pin Long with Friction and Slot$",
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Pin Long with Friction and Slot") },
+    };
+    const QString name = ldrawName.simplified();
+    for (const NamePattern &pattern : patterns) {
+        const QRegularExpression expression(QLatin1String(pattern.pattern));
+        const QRegularExpressionMatch match = expression.match(name);
+        if (!match.hasMatch())
+            continue;
+        QString local = QCoreApplication::translate("LDrawPart", pattern.words);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            local = local.arg(match.captured(i));
+        return local;
+    }
+    return name;
 }
 
 QColor ldrawColourValue(int colour)

@@ -77,6 +77,12 @@ QString ldrawColourName(int colour);
 // The same colour in the reader's language, for sheets and the window;
 // files and listings keep LDraw's name.
 QString localColourName(int colour);
+// A part's name in the reader's language ("Technic-Stein 1 x 16 mit
+// Löchern"), from the library's name of any part a model uses, bricks,
+// plates, pins and liftarms alike, for sheets, drawings and the window;
+// files and listings keep LDraw's name. A name it does not know stays as
+// the library writes it, its padding taken out.
+QString localPartName(const QString &ldrawName);
 QColor ldrawColourValue(int colour);
 
 } // namespace Trigonix

@@ -41,8 +41,7 @@ QString ratioText(double reduction)
 
 SheetPartsRow sheetPartsRow(int count, const QString &number, const QString &name, int colour)
 {
-    // The library pads numbers with spaces to line up ("Beam  7").
-    return { count, number, name.simplified(), ldrawColourValue(colour),
+    return { count, number, localPartName(name), ldrawColourValue(colour),
         QStringLiteral("%1 (%2)").arg(localColourName(colour)).arg(colour) };
 }
 
