@@ -149,7 +149,7 @@ void tst_BraceBuild::layersAndSteps()
     const QStringList places = pinPlaces(build);
     QCOMPARE(places.size(), 3);
     QVERIFY(places[0].contains(QStringLiteral("through hole 1 of beam A and hole 1 of beam B")));
-    QVERIFY(places[1].startsWith(QStringLiteral("Pin 6558 ")));
+    QVERIFY(places[1].startsWith(QStringLiteral("Long pin 6558 ")));
     QVERIFY(places[1].contains(
         QStringLiteral("through hole %1 of beam A and hole 1 of the brace C").arg(p + 1)));
     QCOMPARE(places[1].contains(QStringLiteral("spacer 18654")), spacer);

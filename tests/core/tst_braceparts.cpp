@@ -7,6 +7,7 @@
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/braceldraw.h"
+#include "core/brace/bracesheet.h"
 #include "core/brace/liftarms.h"
 #include "core/files/ldrawparts.h"
 
@@ -58,6 +59,8 @@ struct Geometry
 {
     std::vector<std::array<double, 3>> pegholes;
     std::vector<std::array<double, 3>> axleHoles; // the cross hole primitive's top
+    // Where a friction pin's end with the base collar starts: the collar.
+    std::vector<std::array<double, 3>> collars;
     std::array<double, 3> low { 1e9, 1e9, 1e9 };
     std::array<double, 3> high { -1e9, -1e9, -1e9 };
     std::map<long, double> cylinderLength; // radius in hundredths -> total length
@@ -89,6 +92,8 @@ public:
             into.pegholes.push_back(at.apply({ 0, 0, 0 }));
         if (name == QLatin1String("axlehol4.dat"))
             into.axleHoles.push_back(at.apply({ 0, 0, 0 }));
+        if (name == QLatin1String("confric5.dat"))
+            into.collars.push_back(at.apply({ 0, 0, 0 }));
         if (name.endsWith(QLatin1String("cyli.dat"))) {
             const double radius = std::hypot(at.m[0], at.m[3], at.m[6]);
             const double length = std::hypot(at.m[1], at.m[4], at.m[7]);
@@ -176,6 +181,8 @@ private slots:
     void pins();
     void modelsReadBack_data();
     void modelsReadBack();
+    void longPinWords_data();
+    void longPinWords();
     void bentLiftarms_data();
     void bentLiftarms();
     void bentModelsReadBack_data();
@@ -349,6 +356,140 @@ void tst_BraceParts::modelsReadBack()
         QCOMPARE(front.back().triangle.p, triangle.p);
         QCOMPARE(front.back().errorDegrees, 0.0);
     }
+}
+
+void tst_BraceParts::longPinWords_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<bool>("through");
+    // Hand-worked: the long pin sits on A's hole p (counted from 1: p + 1)
+    // with the brace's first hole under it, A on top.
+    QTest::addColumn<QString>("words");
+    QTest::newRow("3 4 5, with the spacer")
+        << 3 << 4 << 5 << false
+        << "Long pin 6558 through hole 4 of beam A and hole 1 of the brace C: push its short "
+           "end (one hole long, beyond the collar) into beam A from underneath, up to the "
+           "collar; its long end (two holes long) goes through the spacer 18654 in the middle "
+           "layer, then into the brace C at the bottom.";
+    QTest::newRow("1 1 1, no room for the spacer")
+        << 1 << 1 << 1 << false
+        << "Long pin 6558 through hole 2 of beam A and hole 1 of the brace C: push its short "
+           "end (one hole long, beyond the collar) into beam A from underneath, up to the "
+           "collar; its long end (two holes long) passes beam B in the middle layer, then goes "
+           "into the brace C at the bottom.";
+    QTest::newRow("7 8 4 through")
+        << 7 << 8 << 4 << true
+        << "Long pin 6558 through hole 8 of beam A and hole 1 of the brace C: push its short "
+           "end";
+}
+
+// The long pin's words against the model: the end beyond its collar that
+// is one hole long, as the part file has it, lies in the member the sheet
+// puts it in, at the hole it names, counted from 1 from the meeting hole on
+// a beam and from beam A's end on the brace.
+void tst_BraceParts::longPinWords()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    QFETCH(bool, through);
+    QFETCH(QString, words);
+    BraceTriangle triangle;
+    for (const BraceTriangle &t : braceTriangles()) {
+        if (t.p == p && t.q == q && t.c == c)
+            triangle = t;
+    }
+    QCOMPARE(triangle.p, p);
+    const BraceBuild build = braceBuild(triangle, through ? Side::Through : Side::Inside);
+    const QString text = braceLDraw(build, QStringLiteral("brace.ldr"));
+
+    struct Arm
+    {
+        QString words;
+        Geometry holes;
+    };
+    std::vector<Arm> arms;
+    Geometry pin;
+    int longPins = 0;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f[0] != QLatin1String("1"))
+            continue;
+        Transform at;
+        for (int i = 0; i < 3; ++i)
+            at.offset[std::size_t(i)] = f[2 + i].toDouble();
+        for (int i = 0; i < 9; ++i)
+            at.m[std::size_t(i)] = f[5 + i].toDouble();
+        if (f[14] == QLatin1String("6558.dat")) {
+            QVERIFY(library.read(f[14], at, pin));
+            ++longPins;
+            continue;
+        }
+        const int colour = f[1].toInt();
+        const QString member = colour == BraceColour::beamA ? QStringLiteral("beam A")
+            : colour == BraceColour::beamB                  ? QStringLiteral("beam B")
+            : colour == BraceColour::brace                  ? QStringLiteral("the brace C")
+                                                            : QString();
+        if (member.isEmpty())
+            continue;
+        Arm arm { member, {} };
+        QVERIFY(library.read(f[14], at, arm.holes));
+        arms.push_back(arm);
+    }
+    QCOMPARE(longPins, 1);
+    QCOMPARE(int(pin.collars.size()), 1);
+    // The ends: the collar one hole (20 LDU) from one end and two from the
+    // other, along y through the layers.
+    const auto collar = pin.collars.front();
+    const double up = collar[1] - pin.low[1];
+    const double down = pin.high[1] - collar[1];
+    QVERIFY2((std::fabs(up - 20) < 0.5 && std::fabs(down - 40) < 0.5)
+            || (std::fabs(up - 40) < 0.5 && std::fabs(down - 20) < 0.5),
+        qPrintable(QStringLiteral("%1 above the collar, %2 below").arg(up).arg(down)));
+    const double shortMiddle = up < down ? collar[1] - 10 : collar[1] + 10;
+    const double farMiddle = up < down ? collar[1] + 30 : collar[1] - 30;
+
+    // Which member has a hole (two seats) about each end's middle at the
+    // pin's axis, and which hole that is, counted from 1: on a beam from
+    // the meeting hole (the origin), on the brace from its hole on A's line.
+    auto holeAround = [&](double y) -> QString {
+        for (const Arm &arm : arms) {
+            int seats = 0;
+            for (const auto &seat : arm.holes.pegholes) {
+                if (std::hypot(seat[0] - collar[0], seat[2] - collar[2]) < 0.01
+                    && std::fabs(seat[1] - y) < 10.01)
+                    ++seats;
+            }
+            if (seats < 2)
+                continue;
+            std::array<double, 3> first { 0, 0, 0 };
+            if (arm.words == QLatin1String("the brace C")) {
+                for (const auto &seat : arm.holes.pegholes) {
+                    if (std::fabs(seat[2]) < 0.01)
+                        first = seat;
+                }
+            }
+            const long hole =
+                std::lround(std::hypot(collar[0] - first[0], collar[2] - first[2]) / 20) + 1;
+            return QStringLiteral("hole %1 of %2").arg(hole).arg(arm.words);
+        }
+        return {};
+    };
+    const QString shortHole = holeAround(shortMiddle);
+    const QString farHole = holeAround(farMiddle);
+    QVERIFY(!shortHole.isEmpty() && !farHole.isEmpty());
+    const QString expected = QStringLiteral("Long pin 6558 through %1 and %2: push its short end")
+                                 .arg(shortHole, farHole);
+
+    QString said;
+    for (const QString &place : pinPlaces(build)) {
+        if (place.startsWith(QStringLiteral("Long pin")))
+            said = place;
+    }
+    QVERIFY2(said.startsWith(expected), qPrintable(said + "\n" + expected));
+    QVERIFY2(said.startsWith(words), qPrintable(said));
 }
 
 namespace {

@@ -32,13 +32,6 @@ QString memberWords(Member member)
     }
 }
 
-QString holeWords(Member member, int hole)
-{
-    return QCoreApplication::translate("BuildSheet", "hole %1 of %2")
-        .arg(hole)
-        .arg(memberWords(member));
-}
-
 // The sheet's heading and its PDF's title, one sentence in the reader's
 // language with the numbers as it writes them.
 QString sheetHeading(const BraceBuild &build)
@@ -274,6 +267,23 @@ private:
         return {};
     }
 
+    // The bottom layer goes onto the long pin's long end, put in before it.
+    QStringList ontoLongPin(Member member) const
+    {
+        for (const BraceJoint &joint : build.joints) {
+            if (joint.pin != &longPin() || build.layerOf(member) != 2)
+                continue;
+            if (joint.first != member && joint.second != member)
+                continue;
+            const int hole = (joint.first == member ? joint.firstHole : joint.secondHole) + 1;
+            return { QCoreApplication::translate("BuildSheet",
+                "Push hole %1 of %2 onto the long end of pin %3, up to the layer above.")
+                         .arg(hole)
+                         .arg(memberWords(member), joint.pin->number()) };
+        }
+        return {};
+    }
+
     // The parts a step adds, a line each, and where each pin goes.
     QStringList stepTexts(const BraceStep &step) const
     {
@@ -283,6 +293,8 @@ private:
             texts << QStringLiteral("1 x %1 %2, %3")
                          .arg(part.number(), localPartName(part.name()),
                              localColourName(part.colour));
+            if (part.liftarm)
+                texts << ontoLongPin(part.member);
             for (int joint = 0; part.pin && joint < 3; ++joint) {
                 const QPointF at = build.joints[std::size_t(joint)].at;
                 if (std::hypot(at.x() - part.x, at.y() - part.z) < 0.5)
@@ -331,18 +343,48 @@ QStringList pinPlaces(const BraceBuild &build)
 {
     QStringList places;
     for (const BraceJoint &joint : build.joints) {
-        QString text = QCoreApplication::translate("BuildSheet", "Pin %1 through %2 and %3")
-                           .arg(joint.pin->number(), holeWords(joint.first, joint.firstHole + 1),
-                               holeWords(joint.second, joint.secondHole + 1));
-        if (joint.pin == &longPin()) {
-            text += build.spacer
-                ? QCoreApplication::translate(
-                    "BuildSheet", ", with the spacer %1 round it in the middle layer")
-                      .arg(spacer().number())
-                : QCoreApplication::translate("BuildSheet", ", passing %1 in the middle layer")
-                      .arg(memberWords(build.layers[1]));
+        if (joint.pin != &longPin()) {
+            places << QCoreApplication::translate(
+                "BuildSheet", "Pin %1 through hole %2 of %3 and hole %4 of %5.")
+                          .arg(joint.pin->number())
+                          .arg(joint.firstHole + 1)
+                          .arg(memberWords(joint.first))
+                          .arg(joint.secondHole + 1)
+                          .arg(memberWords(joint.second));
+            continue;
         }
-        places << text + QLatin1Char('.');
+        // The long pin's short end (one hole beyond its collar) is in the
+        // top layer, its long end through the middle one into the bottom.
+        const bool firstOnTop = build.layerOf(joint.first) < build.layerOf(joint.second);
+        const Member top = firstOnTop ? joint.first : joint.second;
+        const Member bottom = firstOnTop ? joint.second : joint.first;
+        const int topHole = (firstOnTop ? joint.firstHole : joint.secondHole) + 1;
+        const int bottomHole = (firstOnTop ? joint.secondHole : joint.firstHole) + 1;
+        if (build.spacer) {
+            places << QCoreApplication::translate("BuildSheet",
+                "Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one "
+                "hole long, beyond the collar) into %3 from underneath, up to the collar; its "
+                "long end (two holes long) goes through the spacer %6 in the middle layer, then "
+                "into %5 at the bottom.")
+                          .arg(joint.pin->number())
+                          .arg(topHole)
+                          .arg(memberWords(top))
+                          .arg(bottomHole)
+                          .arg(memberWords(bottom))
+                          .arg(spacer().number());
+        } else {
+            places << QCoreApplication::translate("BuildSheet",
+                "Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one "
+                "hole long, beyond the collar) into %3 from underneath, up to the collar; its "
+                "long end (two holes long) passes %6 in the middle layer, then goes into %5 at "
+                "the bottom.")
+                          .arg(joint.pin->number())
+                          .arg(topHole)
+                          .arg(memberWords(top))
+                          .arg(bottomHole)
+                          .arg(memberWords(bottom))
+                          .arg(memberWords(build.layers[1]));
+        }
     }
     return places;
 }
