@@ -69,6 +69,8 @@ private slots:
     void brokenModelsRejected();
     void sheetLayout_data();
     void sheetLayout();
+    void labelsClearOfHoles_data();
+    void labelsClearOfHoles();
 };
 
 void tst_BraceBuild::everyTriangleHolds()
@@ -245,7 +247,6 @@ void tst_BraceBuild::sheetLayout()
         for (const auto &label : d.labels)
             QVERIFY2(d.frame.adjusted(-0.01, -0.01, 0.01, 0.01).contains(label.box),
                 qPrintable(label.text));
-        QCOMPARE(int(d.joints.size()), 3);
     }
     // Every brace fits A4 whole: at 1:1, parts can be laid on it.
     QCOMPARE(drawings.front().reduction, 1.0);
@@ -255,6 +256,129 @@ void tst_BraceBuild::sheetLayout()
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             QVERIFY2(!labels[i].box.intersects(labels[j].box),
                 qPrintable(labels[i].text + " / " + labels[j].text));
+}
+
+void tst_BraceBuild::labelsClearOfHoles_data()
+{
+    QTest::addColumn<int>("p"); // 0: a bent liftarm, `bent` its index
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<bool>("through");
+    QTest::addColumn<int>("bent");
+    // The smallest: three pins a hole apart, every label crowded.
+    QTest::newRow("1 1 1") << 1 << 1 << 1 << false << -1;
+    QTest::newRow("1 1 1 through") << 1 << 1 << 1 << true << -1;
+    QTest::newRow("2 1 2") << 2 << 1 << 2 << false << -1;
+    QTest::newRow("3 4 5") << 3 << 4 << 5 << false << -1;
+    QTest::newRow("7 8 4 through, 150 degrees") << 7 << 8 << 4 << true << -1;
+    QTest::newRow("14 14 1, narrowest") << 14 << 14 << 1 << false << -1;
+    QTest::newRow("6 7 12, obtuse") << 6 << 7 << 12 << false << -1;
+    QTest::newRow("4 4 3 through") << 4 << 4 << 3 << true << -1;
+    for (int i = 0; i < int(bentLiftarms().size()); ++i) {
+        for (bool through : { false, true }) {
+            QTest::newRow(qPrintable(QStringLiteral("bent %1%2")
+                                         .arg(bentLiftarms()[std::size_t(i)].number(),
+                                             through ? QStringLiteral(" through") : QString())))
+                << 0 << 0 << 0 << through << i;
+        }
+    }
+}
+
+// Every label of the drawing (the files' and the window's) and of the
+// sheet's drawings stands clear of every hole drawn and of every other
+// label: the holes taken from the liftarms' lengths and hole spacing.
+void tst_BraceBuild::labelsClearOfHoles()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    QFETCH(bool, through);
+    QFETCH(int, bent);
+    const Side side = through ? Side::Through : Side::Inside;
+    const BraceBuild build = bent >= 0 ? bentBuild(bentLiftarms()[std::size_t(bent)], 0, side)
+                                       : braceBuild(triangle(p, q, c), side);
+
+    // Every hole in the plane (LDU, z up): along each liftarm from its
+    // first hole a pitch apart, or the bent part's.
+    std::vector<QPointF> holes;
+    if (build.bent) {
+        for (int i = 0; i < int(build.bent->holes.size()); ++i)
+            holes.push_back(bentHoleAt(build, i));
+    } else {
+        const BraceTriangle &t = build.triangle;
+        const double radians = t.angleDegrees * M_PI / 180;
+        const QPointF alongB(std::cos(radians), std::sin(radians));
+        const QPointF onA(pitch * t.p, 0);
+        const QPointF onB = alongB * double(pitch * t.q);
+        const QPointF alongC = (onB - onA) / double(pitch * t.c);
+        for (int i = 0; i < t.beamAHoles; ++i)
+            holes.push_back(QPointF(pitch * i, 0));
+        for (int i = 0; i < t.beamBHoles; ++i)
+            holes.push_back(alongB * double(pitch * i));
+        for (int i = 0; i < t.braceHoles; ++i)
+            holes.push_back(onA + alongC * double(pitch * i));
+    }
+    const double radius = pinDiameter / 2;
+
+    // The drawing: in LDU with z down the page.
+    std::vector<QRectF> boxes;
+    for (const FigureItem &item : braceFigure(build)) {
+        if (item.kind == FigureItem::Kind::Text)
+            boxes.push_back(figureTextRect(item));
+    }
+    QVERIFY(boxes.size() >= 3);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (const QPointF &hole : holes) {
+            const QPointF at(hole.x(), -hole.y());
+            const double dx =
+                std::max({ boxes[i].left() - at.x(), 0.0, at.x() - boxes[i].right() });
+            const double dy =
+                std::max({ boxes[i].top() - at.y(), 0.0, at.y() - boxes[i].bottom() });
+            QVERIFY2(std::hypot(dx, dy) >= radius,
+                qPrintable(QStringLiteral("label %1 over the hole at %2, %3")
+                               .arg(i)
+                               .arg(hole.x())
+                               .arg(hole.y())));
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]),
+                qPrintable(QStringLiteral("labels %1 and %2 run together").arg(i).arg(j)));
+    }
+
+    // The sheet: every drawing's labels against the holes it lists, which
+    // are the holes of the liftarms its steps have placed.
+    const std::vector<Trigonix::SheetDrawing> drawings =
+        braceSheetLayout(build, QPageSize(QPageSize::A4));
+    for (std::size_t d = 0; d < drawings.size(); ++d) {
+        const Trigonix::SheetDrawing &drawing = drawings[d];
+        std::size_t expected = holes.size();
+        if (!build.bent && d > 0) {
+            // Step d has placed the liftarms of its steps so far.
+            expected = 0;
+            for (std::size_t step = 0; step < d; ++step) {
+                for (const PlacedPart &part : build.steps[step].parts) {
+                    if (part.liftarm && part.member != Member::Spacer)
+                        expected += std::size_t(part.liftarm->holes);
+                }
+            }
+        }
+        QCOMPARE(drawing.joints.size(), expected);
+        const auto &labels = drawing.labels;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (const QPointF &joint : drawing.joints) {
+                const QRectF &box = labels[i].box;
+                const double dx =
+                    std::max({ box.left() - joint.x(), 0.0, joint.x() - box.right() });
+                const double dy =
+                    std::max({ box.top() - joint.y(), 0.0, joint.y() - box.bottom() });
+                QVERIFY2(std::hypot(dx, dy) >= drawing.jointRadius,
+                    qPrintable(drawing.title + ": " + labels[i].text + " hides a hole"));
+            }
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].box.intersects(labels[j].box),
+                    qPrintable(drawing.title + ": " + labels[i].text + " / " + labels[j].text));
+        }
+    }
 }
 
 QTEST_MAIN(tst_BraceBuild)

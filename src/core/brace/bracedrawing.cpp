@@ -105,6 +105,44 @@ FigureItem textBeside(const QString &text, const QPointF &anchor, const QPointF 
     return item;
 }
 
+// Distance from a point to a rectangle, 0 inside it.
+double distanceToRect(const QPointF &point, const QRectF &rect)
+{
+    const double dx = std::max({ rect.left() - point.x(), 0.0, point.x() - rect.right() });
+    const double dy = std::max({ rect.top() - point.y(), 0.0, point.y() - rect.bottom() });
+    return std::hypot(dx, dy);
+}
+
+// Distance from a segment to a rectangle, 0 where they meet.
+double segmentToRect(const QPointF &from, const QPointF &to, const QRectF &rect)
+{
+    if (rect.contains(from) || rect.contains(to))
+        return 0;
+    const QPointF corners[4] = { rect.topLeft(), rect.topRight(), rect.bottomRight(),
+        rect.bottomLeft() };
+    const auto cross = [](const QPointF &a, const QPointF &b) {
+        return a.x() * b.y() - a.y() * b.x();
+    };
+    double nearest = std::min(distanceToRect(from, rect), distanceToRect(to, rect));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF &a = corners[i];
+        const QPointF &b = corners[(i + 1) % 4];
+        // The segment crosses this edge.
+        const double d1 = cross(to - from, a - from), d2 = cross(to - from, b - from);
+        const double d3 = cross(b - a, from - a), d4 = cross(b - a, to - a);
+        if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)))
+            return 0;
+        nearest = std::min(nearest, distanceToSegment(a, from, to));
+    }
+    return nearest;
+}
+
+QPointF turned(const QPointF &d, double degrees)
+{
+    const double a = degrees * pi / 180;
+    return { d.x() * std::cos(a) - d.y() * std::sin(a), d.x() * std::sin(a) + d.y() * std::cos(a) };
+}
+
 // The items of a brace's figure, added a kind at a time: the liftarms
 // (bottom layer first), the pins, and on the whole brace its measures, its
 // angle and a key to the letters.
@@ -142,9 +180,12 @@ public:
             const QPointF first = hole(member, 0);
             const QPointF last = hole(member, arm.holes - 1);
             items.push_back(pathItem(bodyPath(first, last), Qt::black, fill));
-            for (int i = 0; i < arm.holes; ++i)
+            bodies.push_back({ first, last });
+            for (int i = 0; i < arm.holes; ++i) {
                 items.push_back(pathItem(circle(hole(member, i), holeRadius), QColor(60, 60, 60),
                     QBrush(Qt::white), 0.75));
+                holes.push_back(hole(member, i));
+            }
             if (layer == 1)
                 addSpacer();
         }
@@ -167,10 +208,8 @@ public:
             if (isLong && build.spacer && isPlaced(Member::Spacer))
                 label += QStringLiteral(" + ") + spacer().number();
             const bool meeting = screenOf(joint) == meetingHole;
-            items.push_back(textBeside(label, screenOf(joint),
+            items.push_back(placeLabel(label, screenOf(joint),
                 meeting ? -bisector : unit(screenOf(joint) - middle), bodyWidth / 2 + 2));
-            if (meeting)
-                meetingLabel = textRect(items.back());
         }
     }
 
@@ -210,12 +249,10 @@ public:
         if (inside + reach < room) {
             angleText.at = meetingHole + bisector * inside;
             radius = std::min(radius, inside - reach);
+            labels.push_back(textRect(angleText));
         } else {
             // Beyond the meeting pin's label.
-            const double extent = std::fabs(bisector.x()) * meetingLabel.width()
-                + std::fabs(bisector.y()) * meetingLabel.height();
-            angleText = textBeside(
-                angleText.text, meetingHole, -bisector, bodyWidth / 2 + 4 + extent, true);
+            angleText = placeLabel(angleText.text, meetingHole, -bisector, bodyWidth / 2 + 4, true);
         }
         // Within a hole of the meeting pin the bodies hide it.
         if (radius >= pitch)
@@ -236,7 +273,7 @@ public:
             ldrawColourValue(BraceColour::beamB).darker(130), Qt::NoBrush);
         outline.pen.setStyle(Qt::DashLine);
         items.push_back(outline);
-        items.push_back(textBeside(memberLabel(Member::BeamB), end, away, bodyWidth / 2 + 2));
+        items.push_back(placeLabel(memberLabel(Member::BeamB), end, away, bodyWidth / 2 + 2));
     }
 
     // Through, the asked angle lies between A and B's near side: the arc
@@ -253,6 +290,7 @@ public:
         const double radius = 2.5 * pitch;
         const double inside = (bodyWidth / 2 + reach) / std::sin(half);
         angleText.at = meetingHole + middleOfArc * std::max(inside, radius + reach + 2);
+        labels.push_back(textRect(angleText));
         {
             QPainterPath arc;
             const QRectF box(meetingHole - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -280,6 +318,8 @@ public:
         const QColor rim(60, 60, 60);
         for (int i = 0; i < int(bent.holes.size()); ++i) {
             const QPointF at = bentHole(i);
+            holes.push_back(at);
+            bodies.push_back({ i == 0 ? at : bentHole(i - 1), at });
             if (!bent.holes[std::size_t(i)].axle) {
                 items.push_back(pathItem(circle(at, holeRadius), rim, QBrush(Qt::white), 0.75));
                 continue;
@@ -344,7 +384,7 @@ public:
             const QString text =
                 QCoreApplication::translate("BraceDrawing", "%1: %n hole(s)", nullptr, holes);
             items.push_back(
-                textBeside(text.arg(memberLabel(member)), middleOfArm, normal, bodyWidth / 2 + 2));
+                placeLabel(text.arg(memberLabel(member)), middleOfArm, normal, bodyWidth / 2 + 2));
         }
     }
 
@@ -363,10 +403,12 @@ public:
         const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
         const bool onPart = bentHole(corner().aCorner) == meetingHole;
         const double radius = onPart ? 2.5 * pitch : 0.5 * pitch;
-        if (onPart)
+        if (onPart) {
             angleText.at = meetingHole + bisector * (radius + reach + 2);
-        else
-            angleText.at = meetingHole - bisector * (reach + 2);
+            labels.push_back(textRect(angleText));
+        } else {
+            angleText = placeLabel(angleText.text, meetingHole, -bisector, 2, true);
+        }
         addAngleArc(radius);
         items.push_back(angleText);
     }
@@ -476,6 +518,7 @@ private:
             if (joint.pin == &longPin()) {
                 items.push_back(pathItem(circle(screenOf(joint), bodyWidth / 2), Qt::black,
                     colourOf(BraceColour::spacer, isFresh(Member::Spacer), 0.45)));
+                bodies.push_back({ screenOf(joint), screenOf(joint) });
             }
         }
     }
@@ -486,7 +529,7 @@ private:
         QPointF normal = unit(perpendicular(to - from));
         if (QPointF::dotProduct(normal, half - middle) < 0)
             normal = -normal;
-        items.push_back(textBeside(
+        items.push_back(placeLabel(
             memberLabel(member) + QStringLiteral(": ") + text, half, normal, bodyWidth / 2 + 2));
     }
 
@@ -508,7 +551,77 @@ private:
     const QPointF middle; // the centroid: labels go outward from it
     const double halfAngle;
     const QPointF bisector;
-    QRectF meetingLabel; // the meeting pin's label
+
+    // What a label keeps clear of: the drawn liftarms' bodies (a line of
+    // holes widened by half a body), their holes, and the labels placed.
+    struct Body
+    {
+        QPointF from;
+        QPointF to;
+    };
+    std::vector<Body> bodies;
+    std::vector<QPointF> holes;
+    std::vector<QRectF> labels;
+
+    bool clearOf(const QRectF &rect, bool ofBodies) const
+    {
+        for (const QRectF &label : labels) {
+            if (rect.intersects(label))
+                return false;
+        }
+        // A hair of white round each hole's rim.
+        for (const QPointF &hole : holes) {
+            if (distanceToRect(hole, rect) < holeRadius + 1)
+                return false;
+        }
+        for (const Body &body : bodies) {
+            if (ofBodies && segmentToRect(body.from, body.to, rect) < bodyWidth / 2)
+                return false;
+        }
+        return true;
+    }
+
+public:
+    // A label beside anchor, as near the wanted direction and gap as it can
+    // be clear of the bodies (else of the holes) and of the labels placed:
+    // turned a step either way, or moved out a little, the least change
+    // first.
+    FigureItem placeLabel(const QString &text, const QPointF &anchor, const QPointF &direction,
+        double gap, bool bold = false)
+    {
+        struct Try
+        {
+            int cost;
+            double degrees;
+            double out;
+        };
+        std::vector<Try> tries;
+        for (int step = 0; step <= 12; ++step) {
+            for (int out = 0; out <= 8; ++out) {
+                for (int sign : { 1, -1 }) {
+                    if (step == 0 && sign < 0)
+                        continue;
+                    tries.push_back({ step + out, sign * 15.0 * step, 3.0 * out });
+                }
+            }
+        }
+        std::stable_sort(
+            tries.begin(), tries.end(), [](const Try &a, const Try &b) { return a.cost < b.cost; });
+        for (bool ofBodies : { true, false }) {
+            for (const Try &attempt : tries) {
+                FigureItem item = textBeside(
+                    text, anchor, turned(direction, attempt.degrees), gap + attempt.out, bold);
+                const QRectF rect = textRect(item);
+                if (clearOf(rect, ofBodies)) {
+                    labels.push_back(rect);
+                    return item;
+                }
+            }
+        }
+        FigureItem item = textBeside(text, anchor, direction, gap, bold);
+        labels.push_back(textRect(item));
+        return item;
+    }
 };
 
 } // namespace
@@ -527,9 +640,9 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     if (build.bent) {
         figure.addBent();
         if (steps < 0) {
+            figure.addBentAngle();
             figure.addNearSide();
             figure.addArms();
-            figure.addBentAngle();
             figure.addBentKey();
         }
         return figure.items;
@@ -537,9 +650,9 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     figure.addLiftarms();
     figure.addPins();
     if (steps < 0) {
+        figure.addAngle();
         figure.addNearSide();
         figure.addMeasures();
-        figure.addAngle();
         figure.addKey();
     }
     return figure.items;

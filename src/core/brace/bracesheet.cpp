@@ -56,6 +56,26 @@ QString sheetHeading(const BraceBuild &build)
         .arg(angle);
 }
 
+// The brace's extent seen from above (LDU): every liftarm's line of holes
+// widened by half its body, round ends; beam A along x.
+QRectF outline(const BraceBuild &build)
+{
+    QRectF box;
+    const auto add = [&box](const QPointF &at) {
+        box |= QRectF(at - QPointF(bodyWidth / 2, bodyWidth / 2), QSizeF(bodyWidth, bodyWidth));
+    };
+    if (build.bent) {
+        for (int i = 0; i < int(build.bent->holes.size()); ++i)
+            add(bentHoleAt(build, i));
+        return box;
+    }
+    for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
+        add(holeAt(build, member, 0));
+        add(holeAt(build, member, liftarmOf(build, member).holes - 1));
+    }
+    return box;
+}
+
 class BraceSheet : public SheetPages
 {
 public:
@@ -101,6 +121,13 @@ private:
             text);
         line(QCoreApplication::translate("BuildSheet", "Arm B, from the corner: ")
                 + lengthWords(bent.armHoles(corner.bCorner, corner.bEnd)),
+            text);
+        const QRectF size = outline(build);
+        line(QCoreApplication::translate(
+                 "BuildSheet", "The part: %1 mm along arm A, %2 mm across it, %3 mm thick")
+                 .arg(localNumber(std::round(size.width() * millimetresPerLdu)),
+                     localNumber(std::round(size.height() * millimetresPerLdu)),
+                     localNumber(std::round(layerThickness * millimetresPerLdu))),
             text);
         if (corner.aCorner != corner.bCorner) {
             line(QCoreApplication::translate("BuildSheet",
@@ -149,6 +176,14 @@ private:
         line(QCoreApplication::translate("BuildSheet", "c, between the brace's pins: ")
                 + lengthWords(t.c),
             text);
+        // The liftarms reach beyond the holes the distances are taken between.
+        const QRectF size = outline(build);
+        line(QCoreApplication::translate(
+                 "BuildSheet", "The whole brace: %1 mm along beam A, %2 mm across it, %3 mm thick")
+                 .arg(localNumber(std::round(size.width() * millimetresPerLdu)),
+                     localNumber(std::round(size.height() * millimetresPerLdu)),
+                     localNumber(std::round(3 * layerThickness * millimetresPerLdu))),
+            text);
         y += mm(2);
         line(QCoreApplication::translate("BuildSheet",
                  "Seen from above: %1 on top, %2 in the middle, %3 at the bottom. "
@@ -193,13 +228,21 @@ private:
             drawing.labels.push_back(
                 { item.text, toMm(QRectF(toPage(box.topLeft()), toPage(box.bottomRight()))) });
         }
-        std::vector<QPointF> holes; // no label may hide: the pins', or a bent part's holes
+        // No label may hide a hole of a part drawn: a bent part's, or those
+        // of every liftarm the steps drawn have placed, the pins' among them.
+        std::vector<QPointF> holes;
         if (build.bent) {
             for (int i = 0; i < int(build.bent->holes.size()); ++i)
                 holes.push_back(bentHoleAt(build, i));
-        } else {
-            for (const BraceJoint &joint : build.joints)
-                holes.push_back(joint.at);
+        }
+        for (int step = 0;
+             !build.bent && step < int(build.steps.size()) && (steps < 0 || step < steps); ++step) {
+            for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
+                if (!part.liftarm || part.member == Member::Spacer)
+                    continue;
+                for (int i = 0; i < part.liftarm->holes; ++i)
+                    holes.push_back(holeAt(build, part.member, i));
+            }
         }
         for (const QPointF &at : holes)
             drawing.joints.push_back(toMm(toPage(QPointF(at.x(), -at.y()))));
