@@ -34,10 +34,6 @@
         <translation>Strebe C</translation>
     </message>
     <message>
-        <source>hole %1 of %2</source>
-        <translation>Loch %1 von %2</translation>
-    </message>
-    <message>
         <source>Angle between beam A and beam B: %1°</source>
         <translation>Winkel zwischen Balken A und Balken B: %1°</translation>
     </message>
@@ -92,18 +88,6 @@
     <message>
         <source>Drawn at %1.</source>
         <translation>Gezeichnet im Maßstab %1.</translation>
-    </message>
-    <message>
-        <source>Pin %1 through %2 and %3</source>
-        <translation>Pin %1 durch %2 und %3</translation>
-    </message>
-    <message>
-        <source>, with the spacer %1 round it in the middle layer</source>
-        <translation>, mit dem Abstandhalter %1 darum in der mittleren Lage</translation>
-    </message>
-    <message>
-        <source>, passing %1 in the middle layer</source>
-        <translation>, an %1 in der mittleren Lage vorbei</translation>
     </message>
     <message>
         <source>base</source>
@@ -465,6 +449,30 @@
     <message>
         <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°</source>
         <translation>Trigonix-Bauanleitung: Strebe p %1, q %2, c %3, %4°</translation>
+    </message>
+    <message>
+        <source>The part: %1 mm along arm A, %2 mm across it, %3 mm thick</source>
+        <translation>Das Teil: %1 mm entlang Arm A, %2 mm quer dazu, %3 mm dick</translation>
+    </message>
+    <message>
+        <source>The whole brace: %1 mm along beam A, %2 mm across it, %3 mm thick</source>
+        <translation>Die ganze Strebe: %1 mm entlang Balken A, %2 mm quer dazu, %3 mm dick</translation>
+    </message>
+    <message>
+        <source>Push hole %1 of %2 onto the long end of pin %3, up to the layer above.</source>
+        <translation>Schieben Sie Loch %1 von %2 auf das lange Ende von Pin %3, bis an die Lage darüber.</translation>
+    </message>
+    <message>
+        <source>Pin %1 through hole %2 of %3 and hole %4 of %5.</source>
+        <translation>Pin %1 durch Loch %2 von %3 und Loch %4 von %5.</translation>
+    </message>
+    <message>
+        <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) goes through the spacer %6 in the middle layer, then into %5 at the bottom.</source>
+        <translation>Langer Pin %1 durch Loch %2 von %3 und Loch %4 von %5: Stecken Sie sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in %3, bis an den Bund; sein langes Ende (zwei Löcher lang) geht durch den Abstandhalter %6 in der mittleren Lage, dann in %5 unten.</translation>
+    </message>
+    <message>
+        <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
+        <translation>Langer Pin %1 durch Loch %2 von %3 und Loch %4 von %5: Stecken Sie sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in %3, bis an den Bund; sein langes Ende (zwei Löcher lang) führt in der mittleren Lage an %6 vorbei, dann in %5 unten.</translation>
     </message>
 </context>
 <context>

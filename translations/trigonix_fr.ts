@@ -34,10 +34,6 @@
         <translation>l’entretoise C</translation>
     </message>
     <message>
-        <source>hole %1 of %2</source>
-        <translation>le trou %1 de %2</translation>
-    </message>
-    <message>
         <source>Angle between beam A and beam B: %1°</source>
         <translation>Angle entre la poutre A et la poutre B&#xa0;: %1°</translation>
     </message>
@@ -92,18 +88,6 @@
     <message>
         <source>Drawn at %1.</source>
         <translation>Dessiné à l’échelle %1.</translation>
-    </message>
-    <message>
-        <source>Pin %1 through %2 and %3</source>
-        <translation>Goupille %1 à travers %2 et %3</translation>
-    </message>
-    <message>
-        <source>, with the spacer %1 round it in the middle layer</source>
-        <translation>, avec la cale %1 autour, dans la couche du milieu</translation>
-    </message>
-    <message>
-        <source>, passing %1 in the middle layer</source>
-        <translation>, en passant à côté de %1 dans la couche du milieu</translation>
     </message>
     <message>
         <source>base</source>
@@ -465,6 +449,30 @@
     <message>
         <source>Trigonix build sheet: brace p %1, q %2, c %3, %4°</source>
         <translation>Fiche de montage Trigonix&#xa0;: entretoise p %1, q %2, c %3, %4°</translation>
+    </message>
+    <message>
+        <source>The part: %1 mm along arm A, %2 mm across it, %3 mm thick</source>
+        <translation>La pièce&#xa0;: %1 mm le long du bras A, %2 mm en travers, %3 mm d’épaisseur</translation>
+    </message>
+    <message>
+        <source>The whole brace: %1 mm along beam A, %2 mm across it, %3 mm thick</source>
+        <translation>L’entretoise entière&#xa0;: %1 mm le long de la poutre A, %2 mm en travers, %3 mm d’épaisseur</translation>
+    </message>
+    <message>
+        <source>Push hole %1 of %2 onto the long end of pin %3, up to the layer above.</source>
+        <translation>Enfoncez le trou %1 de %2 sur le long bout de la cheville %3, jusqu’à la couche du dessus.</translation>
+    </message>
+    <message>
+        <source>Pin %1 through hole %2 of %3 and hole %4 of %5.</source>
+        <translation>Cheville %1 à travers le trou %2 de %3 et le trou %4 de %5.</translation>
+    </message>
+    <message>
+        <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) goes through the spacer %6 in the middle layer, then into %5 at the bottom.</source>
+        <translation>Cheville longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncez son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) traverse l’entretoise %6 de la couche du milieu, puis entre dans %5 en bas.</translation>
+    </message>
+    <message>
+        <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
+        <translation>Cheville longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncez son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) passe à côté de %6 dans la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
 </context>
 <context>
