@@ -273,6 +273,7 @@ public:
             ldrawColourValue(BraceColour::beamB).darker(130), Qt::NoBrush);
         outline.pen.setStyle(Qt::DashLine);
         items.push_back(outline);
+        bodies.push_back({ meetingHole, end });
         items.push_back(placeLabel(memberLabel(Member::BeamB), end, away, bodyWidth / 2 + 2));
     }
 
@@ -297,6 +298,7 @@ public:
             arc.arcMoveTo(box, 0);
             arc.arcTo(box, 0, -asked); // clockwise on screen: toward +z's far side
             items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
+            keepClearOf(arc);
         }
         items.push_back(angleText);
     }
@@ -540,6 +542,7 @@ private:
         arc.arcMoveTo(box, 0);
         arc.arcTo(box, 0, t.angleDegrees); // counter-clockwise on screen: toward -z
         items.push_back(pathItem(arc, QColor(0, 0, 160), Qt::NoBrush, 1.5));
+        keepClearOf(arc);
     }
 
     const BraceBuild &build;
@@ -558,10 +561,20 @@ private:
     {
         QPointF from;
         QPointF to;
+        double radius = bodyWidth / 2;
     };
     std::vector<Body> bodies;
     std::vector<QPointF> holes;
     std::vector<QRectF> labels;
+
+    // A line no label may cross, as short straight pieces.
+    void keepClearOf(const QPainterPath &path)
+    {
+        for (const QPolygonF &points : path.toSubpathPolygons()) {
+            for (int i = 1; i < points.size(); ++i)
+                bodies.push_back({ points[i - 1], points[i], 1.5 });
+        }
+    }
 
     bool clearOf(const QRectF &rect, bool ofBodies) const
     {
@@ -575,7 +588,7 @@ private:
                 return false;
         }
         for (const Body &body : bodies) {
-            if (ofBodies && segmentToRect(body.from, body.to, rect) < bodyWidth / 2)
+            if (ofBodies && segmentToRect(body.from, body.to, rect) < body.radius)
                 return false;
         }
         return true;
@@ -648,10 +661,12 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
         return figure.items;
     }
     figure.addLiftarms();
-    figure.addPins();
     if (steps < 0) {
         figure.addAngle();
         figure.addNearSide();
+    }
+    figure.addPins();
+    if (steps < 0) {
         figure.addMeasures();
         figure.addKey();
     }
