@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times one whole Calculate in the real window (search, table filled and
-// sorted, shown) and reports the process's peak memory.
+// Times a whole Calculate in the real window (search, table filled and
+// sorted, shown), then a second one over the first one's rows, and reports
+// the process's peak memory after each.
 //
 //   calculate_timing [max length] [max height] [flags]
 //
@@ -28,17 +29,21 @@ int main(int argc, char *argv[])
     fillWindow(window, fields);
     QCoreApplication::processEvents();
 
-    QElapsedTimer timer;
-    timer.start();
-    window.findChild<QPushButton *>("calculateButton")->click();
-    QCoreApplication::processEvents(); // the table repaints with its new rows
-    const qint64 elapsed = timer.elapsed();
+    // The first search fills a fresh table; the second replaces its rows.
+    QPushButton *calculate = window.findChild<QPushButton *>("calculateButton");
+    for (const char *which : { "first", "second" }) {
+        QElapsedTimer timer;
+        timer.start();
+        calculate->click();
+        QCoreApplication::processEvents(); // the table repaints with its new rows
+        const qint64 elapsed = timer.elapsed();
 
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s x %s, flags '%s': %d rows in %lld ms, peak memory %ld MB\n",
-        qPrintable(fields.length), qPrintable(fields.height), qPrintable(fields.flags),
-        window.findChild<QTableWidget *>("itemList")->rowCount(), static_cast<long long>(elapsed),
-        usage.ru_maxrss / 1024);
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%s x %s, flags '%s', %s search: %d rows in %lld ms, peak memory %ld MB\n",
+            qPrintable(fields.length), qPrintable(fields.height), qPrintable(fields.flags), which,
+            window.findChild<QTableWidget *>("itemList")->rowCount(),
+            static_cast<long long>(elapsed), usage.ru_maxrss / 1024);
+    }
     return 0;
 }

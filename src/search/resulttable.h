@@ -32,9 +32,12 @@ public:
         : QTableWidgetItem(kind)
         , value(value)
     {
+        closePrivatePlace();
     }
 
     // From the slab pool, which reserve() readies for many cells at once.
+    // Each cell's slot has room for the private part Qt's item makes in its
+    // constructor, which takes it there instead of from the heap.
     static void *operator new(std::size_t size);
     static void operator delete(void *cell);
     static void reserve(std::size_t count);
@@ -77,6 +80,9 @@ public:
     double degrees() const { return Trigonix::shownDegrees(value); }
 
     float value;
+
+private:
+    static void closePrivatePlace();
 };
 
 // The table's cell at (row, column) if it is a NumberItem, else null.

@@ -120,15 +120,37 @@ void ResultTableTest::tableShowsTheSearchRows()
     const std::vector<Trigonix::TriangleRow> rows = Trigonix::findTriangles(
         Trigonix::searchOptionsFromFields(length, height, tolerance, switches.contains('h'),
             switches.contains('m'), switches.contains('s'), switches.contains('t')));
-    QCOMPARE(widgets->itemList->rowCount(), int(rows.size()));
-    for (int row = 0; row < widgets->itemList->rowCount(); ++row) {
-        const Trigonix::TriangleRow &expected = rows[row];
-        QCOMPARE(widgets->itemList->item(row, 0)->text(), QString::number(expected.length, 'g', 6));
-        QCOMPARE(widgets->itemList->item(row, 1)->text(), QString::number(expected.height, 'g', 6));
-        QCOMPARE(
-            widgets->itemList->item(row, 2)->text(), QString::number(expected.hypotenuse, 'g', 6));
-        QCOMPARE(widgets->itemList->item(row, 3)->data(Qt::EditRole).toDouble(),
-            double(expected.angle) / 3.141592653589793 * 180);
+    // Each cell answers every role as a plain item holding the same text or
+    // degrees would, and knows its place; again after a second Calculate,
+    // whose cells take the memory the first one's left.
+    QTableWidget *table = widgets->itemList;
+    for (int search = 0; search < 2; ++search) {
+        if (search > 0)
+            widgets->calculate();
+        QCOMPARE(table->rowCount(), int(rows.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const Trigonix::TriangleRow &expected = rows[row];
+            const float lengths[3] = { expected.length, expected.height, expected.hypotenuse };
+            for (int column = 0; column < 4; ++column) {
+                QTableWidgetItem plain;
+                if (column < 3)
+                    plain.setText(QString::number(lengths[column], 'g', 6));
+                else
+                    plain.setData(Qt::EditRole, double(expected.angle) / 3.141592653589793 * 180);
+                plain.setTextAlignment(Qt::AlignRight);
+                const QTableWidgetItem *cell = table->item(row, column);
+                QVERIFY(cell);
+                for (int role = 0; role <= Qt::ToolTipPropertyRole; ++role)
+                    QCOMPARE(cell->data(role), plain.data(role));
+                QCOMPARE(cell->flags(), plain.flags());
+                QCOMPARE(cell->tableWidget(), table);
+                if (row % 97 == 0) { // a lookup scans the table
+                    QCOMPARE(cell->row(), row);
+                    QCOMPARE(cell->column(), column);
+                    QCOMPARE(table->row(cell), row);
+                }
+            }
+        }
     }
 }
 

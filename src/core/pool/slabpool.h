@@ -13,7 +13,12 @@ namespace Trigonix {
 // instead of fifty thousand, which is much of the fill's time.
 namespace Slabs {
 constexpr std::size_t bytes = std::size_t(2) << 20;
+// Slabs come from one range of address space reserved at the first one, so
+// that whether an address lies in a slab is two comparisons, safe from any
+// thread at any time (an allocator's delete asks it); beyond that range, or
+// where none could be reserved, each slab is mapped on its own.
 void *allocate(); // throws std::bad_alloc
+bool inReservedRange(const void *address);
 // Has the kernel fault a slab in now, without writing to it: a thread can
 // do it ahead of the one that fills the slab.
 void populate(void *slab);
