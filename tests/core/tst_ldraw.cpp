@@ -761,6 +761,20 @@ QStringList partsOfSide(const QString &text, int leg)
     return files;
 }
 
+// The LDraw library the tests read parts from; CI lays it beside the
+// checkout, so missing there it is a failure, elsewhere a skip.
+QString partsLibrary()
+{
+    const QString library = qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
+    if (!library.isEmpty() && QFileInfo::exists(library + "/parts"))
+        return library;
+    if (qEnvironmentVariable("CI") == QLatin1String("true"))
+        QTest::qFail("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY", __FILE__, __LINE__);
+    else
+        QTest::qSkip("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY", __FILE__, __LINE__);
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Row)
@@ -1098,9 +1112,9 @@ void LDrawTest::partsListCountsEveryPart()
 // the library is at hand.
 void LDrawTest::partNamesAreTheLibrarys()
 {
-    const QString library = qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
-    if (library.isEmpty() || !QFileInfo::exists(library + "/parts"))
-        QSKIP("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY");
+    const QString library = partsLibrary();
+    if (library.isEmpty())
+        return;
     for (const LDrawPart &part : ldrawParts()) {
         QFile file(library + "/parts/" + part.fileName());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(part.fileName()));
@@ -1120,9 +1134,9 @@ void LDrawTest::partNamesAreTheLibrarys()
 // hole, one from each face): along its length, 10 below its top face.
 void LDrawTest::holesAreTheLibrarys()
 {
-    const QString library = qEnvironmentVariable("TRIGONIX_LDRAW_LIBRARY");
-    if (library.isEmpty() || !QFileInfo::exists(library + "/parts"))
-        QSKIP("no LDraw parts library at TRIGONIX_LDRAW_LIBRARY");
+    const QString library = partsLibrary();
+    if (library.isEmpty())
+        return;
     int checked = 0;
     for (const LDrawPart &part : ldrawParts()) {
         if (part.kind != LDrawPart::Kind::TechnicBrick && part.kind != LDrawPart::Kind::OffsetBrick)
