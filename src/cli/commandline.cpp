@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace Trigonix::Cli {
@@ -26,12 +27,35 @@ using ValueReader = Check (*)(const QString &value, Command &command);
 // it. Within a stage, in the order of the help.
 enum class Stage { Brace, Search, Finder, Listing, Drawing };
 
+// Every option, in the order of the help.
+enum class OptionId {
+    Angle,
+    AnyKind,
+    MaxLength,
+    MaxHeight,
+    HalfOffsets,
+    Multiples,
+    Studless,
+    Tolerance,
+    Brace,
+    MaxLiftarm,
+    Format,
+    Draw,
+    Parts,
+    Output,
+    Scale,
+    Force,
+    LDrawMpd,
+};
+constexpr int optionCount = int(OptionId::LDrawMpd) + 1;
+
 struct OptionRule
 {
+    OptionId id;
     QCommandLineOption option;
     Stage stage;
     ValueReader read;
-    const char *needs = nullptr; // the option this one is refused without
+    std::optional<OptionId> needs = std::nullopt; // refused without it
 };
 
 template<typename T, typename Field>
@@ -77,101 +101,120 @@ QString dashed(const QCommandLineOption &option)
     return dashes(option) + option.names().constFirst();
 }
 
-// The options in the order of the help, each with the field it fills.
-std::vector<OptionRule> optionRules()
+// One rule per option; the switch has a case for each.
+OptionRule optionRule(OptionId id)
 {
-    const auto maximum = [](const QString &name, const QString &help, ValueReader read) {
-        return OptionRule { QCommandLineOption(name, help, QStringLiteral("N")), Stage::Search,
+    const auto maximum = [id](const QString &name, const QString &help, ValueReader read) {
+        return OptionRule { id, QCommandLineOption(name, help, QStringLiteral("N")), Stage::Search,
             read };
     };
-    return {
-        { QCommandLineOption(QStringLiteral("angle"),
-              CommandLine::tr("List the triangles that come closest to DEG degrees (or a slope "
-                              "RISE:RUN, such as 3:4) for their size instead: each is as close as "
-                              "no shorter one. The switches "
-                              "below say which kinds of build may be used; with no maxima, up to "
-                              "%1 holes by %2 bricks.")
-                  .arg(defaultFinderLength)
-                  .arg(defaultFinderHeight),
-              QStringLiteral("DEG")),
-            Stage::Finder,
-            [](const QString &value, Command &command) {
+    switch (id) {
+    case OptionId::Angle:
+        return { id,
+            QCommandLineOption(QStringLiteral("angle"),
+                CommandLine::tr(
+                    "List the triangles that come closest to DEG degrees (or a slope "
+                    "RISE:RUN, such as 3:4) for their size instead: each is as close as "
+                    "no shorter one. The switches "
+                    "below say which kinds of build may be used; with no maxima, up to "
+                    "%1 holes by %2 bricks.")
+                    .arg(defaultFinderLength)
+                    .arg(defaultFinderHeight),
+                QStringLiteral("DEG")),
+            Stage::Finder, [](const QString &value, Command &command) {
                 command.findAngle = true;
                 return readTarget(
                     value, Limits::triangleAngle, command.angleQuery.targetDegrees, command.slope);
-            } },
-        { QCommandLineOption(QStringLiteral("any-kind"),
-              CommandLine::tr("With --angle: allow half offsets and studless builds at once.")),
+            } };
+    case OptionId::AnyKind:
+        return { id,
+            QCommandLineOption(QStringLiteral("any-kind"),
+                CommandLine::tr("With --angle: allow half offsets and studless builds at once.")),
             Stage::Finder,
             [](const QString &, Command &command) {
                 command.angleQuery.halfOffsets = command.angleQuery.studless = true;
                 return Check::passed();
             },
-            "angle" },
-        maximum(QStringLiteral("max-length"),
+            OptionId::Angle };
+    case OptionId::MaxLength:
+        return maximum(QStringLiteral("max-length"),
             CommandLine::tr("Longest horizontal leg in holes, 1 to %1 (default %2, with "
                             "--half-offsets %3).")
                 .arg(Limits::largestMaximum)
                 .arg(defaultMaxLength(false))
                 .arg(defaultMaxLength(true)),
-            readMaximum<&SearchOptions::maxLength>),
-        maximum(QStringLiteral("max-height"),
+            readMaximum<&SearchOptions::maxLength>);
+    case OptionId::MaxHeight:
+        return maximum(QStringLiteral("max-height"),
             CommandLine::tr("Tallest vertical leg in bricks, or in holes with --studless, 1 to "
                             "%1 (default %2, studless %3). With --angle always in bricks: a "
                             "studless beam may stand as high.")
                 .arg(Limits::largestMaximum)
                 .arg(defaultMaxHeight(false))
                 .arg(defaultMaxHeight(true)),
-            readMaximum<&SearchOptions::maxHeight>),
-        { QCommandLineOption(QStringLiteral("half-offsets"),
-              CommandLine::tr("Let the length and the hypotenuse end on half a hole.")),
-            Stage::Search, switchOn<&SearchOptions::halfOffsets> },
-        { QCommandLineOption(QStringLiteral("multiples"),
-              CommandLine::tr("Also list triangles whose angle is already listed.")),
-            Stage::Search, switchOn<&SearchOptions::multiples> },
-        { QCommandLineOption(QStringLiteral("studless"),
-              CommandLine::tr("Build the vertical leg from an upright brick, counted in holes.")),
-            Stage::Search, switchOn<&SearchOptions::studless> },
-        { QCommandLineOption(QStringLiteral("tolerance"),
-              CommandLine::tr("Also accept a hypotenuse that lies less than PERCENT of a hole "
-                              "diameter above a legal hole distance."),
-              QStringLiteral("PERCENT")),
-            Stage::Search,
-            [](const QString &value, Command &command) {
+            readMaximum<&SearchOptions::maxHeight>);
+    case OptionId::HalfOffsets:
+        return { id,
+            QCommandLineOption(QStringLiteral("half-offsets"),
+                CommandLine::tr("Let the length and the hypotenuse end on half a hole.")),
+            Stage::Search, switchOn<&SearchOptions::halfOffsets> };
+    case OptionId::Multiples:
+        return { id,
+            QCommandLineOption(QStringLiteral("multiples"),
+                CommandLine::tr("Also list triangles whose angle is already listed.")),
+            Stage::Search, switchOn<&SearchOptions::multiples> };
+    case OptionId::Studless:
+        return { id,
+            QCommandLineOption(QStringLiteral("studless"),
+                CommandLine::tr("Build the vertical leg from an upright brick, counted in holes.")),
+            Stage::Search, switchOn<&SearchOptions::studless> };
+    case OptionId::Tolerance:
+        return { id,
+            QCommandLineOption(QStringLiteral("tolerance"),
+                CommandLine::tr("Also accept a hypotenuse that lies less than PERCENT of a hole "
+                                "diameter above a legal hole distance."),
+                QStringLiteral("PERCENT")),
+            Stage::Search, [](const QString &value, Command &command) {
                 command.search.tolerance = true;
                 return store(readDecimal(value, Limits::positive, separators),
                     command.search.tolerancePercent);
-            } },
-        { QCommandLineOption(QStringLiteral("brace"),
-              CommandLine::tr("List the braces of liftarms that come closest to DEG degrees "
-                              "(or a slope RISE:RUN) between two beams instead: for each size, the "
-                              "closest of that size or smaller, where it is closer than every "
-                              "smaller one; above them each bent liftarm that gives the angle "
-                              "within 1 degree, a single part."),
-              QStringLiteral("DEG")),
-            Stage::Brace,
-            [](const QString &value, Command &command) {
+            } };
+    case OptionId::Brace:
+        return { id,
+            QCommandLineOption(QStringLiteral("brace"),
+                CommandLine::tr(
+                    "List the braces of liftarms that come closest to DEG degrees "
+                    "(or a slope RISE:RUN) between two beams instead: for each size, the "
+                    "closest of that size or smaller, where it is closer than every "
+                    "smaller one; above them each bent liftarm that gives the angle "
+                    "within 1 degree, a single part."),
+                QStringLiteral("DEG")),
+            Stage::Brace, [](const QString &value, Command &command) {
                 command.findBrace = true;
                 return readTarget(
                     value, Limits::braceAngle, command.braceQuery.targetDegrees, command.slope);
-            } },
-        { QCommandLineOption(QStringLiteral("max-liftarm"),
-              CommandLine::tr("With --brace: the longest liftarm in holes, %1 to %2 (default %3).")
-                  .arg(Brace::smallestMaxLiftarm)
-                  .arg(Brace::largestMaxLiftarm)
-                  .arg(Brace::defaultMaxLiftarm),
-              QStringLiteral("N")),
+            } };
+    case OptionId::MaxLiftarm:
+        return { id,
+            QCommandLineOption(QStringLiteral("max-liftarm"),
+                CommandLine::tr(
+                    "With --brace: the longest liftarm in holes, %1 to %2 (default %3).")
+                    .arg(Brace::smallestMaxLiftarm)
+                    .arg(Brace::largestMaxLiftarm)
+                    .arg(Brace::defaultMaxLiftarm),
+                QStringLiteral("N")),
             Stage::Brace,
             [](const QString &value, Command &command) {
                 return store(
                     readWhole(value, Brace::maxLiftarmField), command.braceQuery.maxLiftarm);
             },
-            "brace" },
-        { QCommandLineOption(QStringLiteral("format"),
-              CommandLine::tr("Listing format: text, csv or json (default text)."),
-              QStringLiteral("FORMAT"), QStringLiteral("text")),
-            Stage::Listing,
-            [](const QString &value, Command &command) {
+            OptionId::Brace };
+    case OptionId::Format:
+        return { id,
+            QCommandLineOption(QStringLiteral("format"),
+                CommandLine::tr("Listing format: text, csv or json (default text)."),
+                QStringLiteral("FORMAT"), QStringLiteral("text")),
+            Stage::Listing, [](const QString &value, Command &command) {
                 const std::pair<const char *, ListingFormat> formats[] = {
                     { "text", ListingFormat::Text }, { "csv", ListingFormat::Csv },
                     { "json", ListingFormat::Json }
@@ -184,14 +227,15 @@ std::vector<OptionRule> optionRules()
                 }
                 return Check::refused(
                     CommandLine::tr("expected text, csv or json, not \"%1\"").arg(value));
-            } },
-        { QCommandLineOption(QStringLiteral("draw"),
-              CommandLine::tr("Draw row ROW of the listing (counted from 1; with --angle or "
-                              "--brace, that candidate) into the file given by -o instead of "
-                              "listing."),
-              QStringLiteral("ROW")),
-            Stage::Drawing,
-            [](const QString &value, Command &command) {
+            } };
+    case OptionId::Draw:
+        return { id,
+            QCommandLineOption(QStringLiteral("draw"),
+                CommandLine::tr("Draw row ROW of the listing (counted from 1; with --angle or "
+                                "--brace, that candidate) into the file given by -o instead of "
+                                "listing."),
+                QStringLiteral("ROW")),
+            Stage::Drawing, [](const QString &value, Command &command) {
                 command.action = Command::Action::Draw;
                 const Result<int> row = readWhole(value, WholeField { 1, INT_MAX });
                 if (row.ok()) {
@@ -204,20 +248,25 @@ std::vector<OptionRule> optionRules()
                         .arg(command.findAngle || command.findBrace ? CommandLine::tr("candidate")
                                                                     : CommandLine::tr("row"),
                             value));
-            } },
-        { QCommandLineOption(QStringLiteral("parts"),
-              CommandLine::tr("With --draw ROW: list the parts of that row's LDraw model (number, "
-                              "name, colour, count) in the listing format; -o is then optional.")),
+            } };
+    case OptionId::Parts:
+        return { id,
+            QCommandLineOption(QStringLiteral("parts"),
+                CommandLine::tr(
+                    "With --draw ROW: list the parts of that row's LDraw model (number, "
+                    "name, colour, count) in the listing format; -o is then optional.")),
             Stage::Drawing,
             [](const QString &, Command &command) {
                 command.parts = true;
                 return Check::passed();
             },
-            "draw" },
-        { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              CommandLine::tr("File for the drawing; its suffix chooses the format: %1.")
-                  .arg(drawingSuffixes().join(QLatin1String(", "))),
-              QStringLiteral("FILE")),
+            OptionId::Draw };
+    case OptionId::Output:
+        return { id,
+            QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
+                CommandLine::tr("File for the drawing; its suffix chooses the format: %1.")
+                    .arg(drawingSuffixes().join(QLatin1String(", "))),
+                QStringLiteral("FILE")),
             Stage::Drawing,
             [](const QString &value, Command &command) {
                 command.outputFile = value;
@@ -228,27 +277,33 @@ std::vector<OptionRule> optionRules()
                                     "in one of %2")
                         .arg(value, drawingSuffixes().join(QLatin1String(", "))));
             },
-            "draw" },
-        // -o and --scale only make sense for a drawing; ignoring them would
-        // let a user wait for a file that never comes.
-        { QCommandLineOption(QStringLiteral("scale"),
-              CommandLine::tr("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K")),
+            OptionId::Draw };
+    // -o and --scale only make sense for a drawing; ignoring them would
+    // let a user wait for a file that never comes.
+    case OptionId::Scale:
+        return { id,
+            QCommandLineOption(QStringLiteral("scale"),
+                CommandLine::tr("Pixels per LDU of the drawing (default 1)."), QStringLiteral("K")),
             Stage::Drawing,
             [](const QString &value, Command &command) {
                 return store(readDecimal(value, Limits::positive, separators), command.scale);
             },
-            "o" },
-        { QCommandLineOption(QStringLiteral("force"),
-              CommandLine::tr("Replace the file given by -o even if it is read-only.")),
+            OptionId::Output };
+    case OptionId::Force:
+        return { id,
+            QCommandLineOption(QStringLiteral("force"),
+                CommandLine::tr("Replace the file given by -o even if it is read-only.")),
             Stage::Drawing,
             [](const QString &, Command &command) {
                 command.force = true;
                 return Check::passed();
             },
-            "o" },
-        { QCommandLineOption(QStringLiteral("ldraw-mpd"),
-              CommandLine::tr("With -o FILE.ldr: write a multi-part LDraw file, each side a "
-                              "submodel.")),
+            OptionId::Output };
+    case OptionId::LDrawMpd:
+        return { id,
+            QCommandLineOption(QStringLiteral("ldraw-mpd"),
+                CommandLine::tr("With -o FILE.ldr: write a multi-part LDraw file, each side a "
+                                "submodel.")),
             Stage::Drawing,
             [](const QString &, Command &command) {
                 const DrawingFormat *format = drawingFormatFor(command.outputFile);
@@ -258,15 +313,24 @@ std::vector<OptionRule> optionRules()
                 command.ldrawLayout = LDrawLayout::MultiPart;
                 return Check::passed();
             },
-            "o" },
-    };
+            OptionId::Output };
+    }
+    Q_UNREACHABLE();
 }
 
-const OptionRule &named(const std::vector<OptionRule> &rules, const char *name)
+// The options in the order of the help, each at its id's place.
+std::vector<OptionRule> optionRules()
 {
-    return *std::find_if(rules.begin(), rules.end(), [name](const OptionRule &rule) {
-        return rule.option.names().contains(QLatin1String(name));
-    });
+    std::vector<OptionRule> rules;
+    for (int id = 0; id < optionCount; ++id)
+        rules.push_back(optionRule(OptionId(id)));
+    return rules;
+}
+
+// Each rule stands at its id's place (optionRules()).
+const OptionRule &ruleOf(const std::vector<OptionRule> &rules, OptionId id)
+{
+    return rules[std::size_t(id)];
 }
 
 // One option given: what it needs, its value, and the rule it brings.
@@ -277,9 +341,9 @@ Check readOption(const OptionRule &rule, const std::vector<OptionRule> &rules,
     // Refused without what it needs, named as far back as it is missing:
     // --scale needs -o, which needs --draw.
     const OptionRule *missing = nullptr;
-    for (const char *need = rule.needs; need; need = named(rules, need).needs) {
-        if (!given(named(rules, need)))
-            missing = &named(rules, need);
+    for (std::optional<OptionId> need = rule.needs; need; need = ruleOf(rules, *need).needs) {
+        if (!given(ruleOf(rules, *need)))
+            missing = &ruleOf(rules, *need);
     }
     if (missing) {
         return Check::refused(
@@ -290,7 +354,7 @@ Check readOption(const OptionRule &rule, const std::vector<OptionRule> &rules,
     if (const Check read = rule.read(parser.value(rule.option), command); !read.ok())
         return Check::refused(CommandLine::tr("%1: %2").arg(dashed(rule.option), read.reason()));
     // A brace is no triangle: the triangles' options do not apply.
-    if (&rule == &named(rules, "brace")) {
+    if (rule.id == OptionId::Brace) {
         for (const OptionRule &triangle : rules) {
             if ((triangle.stage == Stage::Search || triangle.stage == Stage::Finder)
                 && given(triangle)) {
@@ -300,15 +364,15 @@ Check readOption(const OptionRule &rule, const std::vector<OptionRule> &rules,
         }
     }
     // A drawing goes to a file, or its parts are listed.
-    if (&rule == &named(rules, "draw") && !given(named(rules, "o"))
-        && !given(named(rules, "parts")))
+    if (rule.id == OptionId::Draw && !given(ruleOf(rules, OptionId::Output))
+        && !given(ruleOf(rules, OptionId::Parts)))
         return Check::refused(CommandLine::tr("--draw needs -o FILE or --parts"));
     return Check::passed();
 }
 
 } // namespace
 
-Command parseCommandLine(const QStringList &arguments)
+Result<Command> parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -321,22 +385,20 @@ Command parseCommandLine(const QStringList &arguments)
     for (const OptionRule &rule : rules)
         parser.addOption(rule.option);
 
-    Command command;
-    if (!parser.parse(arguments)) {
-        command.error = parser.errorText();
-        return command;
-    }
+    if (!parser.parse(arguments))
+        return Result<Command>::refused(parser.errorText());
     // Only one value of an option is used; the others would be dropped
     // without a word (two -o, two files asked for, one written).
     for (const OptionRule &rule : rules) {
         const int times = int(parser.values(rule.option).size());
         if (!rule.option.valueName().isEmpty() && times > 1) {
-            command.error = CommandLine::tr("%1%2 is given %3 times; give it once")
-                                .arg(dashes(rule.option), rule.option.names().constFirst())
-                                .arg(times);
-            return command;
+            return Result<Command>::refused(
+                CommandLine::tr("%1%2 is given %3 times; give it once")
+                    .arg(dashes(rule.option), rule.option.names().constFirst())
+                    .arg(times));
         }
     }
+    Command command;
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         command.action = Command::Action::ShowHelp;
         command.helpText = parser.helpText();
@@ -347,9 +409,8 @@ Command parseCommandLine(const QStringList &arguments)
         return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        command.error = CommandLine::tr("unexpected argument \"%1\"")
-                            .arg(parser.positionalArguments().constFirst());
-        return command;
+        return Result<Command>::refused(CommandLine::tr("unexpected argument \"%1\"")
+                                            .arg(parser.positionalArguments().constFirst()));
     }
 
     for (const Stage stage :
@@ -357,10 +418,8 @@ Command parseCommandLine(const QStringList &arguments)
         for (const OptionRule &rule : rules) {
             if (rule.stage != stage || !parser.isSet(rule.option))
                 continue;
-            if (const Check read = readOption(rule, rules, parser, command); !read.ok()) {
-                command.error = read.reason();
-                return command;
-            }
+            if (const Check read = readOption(rule, rules, parser, command); !read.ok())
+                return Result<Command>::refused(read.reason());
         }
     }
 

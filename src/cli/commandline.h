@@ -5,6 +5,7 @@
 #include "core/files/ldrawtext.h"
 #include "core/files/partslisting.h"
 #include "core/finder/anglefinder.h"
+#include "core/input/result.h"
 #include "core/search/trianglesearch.h"
 
 #include <QCoreApplication>
@@ -47,11 +48,12 @@ struct Command
     double scale = 1; // pixels per LDU
     bool force = false; // replace a read-only output file
     LDrawLayout ldrawLayout = LDrawLayout::SingleFile; // of an .ldr file
-    QString error; // set when the arguments are rejected
     QString helpText;
 };
 
 // arguments: as QCoreApplication::arguments() gives them, program name first.
-Command parseCommandLine(const QStringList &arguments);
+// Refused with the reason, in the command line's words, when they ask for
+// nothing that can be done.
+Result<Command> parseCommandLine(const QStringList &arguments);
 
 } // namespace Trigonix::Cli

@@ -180,9 +180,10 @@ int findBrace(const Command &command, Output &out, QTextStream &err)
 
 int run(const QStringList &arguments, Output &out, QTextStream &err)
 {
-    const Command command = parseCommandLine(arguments);
-    if (!command.error.isEmpty())
-        return reject(err, command.error);
+    const Result<Command> parsed = parseCommandLine(arguments);
+    if (!parsed.ok())
+        return reject(err, parsed.reason());
+    const Command &command = parsed.value();
 
     if (command.findAngle)
         return findAngle(command, out, err);

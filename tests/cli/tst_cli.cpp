@@ -983,9 +983,10 @@ void CliTest::reportsTheFirstFault()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Trigonix::Cli::Command command =
+    const Trigonix::Result<Trigonix::Cli::Command> command =
         Trigonix::Cli::parseCommandLine(QStringList { "trigonix-cli" } + arguments);
-    QCOMPARE(command.error, message);
+    QCOMPARE(command.ok(), message.isEmpty());
+    QCOMPARE(command.reason(), message);
 }
 
 // Status 2, one message on standard error, nothing on standard output, and
