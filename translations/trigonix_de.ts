@@ -474,6 +474,14 @@
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
         <translation>Langer Pin %1 durch Loch %2 von %3 und Loch %4 von %5: Stecken Sie sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in %3, bis an den Bund; sein langes Ende (zwei Löcher lang) führt in der mittleren Lage an %6 vorbei, dann in %5 unten.</translation>
     </message>
+    <message>
+        <source>The part in depth, from the front right</source>
+        <translation>Das Teil räumlich, von vorn rechts</translation>
+    </message>
+    <message>
+        <source>The step in depth, from the front right</source>
+        <translation>Der Schritt räumlich, von vorn rechts</translation>
+    </message>
 </context>
 <context>
     <name>LDrawColour</name>

@@ -474,6 +474,14 @@
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
         <translation>Cheville longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncez son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) passe à côté de %6 dans la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
+    <message>
+        <source>The part in depth, from the front right</source>
+        <translation>La pièce en relief, vue de l’avant droit</translation>
+    </message>
+    <message>
+        <source>The step in depth, from the front right</source>
+        <translation>L’étape en relief, vue de l’avant droit</translation>
+    </message>
 </context>
 <context>
     <name>LDrawColour</name>

@@ -9,6 +9,8 @@
 #include "core/brace/braceldraw.h"
 #include "core/brace/bracesheet.h"
 #include "core/brace/liftarms.h"
+#include "core/files/buildsheet.h"
+#include "core/files/ldrawmodel.h"
 #include "core/files/ldrawparts.h"
 
 #include <QDir>
@@ -183,6 +185,8 @@ private slots:
     void modelsReadBack();
     void longPinWords_data();
     void longPinWords();
+    void depthViewsAsThickAsTheParts_data();
+    void depthViewsAsThickAsTheParts();
     void bentLiftarms_data();
     void bentLiftarms();
     void bentModelsReadBack_data();
@@ -492,6 +496,125 @@ void tst_BraceParts::longPinWords()
     QVERIFY2(said.startsWith(words), qPrintable(said));
 }
 
+void tst_BraceParts::depthViewsAsThickAsTheParts_data()
+{
+    QTest::addColumn<int>("p"); // 0: a triangle row
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("bent"); // a bent liftarm's index, or -1
+    QTest::newRow("brace 3 4 5, the spacer") << 3 << 4 << 5 << -1;
+    QTest::newRow("brace 1 1 1") << 1 << 1 << 1 << -1;
+    QTest::newRow("bent liftarm") << 0 << 0 << 0 << 0;
+    QTest::newRow("triangle 3 x 3.33 x 5") << 0 << 0 << 0 << -1;
+    QTest::newRow("studless 7 x 2, a long pin") << 0 << 1 << 0 << -1;
+}
+
+// Each step's view in depth draws every part as thick as its part file is
+// across the drawing (a brick 20 LDU, a liftarm 20, a pin its length), the
+// parts placed so far all there, and no part painted over one in front of
+// it.
+void tst_BraceParts::depthViewsAsThickAsTheParts()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, c);
+    QFETCH(int, bent);
+    QString text;
+    std::vector<Trigonix::SheetDrawing> drawings;
+    int depthAxis = 1; // a brace is seen from above: its depth is y
+    if (bent >= 0 || p > 0) {
+        BraceTriangle triangle;
+        for (const BraceTriangle &t : braceTriangles()) {
+            if (t.p == p && t.q == q && t.c == c)
+                triangle = t;
+        }
+        const BraceBuild build = bent >= 0
+            ? bentBuild(Trigonix::Brace::bentLiftarms()[std::size_t(bent)], 0)
+            : braceBuild(triangle);
+        text = braceLDraw(build, QStringLiteral("brace.ldr"));
+        drawings = braceSheetLayout(build, QPageSize(QPageSize::A4));
+    } else {
+        // A triangle is seen from the front: its depth is z.
+        depthAxis = 2;
+        const bool studless = q == 1;
+        const float angle = studless ? float(std::atan(40 / 140.0)) : float(std::atan(80 / 60.0));
+        const Trigonix::ShownRow row = studless
+            ? Trigonix::shownRow(
+                { 7, 2, float(std::sqrt(140.0 * 140 + 40 * 40) / 20), angle }, true)
+            : Trigonix::shownRow({ 3, 10 / 3.0f, 5, angle }, false);
+        text = Trigonix::ldrawModel(row, QStringLiteral("triangle.ldr"));
+        drawings = Trigonix::buildSheetLayout(row, QPageSize(QPageSize::A4));
+    }
+
+    // Each part's thickness along the depth, from its file as placed, under
+    // the number the sheet names it by; how many of each.
+    std::map<QString, double> thickness;
+    std::map<QString, int> count;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f[0] != QLatin1String("1"))
+            continue;
+        Transform at;
+        for (int i = 0; i < 3; ++i)
+            at.offset[std::size_t(i)] = f[2 + i].toDouble();
+        for (int i = 0; i < 9; ++i)
+            at.m[std::size_t(i)] = f[5 + i].toDouble();
+        Geometry g;
+        QVERIFY(library.read(f[14], at, g));
+        QString number = f[14].chopped(4);
+        for (const Trigonix::LDrawPart &part : Trigonix::ldrawParts()) {
+            if (part.fileName() == f[14])
+                number = part.shopNumber();
+        }
+        const double across = g.high[std::size_t(depthAxis)] - g.low[std::size_t(depthAxis)];
+        QVERIFY(across > 5);
+        thickness[number] = across;
+        ++count[number];
+    }
+
+    // Every drawing but the overview (a bent liftarm's has its one view).
+    int views = 0;
+    for (const Trigonix::SheetDrawing &drawing : drawings) {
+        if (drawing.depthParts.empty())
+            continue;
+        ++views;
+        QVERIFY(!drawing.depthFrame.isEmpty());
+        const auto &parts = drawing.depthParts;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto &part = parts[i];
+            QVERIFY2(thickness.count(part.part), qPrintable(part.part));
+            const double through = part.farDepth - part.nearDepth;
+            // A pin is cut where the layers meet; all else is whole.
+            if (part.part != QLatin1String("2780") && part.part != QLatin1String("6558"))
+                QVERIFY2(std::fabs(through - thickness[part.part]) < 0.01,
+                    qPrintable(QStringLiteral("%1: %2 against %3")
+                                   .arg(part.part)
+                                   .arg(through)
+                                   .arg(thickness[part.part])));
+            // Painted later, never wholly behind.
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                QVERIFY2(parts[j].nearDepth < part.farDepth - 1e-6,
+                    qPrintable(QStringLiteral("%1 painted after %2 in front of it")
+                                   .arg(parts[j].part, part.part)));
+        }
+    }
+    QVERIFY(views >= 1);
+    // The last view holds the whole model: every part, each pin's pieces as
+    // long as the pin.
+    std::map<QString, double> drawnDepth;
+    std::map<QString, int> drawnParts;
+    const Trigonix::SheetDrawing &last = drawings.back();
+    for (const auto &part : last.depthParts) {
+        drawnDepth[part.part] += part.farDepth - part.nearDepth;
+        ++drawnParts[part.part];
+    }
+    for (const auto &[number, n] : count) {
+        QVERIFY2(std::fabs(drawnDepth[number] - n * thickness[number]) < 0.01, qPrintable(number));
+        QVERIFY(drawnParts[number] >= n);
+    }
+    QCOMPARE(drawnDepth.size(), count.size());
+}
+
 namespace {
 
 // A part's holes in its plane (x, z), hundredths of an LDU: a round hole
@@ -703,5 +826,6 @@ void tst_BraceParts::partNamesInTheReadersLanguage()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_GUILESS_MAIN(tst_BraceParts)
+// The sheets it lays out measure their words: fonts want a QGuiApplication.
+QTEST_MAIN(tst_BraceParts)
 #include "tst_braceparts.moc"

@@ -186,6 +186,17 @@ void BuildSheetTest::pagesAndText()
         const QString number = QString("Page %1 of %2").arg(page).arg(pages);
         QVERIFY2(pageTexts[page - 1].contains(number), qPrintable(number));
     }
+    // Every step's view in depth has its caption, on the step's page.
+    const QString caption = "The step in depth, from the front right";
+    int steps = 0;
+    for (const SheetDrawing &drawing : buildSheetLayout(row, QPageSize(QPageSize::A4))) {
+        if (drawing.title.startsWith("Step ")) {
+            ++steps;
+            QVERIFY(simplified(pageTexts[drawing.page]).contains(caption));
+        }
+    }
+    QVERIFY(steps >= 4);
+    QCOMPARE(flat.count(caption), steps);
 }
 
 void BuildSheetTest::labelsKeepClear_data()
@@ -234,6 +245,16 @@ void BuildSheetTest::labelsKeepClear()
     for (const SheetDrawing &drawing : drawings) {
         const QRectF page(0, 0, 210, 297);
         const QRectF landscape(0, 0, 297, 210);
+        // Each step's view in depth beside its face-on drawing, within the
+        // margins, clear of its labels; the overview has none.
+        QCOMPARE(drawing.depthParts.empty(), &drawing == &drawings[0]);
+        if (!drawing.depthParts.empty()) {
+            QVERIFY(page.adjusted(15, 15, -15, -15).contains(drawing.depthFrame));
+            QVERIFY(drawing.depthFrame.left() > drawing.frame.right());
+            QVERIFY(drawing.depthFrame.top() < drawing.frame.bottom());
+            for (const SheetDrawing::Label &label : drawing.labels)
+                QVERIFY(!label.box.intersects(drawing.depthFrame));
+        }
         for (std::size_t i = 0; i < drawing.labels.size(); ++i) {
             const QRectF box = drawing.labels[i].box;
             texts << drawing.labels[i].text;

@@ -673,6 +673,58 @@ std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps)
     return figure.items;
 }
 
+std::vector<DepthPart> braceDepthParts(const BraceBuild &build, int steps)
+{
+    const int count = steps < 0 ? int(build.steps.size()) : steps;
+    // Seen from above as the drawing is: LDraw's z up the page, y (down
+    // through the layers) away from the viewer.
+    const auto toScreen = [](double x, double z) { return QPointF(x, -z); };
+    std::vector<DepthPart> parts;
+    for (int step = 0; step < count && step < int(build.steps.size()); ++step) {
+        for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
+            DepthPart d;
+            d.number = part.number();
+            d.colour = ldrawColourValue(part.colour);
+            d.fresh = steps < 0 || step == count - 1;
+            const double half = part.pin ? part.pin->length() / 2 : layerThickness / 2.0;
+            d.nearDepth = part.y - half;
+            d.farDepth = part.y + half;
+            d.holeRadius = holeRadius;
+            if (part.pin) {
+                d.outline = circleOutline(toScreen(part.x, part.z), holeRadius);
+                d.pin = true;
+            } else if (part.bent) {
+                QPainterPath line;
+                for (int i = 0; i < int(part.bent->holes.size()); ++i) {
+                    const QPointF at = bentHoleAt(build, i);
+                    d.holes.push_back(toScreen(at.x(), at.y()));
+                    if (i == 0)
+                        line.moveTo(d.holes.back());
+                    else
+                        line.lineTo(d.holes.back());
+                }
+                QPainterPathStroker stroker;
+                stroker.setWidth(bodyWidth);
+                stroker.setCapStyle(Qt::RoundCap);
+                stroker.setJoinStyle(Qt::RoundJoin);
+                d.outline = stroker.createStroke(line).simplified().toFillPolygon();
+            } else if (part.member == Member::Spacer) {
+                d.outline = circleOutline(toScreen(part.x, part.z), bodyWidth / 2);
+                d.holes.push_back(toScreen(part.x, part.z));
+            } else {
+                const int holes = part.liftarm->holes;
+                for (int i = 0; i < holes; ++i) {
+                    const QPointF at = holeAt(build, part.member, i);
+                    d.holes.push_back(toScreen(at.x(), at.y()));
+                }
+                d.outline = bodyPath(d.holes.front(), d.holes.back()).toFillPolygon();
+            }
+            parts.push_back(d);
+        }
+    }
+    return parts;
+}
+
 QRectF figureTextRect(const FigureItem &item)
 {
     return textRect(item);

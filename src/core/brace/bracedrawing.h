@@ -8,6 +8,7 @@
 // plane's x to the right and z downward.
 
 #include "core/brace/bracebuild.h"
+#include "core/files/depthview.h"
 #include "core/files/ldrawtext.h"
 #include "core/files/savefile.h"
 
@@ -49,6 +50,12 @@ struct FigureItem
 // (without the measures written on it), the last step's parts in their
 // colours and the earlier ones grey.
 std::vector<FigureItem> braceFigure(const BraceBuild &build, int steps = -1);
+
+// What the first `steps` building steps have placed (all of them when -1),
+// in depth as seen from above: each liftarm its body's outline one layer
+// thick, its holes through it; each pin its round end, as long as it is;
+// the last step's parts fresh.
+std::vector<DepthPart> braceDepthParts(const BraceBuild &build, int steps = -1);
 
 // Where a text item lies, at its size (LDU).
 QRectF figureTextRect(const FigureItem &item);

@@ -269,6 +269,12 @@ private:
                                               QLocale().toString(
                                                   pitch * millimetresPerLdu / reduction, 'f', 1)),
                     font(8));
+                // One part and no steps: its view in depth under it.
+                y += mm(3);
+                depthView(braceDepthParts(build),
+                    QRectF(page.width() / 4, y, page.width() / 2, target.bottom() - y), reduction,
+                    QCoreApplication::translate(
+                        "BuildSheet", "The part in depth, from the front right"));
             });
             return;
         }
@@ -361,13 +367,16 @@ private:
                                       .arg(stepTitle(current));
             QStringList texts = stepTexts(current);
             // Room for a line on the scale the drawing is made at too.
-            stepSlot(step, title, int(texts.size()) + 2, [&](const QRectF &target) {
-                drawBrace(title, step + 1, target);
-                if (drawings.back().reduction != 1)
-                    texts << QCoreApplication::translate("BuildSheet", "Drawn at %1.")
-                                 .arg(ratioText(drawings.back().reduction));
-                return texts;
-            });
+            stepSlot(
+                step, title, int(texts.size()) + 2,
+                [&](const QRectF &target) {
+                    drawBrace(title, step + 1, target);
+                    if (drawings.back().reduction != 1)
+                        texts << QCoreApplication::translate("BuildSheet", "Drawn at %1.")
+                                     .arg(ratioText(drawings.back().reduction));
+                    return texts;
+                },
+                braceDepthParts(build, step + 1));
         }
     }
 

@@ -774,6 +774,37 @@ private:
         return drawing;
     }
 
+    // The parts in depth: a brick or plate its body on the drawing, one stud
+    // row deep, its holes through it; a pin its round end, as long as it is.
+    static std::vector<DepthPart> depthParts(
+        const std::vector<const ModelPart *> &earlier, const std::vector<const ModelPart *> &fresh)
+    {
+        std::vector<DepthPart> parts;
+        for (const std::vector<const ModelPart *> *list : { &earlier, &fresh }) {
+            for (const ModelPart *part : *list) {
+                DepthPart d;
+                d.number = part->part->shopNumber();
+                d.colour = ldrawColourValue(part->colour);
+                d.fresh = list == &fresh;
+                const double half = part->part->isPin() ? part->part->width() / 2 : lduPerHole / 2;
+                d.nearDepth = part->z - half;
+                d.farDepth = part->z + half;
+                if (part->part->isPin()) {
+                    d.outline = circleOutline(QPointF(part->x, part->y), holeRadius);
+                    d.pin = true;
+                } else {
+                    d.outline = body(*part);
+                    const double holeY = Units::brickHeight - Units::holeCentreHeight;
+                    for (double x : part->part->holes())
+                        d.holes.push_back(onPart(*part, x, holeY));
+                    d.holeRadius = holeRadius;
+                }
+                parts.push_back(d);
+            }
+        }
+        return parts;
+    }
+
     std::vector<const ModelPart *> partsOf(std::size_t fromStep, std::size_t toStep) const
     {
         std::vector<const ModelPart *> parts;
@@ -915,12 +946,16 @@ private:
             const StepDrawing &drawing = plan[i];
             const QStringList texts = stepTexts(drawing.step);
             // The drawing's own line on its scale comes first.
-            stepSlot(int(i), drawing.title, int(texts.size()) + 1, [&](const QRectF &target) {
-                drawModel(drawing.title,
-                    drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step),
-                    partsOf(drawing.step, drawing.step + 1), target, false, mm(5));
-                return texts;
-            });
+            const std::vector<const ModelPart *> earlier =
+                drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step);
+            const std::vector<const ModelPart *> fresh = partsOf(drawing.step, drawing.step + 1);
+            stepSlot(
+                int(i), drawing.title, int(texts.size()) + 1,
+                [&](const QRectF &target) {
+                    drawModel(drawing.title, earlier, fresh, target, false, mm(5));
+                    return texts;
+                },
+                depthParts(earlier, fresh));
         }
     }
 

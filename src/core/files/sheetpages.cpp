@@ -250,7 +250,8 @@ void SheetPages::overviewPage(const QRectF &frame, const QString &title,
 }
 
 void SheetPages::stepSlot(int index, const QString &title, int listLines,
-    const std::function<QStringList(const QRectF &target)> &draw)
+    const std::function<QStringList(const QRectF &target)> &draw,
+    const std::vector<DepthPart> &depth)
 {
     if (index % drawingsPerPage == 0)
         startPage(true);
@@ -259,10 +260,49 @@ void SheetPages::stepSlot(int index, const QString &title, int listLines,
     line(title, font(12, true));
     y += mm(1);
     const double listRoom = mm(5) * double(listLines) + mm(8);
-    const QStringList texts =
-        draw(QRectF(0, y, page.width(), slotTop + page.height() / drawingsPerPage - y - listRoom));
+    const double top = y;
+    const double height = slotTop + page.height() / drawingsPerPage - y - listRoom;
+    // The face-on drawing on the left, the view in depth on the right.
+    const double faceWidth = page.width() * 0.6;
+    const double gap = mm(4);
+    const QStringList texts = draw(QRectF(0, top, faceWidth, height));
+    const double below = y;
+    const double viewBottom = depthView(depth,
+        QRectF(faceWidth + gap, top, page.width() - faceWidth - gap, height - mm(5)),
+        drawings.back().reduction,
+        QCoreApplication::translate("BuildSheet", "The step in depth, from the front right"));
+    y = std::max(below, viewBottom);
     for (const QString &text : texts)
         line(text, font(9), mm(2));
+}
+
+double SheetPages::depthView(const std::vector<DepthPart> &parts, const QRectF &target,
+    double reduction, const QString &caption)
+{
+    const std::vector<DepthPart> ordered = paintingOrder(parts);
+    const QRectF source = isometricBounds(ordered);
+    if (source.isEmpty())
+        return target.top();
+    const double scale = std::min({ mm(millimetresPerLdu) / reduction,
+        target.width() / source.width(), target.height() / source.height() });
+    const QRectF placed(target.left() + (target.width() - source.width() * scale) / 2, target.top(),
+        source.width() * scale, source.height() * scale);
+    if (painter)
+        paintDepthView(*painter, ordered, source, placed, mm(0.12));
+    SheetDrawing &drawing = drawings.back();
+    drawing.depthFrame = toMm(placed);
+    for (const DepthPart &part : ordered)
+        drawing.depthParts.push_back({ part.number, part.nearDepth, part.farDepth, part.fresh });
+    // Its caption under it.
+    const QFont captionFont = font(8);
+    const QFontMetricsF metrics(captionFont, &writer);
+    const QRectF area(target.left(), placed.bottom() + mm(1), target.width(), metrics.height());
+    if (painter) {
+        painter->setFont(captionFont);
+        painter->setPen(Qt::black);
+        painter->drawText(area, Qt::AlignHCenter | Qt::AlignTop, caption);
+    }
+    return area.bottom() + mm(1);
 }
 
 QRectF SheetPages::toMm(const QRectF &device) const

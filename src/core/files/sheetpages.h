@@ -10,6 +10,7 @@
 // its facts, its parts, its overview drawing and its steps' drawings; the
 // pages themselves, where each drawing goes and at what scale, are here.
 
+#include "core/files/depthview.h"
 #include "core/geometry/units.h"
 
 #include <QColor>
@@ -49,9 +50,23 @@ struct SheetDrawing
     };
     std::vector<Label> labels;
     // The joints no label may hide: a pin's hole, or where two bricks of a
-    // side meet; a circle of this radius about each.
+    // side meet; on a brace's drawing every hole drawn. A circle of this
+    // radius about each.
     std::vector<QPointF> joints;
     double jointRadius;
+    // A step's three-quarter view beside it: where it lies, and its parts
+    // in the order painted, with the depth each takes (LDU away from the
+    // face-on drawing's viewer). None on a whole model's overview, but on
+    // a bent liftarm's, which has no steps.
+    struct DepthItem
+    {
+        QString part;
+        double nearDepth;
+        double farDepth;
+        bool fresh;
+    };
+    QRectF depthFrame;
+    std::vector<DepthItem> depthParts;
 };
 
 // The paper, the margins, 600 dots per inch, and the document's title.
@@ -163,10 +178,18 @@ protected:
         const std::function<void(const QRectF &target)> &draw);
 
     // Building step `index`'s slot, drawingsPerPage to a page: its title,
-    // the drawing `draw` makes in the target above room for `listLines`
-    // lines, then the lines it gives.
+    // the face-on drawing `draw` makes in the target on the left, above room
+    // for `listLines` lines; beside it the three-quarter view of the step's
+    // parts, `depth`; then the lines `draw` gives.
     void stepSlot(int index, const QString &title, int listLines,
-        const std::function<QStringList(const QRectF &target)> &draw);
+        const std::function<QStringList(const QRectF &target)> &draw,
+        const std::vector<DepthPart> &depth);
+
+    // The three-quarter view in the target, no larger than the face-on
+    // drawing beside it (`reduction`), recorded with the last drawing, the
+    // caption under it; returns where the caption ends.
+    double depthView(const std::vector<DepthPart> &parts, const QRectF &target, double reduction,
+        const QString &caption);
 
     // Device units on the page to millimetres from the paper's top left.
     QRectF toMm(const QRectF &device) const;
