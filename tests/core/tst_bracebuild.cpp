@@ -77,18 +77,17 @@ void tst_BraceBuild::everyTriangleHolds()
 {
     int sideBySide = 0, spacers = 0;
     for (const BraceTriangle &t : braceTriangles()) {
+        // B carried through the meeting hole passes the long pin as closely.
+        const QStringList throughFaults = braceFaults(braceBuild(t, Side::Through).parts(), t);
+        QVERIFY2(throughFaults.isEmpty(),
+            qPrintable(QStringLiteral("%1 %2 %3 through: ").arg(t.p).arg(t.q).arg(t.c)
+                + throughFaults.join(QStringLiteral("; "))));
         const BraceBuild build = braceBuild(t);
         const QStringList faults = braceFaults(build.parts(), t);
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("%1 %2 %3: ").arg(t.p).arg(t.q).arg(t.c)
                 + faults.join(QStringLiteral("; "))));
-        // With the brace in the middle the meeting hole lies at least
-        // 0.87 holes from the brace's line: that order always fits.
-        const QPointF span = build.onB - build.onA;
-        const double height = std::fabs(span.x() * build.onA.y() - span.y() * build.onA.x())
-            / std::hypot(span.x(), span.y());
-        QVERIFY(height >= 0.866 * pitch);
-        sideBySide += build.layers[1] != Member::Brace;
+        sideBySide += build.layers == std::array { Member::BeamA, Member::BeamB, Member::Brace };
         spacers += build.spacer;
         // Three pins, one of them long, and the spacer round it if any.
         int shortPins = 0, longPins = 0, fillers = 0;
@@ -101,9 +100,9 @@ void tst_BraceBuild::everyTriangleHolds()
         QCOMPARE(longPins, 1);
         QCOMPARE(fillers, build.spacer ? 1 : 0);
     }
-    // On whole holes up to 14 every brace fits with A and B side by side
-    // (A's hole p lies at least 0.75 holes from B's body); most have room
-    // for the spacer.
+    // On whole holes up to 15 every brace fits with A and B side by side
+    // above it (A's hole p lies at least 0.75 holes from B's body, which
+    // braceFaults checks from the parts); most have room for the spacer.
     QCOMPARE(sideBySide, int(braceTriangles().size()));
     QVERIFY(spacers > int(braceTriangles().size()) / 2);
 }

@@ -174,38 +174,17 @@ QString memberLabel(Member member)
 
 namespace {
 
-// The order of the layers, top down: the first whose long pin clears the
-// liftarm it passes in the middle layer, A and B side by side before the
-// brace between them; and the spacer where the room round the long pin
-// takes one.
+// The layers, top down: A and B side by side, the brace below them. The
+// long pin joins A's hole p to the brace and passes B's layer: on whole
+// holes up to the longest liftarm it clears B's body (by at least 0.75
+// holes), which the tests check for every brace from its placed parts.
+// The spacer fills the middle layer round it where there is room.
 void chooseLayers(BraceBuild &build)
 {
-    // The long pin's hole and the liftarm it passes in the middle layer.
-    struct Order
-    {
-        std::array<Member, 3> layers;
-        QPointF longPinAt;
-    };
-    const Order orders[] = {
-        { { Member::BeamA, Member::BeamB, Member::Brace }, build.onA },
-        { { Member::BeamB, Member::BeamA, Member::Brace }, build.onB },
-        { { Member::BeamA, Member::Brace, Member::BeamB }, build.meeting },
-    };
-    auto clearance = [&](const Order &order) {
-        build.layers = order.layers;
-        const Member middle = order.layers[1];
-        const Liftarm &arm = liftarmOf(build, middle);
-        return distanceToSegment(
-            order.longPinAt, holeAt(build, middle, 0), holeAt(build, middle, arm.holes - 1));
-    };
-    const Order *chosen = &orders[2];
-    for (const Order &order : orders) {
-        if (clearance(order) >= pinClearance) {
-            chosen = &order;
-            break;
-        }
-    }
-    const double room = clearance(*chosen);
+    build.layers = { Member::BeamA, Member::BeamB, Member::Brace };
+    const Liftarm &beamB = liftarmOf(build, Member::BeamB);
+    const double room = distanceToSegment(
+        build.onA, holeAt(build, Member::BeamB, 0), holeAt(build, Member::BeamB, beamB.holes - 1));
     build.spacer = room >= bodyWidth; // the spacer's half width and the beam's
 }
 
@@ -261,18 +240,11 @@ std::vector<BraceStep> stepsOf(const BraceBuild &build)
     const PlacedPart beamB = placeLiftarm(build, Member::BeamB);
     const PlacedPart brace = placeLiftarm(build, Member::Brace);
     using Adds = BraceStep::Adds;
-    if (build.layers[1] != Member::Brace) {
-        // A and B side by side: A; B and the pin at the meeting hole; the
-        // long pin (on A's hole p or B's hole q) and the spacer; the brace
-        // and its other pin.
-        const PlacedPart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
-        return { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
-            { Adds::LongPin, longPinStep }, { Adds::Brace, { brace, bracePin } } };
-    }
-    // The brace between them: A; the brace and its pin on A; the long pin at
-    // the meeting hole and the spacer; B and its pin.
-    return { { Adds::BeamA, { beamA } }, { Adds::Brace, { brace, pinOnA } },
-        { Adds::LongPin, longPinStep }, { Adds::BeamB, { beamB, pinOnB } } };
+    // A; B and the pin at the meeting hole; the long pin (on A's hole p) and
+    // the spacer; the brace and its other pin.
+    const PlacedPart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
+    return { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
+        { Adds::LongPin, longPinStep }, { Adds::Brace, { brace, bracePin } } };
 }
 
 } // namespace
