@@ -15,8 +15,8 @@ constexpr std::size_t blockSize = 1 << 20;
 
 } // namespace
 
-Output::Output(std::FILE *stream, bool closed)
-    : stream(stream)
+Output::Output(std::FILE *file, bool closed)
+    : stream(file)
 {
     if (closed)
         reason = systemErrorText(EBADF);
@@ -62,8 +62,8 @@ void Output::writeOut(const char *data, std::size_t size)
         reason = systemErrorText(errno ? errno : EIO);
 }
 
-LocalTextFile::LocalTextFile(std::FILE *stream)
-    : stream(stream)
+LocalTextFile::LocalTextFile(std::FILE *file)
+    : stream(file)
 {
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }

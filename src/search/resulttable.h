@@ -28,9 +28,9 @@ class NumberItem : public QTableWidgetItem
 public:
     enum Kind { Text = QTableWidgetItem::UserType, Angle };
 
-    NumberItem(Kind kind, float value)
+    NumberItem(Kind kind, float number)
         : QTableWidgetItem(kind)
-        , value(value)
+        , value(number)
     {
         closePrivatePlace();
     }

@@ -213,8 +213,8 @@ namespace {
 class ShapePainter
 {
 public:
-    explicit ShapePainter(QPainter &painter)
-        : painter(painter)
+    explicit ShapePainter(QPainter &onto)
+        : painter(onto)
     {
     }
     void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)

@@ -260,8 +260,8 @@ QString resolve(const QByteArray &fileName, Target &target)
 class DescriptorDevice : public QIODevice
 {
 public:
-    explicit DescriptorDevice(int fd)
-        : fd(fd)
+    explicit DescriptorDevice(int descriptor)
+        : fd(descriptor)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }

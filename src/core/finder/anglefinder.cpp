@@ -69,9 +69,9 @@ public:
     // The smallest distance reached no longer than size.
     double bound(float size) const
     {
-        auto step = std::upper_bound(steps.begin(), steps.end(), size,
+        auto above = std::upper_bound(steps.begin(), steps.end(), size,
             [](float s, const Step &step) { return s < step.size; });
-        return step == steps.begin() ? infinity : std::prev(step)->distance;
+        return above == steps.begin() ? infinity : std::prev(above)->distance;
     }
 
     // False when a triangle found earlier beats this one strictly.
@@ -319,7 +319,7 @@ private:
         const double t = grid.lengthLdu(i);
         const double match = (t * scan.matchSlope - grid.heightLdu(0)) / grid.heightPitchLdu();
         const long long middle =
-            std::clamp<long long>((long long)std::floor(match), -1, heights - 1);
+            std::clamp<long long>(static_cast<long long>(std::floor(match)), -1, heights - 1);
 
         auto lowest = [&] {
             allow(scan, staircase.bound(sizeBelow(t, 0)));
@@ -360,7 +360,7 @@ private:
         const double y = grid.heightLdu(k);
         const double match = (y / scan.matchSlope - grid.lengthLdu(0)) / grid.lengthPitchLdu();
         const long long middle =
-            std::clamp<long long>((long long)std::floor(match), -1, lengths - 1);
+            std::clamp<long long>(static_cast<long long>(std::floor(match)), -1, lengths - 1);
 
         // A zero slope leaves no limit (infinite length), an infinite one
         // lets every length down to 0 through.
@@ -513,8 +513,8 @@ std::vector<SearchOptions> allowedSearches(const AngleQuery &query)
     const int length = query.maxLength.value_or(defaultFinderLength);
     const int bricks = query.maxHeight.value_or(defaultFinderHeight);
     // As many holes of beam as stand as high as the bricks.
-    const int holes = int(std::min<long long>(
-        Limits::largestMaximum, (long long)bricks * Units::brickHeight / Units::pitch));
+    const int holes = int(std::min<long long>(Limits::largestMaximum,
+        static_cast<long long>(bricks) * Units::brickHeight / Units::pitch));
 
     std::vector<SearchOptions> searches;
     for (const bool tolerance : { false, true }) {

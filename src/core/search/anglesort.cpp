@@ -15,9 +15,9 @@ namespace {
 class Feed
 {
 public:
-    Feed(const Chunks &chunks, bool backwards, unsigned parts)
-        : chunks(chunks)
-        , backwards(backwards)
+    Feed(const Chunks &found, bool readBackwards, unsigned parts)
+        : chunks(found)
+        , backwards(readBackwards)
     {
         std::size_t total = 0;
         for (const auto &chunk : chunks)

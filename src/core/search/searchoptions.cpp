@@ -41,7 +41,7 @@ SearchGrid searchGrid(const SearchOptions &options)
     const long long lengthBound =
         options.maxLength ? 2LL * *options.maxLength + 1 : defaultLengthBound;
     const long long heightBound = options.maxHeight
-        ? (long long)grid.firstHeight * *options.maxHeight + 1
+        ? static_cast<long long>(grid.firstHeight) * *options.maxHeight + 1
         : defaultHeightBound;
     const long long e = grid.lengthStep;
     if (lengthBound > 2)

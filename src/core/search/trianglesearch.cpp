@@ -97,7 +97,7 @@ Plan makePlan(const SearchOptions &options)
     plan.heightF.resize(heightCount);
     plan.heightValue.resize(heightCount);
     for (std::size_t k = 0; k < heightCount; ++k) {
-        const long long h = h0 + (long long)k * hstep;
+        const long long h = h0 + static_cast<long long>(k) * hstep;
         const double q = double(h) / h0;
         const double heightLDU = q * unit;
         plan.heightSquared[k] = heightLDU * heightLDU;
