@@ -38,18 +38,6 @@
         <translation>Winkel zwischen Balken A und Balken B: %1°</translation>
     </message>
     <message>
-        <source>p, the meeting hole to the brace&apos;s pin on A: </source>
-        <translation>p, vom Gelenkloch bis zum Pin der Strebe auf A: </translation>
-    </message>
-    <message>
-        <source>q, the meeting hole to the brace&apos;s pin on B: </source>
-        <translation>q, vom Gelenkloch bis zum Pin der Strebe auf B: </translation>
-    </message>
-    <message>
-        <source>c, between the brace&apos;s pins: </source>
-        <translation>c, zwischen den Pins der Strebe: </translation>
-    </message>
-    <message>
         <source>The whole brace, seen from above</source>
         <translation>Die ganze Strebe, von oben gesehen</translation>
     </message>
@@ -90,46 +78,6 @@
         <translation>Gezeichnet im Maßstab %1.</translation>
     </message>
     <message>
-        <source>base</source>
-        <translation>Grundseite</translation>
-    </message>
-    <message>
-        <source>upright</source>
-        <translation>Ständer</translation>
-    </message>
-    <message>
-        <source>stack</source>
-        <translation>Stapel</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>Hypotenuse</translation>
-    </message>
-    <message>
-        <source>pins</source>
-        <translation>Pins</translation>
-    </message>
-    <message>
-        <source> and the </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>in front</source>
-        <translation>vorn</translation>
-    </message>
-    <message>
-        <source>at the back</source>
-        <translation>hinten</translation>
-    </message>
-    <message>
-        <source>behind it</source>
-        <translation>dahinter</translation>
-    </message>
-    <message>
-        <source>the %1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>At the first hole</source>
         <translation>Am ersten Loch</translation>
     </message>
@@ -140,14 +88,6 @@
     <message>
         <source>At the top</source>
         <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet: %1 x %2 x %3%4</source>
-        <translation>Trigonix-Bauanleitung: %1 x %2 x %3%4</translation>
-    </message>
-    <message>
-        <source>, turned a quarter</source>
-        <translation>, um eine Vierteldrehung gedreht</translation>
     </message>
     <message>
         <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
@@ -210,34 +150,6 @@
         <translation>Setzen Sie die Hypotenuse auf ihre Pins</translation>
     </message>
     <message>
-        <source>Join the %1&apos;s %2 bricks end to end, %3 across %4 %5</source>
-        <translation>Legen Sie die %2 Steine (%1) Stoß an Stoß aneinander; legen Sie %3 %5 quer über %4</translation>
-    </message>
-    <message>
-        <source>the plate</source>
-        <translation>die Platte</translation>
-    </message>
-    <message>
-        <source>a plate</source>
-        <translation>eine Platte</translation>
-    </message>
-    <message>
-        <source>the joint</source>
-        <translation>die Fuge</translation>
-    </message>
-    <message>
-        <source>each joint</source>
-        <translation>jede Fuge</translation>
-    </message>
-    <message>
-        <source>under them</source>
-        <translation>darunter</translation>
-    </message>
-    <message>
-        <source>on their studs</source>
-        <translation>auf ihre Noppen</translation>
-    </message>
-    <message>
         <source>Step %1 of %2: %3: %4</source>
         <translation>Schritt %1 von %2: %3: %4</translation>
     </message>
@@ -248,10 +160,6 @@
     <message>
         <source>Step %1b of %2: %3</source>
         <translation>Schritt %1b von %2: %3</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet %1 x %2 x %3%4</source>
-        <translation>Trigonix-Bauanleitung %1 x %2 x %3%4</translation>
     </message>
     <message>
         <source>Parts</source>
@@ -281,20 +189,9 @@
         <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
         <translation>Durchgehend: Balken B geht durch das Gelenkloch weiter (seine nahe Seite gestrichelt, wo Ihr eigener Balken weitergeht); die Strebe hält die %1° neben dem Winkel.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hole(s), %1 mm</source>
-        <translation>
-            <numerusform>%n Loch, %1 mm</numerusform>
-            <numerusform>%n Löcher, %1 mm</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted as builders count them, from 1: on A and B from the meeting hole (hole 1), on the brace from its end on A.</source>
         <translation>Von oben gesehen: %1 oben, %2 in der Mitte, %3 unten. Die Löcher werden gezählt, wie Baumeister zählen, ab 1: auf A und B vom Gelenkloch aus (Loch 1), auf der Strebe von ihrem Ende auf A aus.</translation>
-    </message>
-    <message>
-        <source>Seen as drawn, from the front: %1. The face-on drawings cannot show the layers; the steps say which face each pin goes into.</source>
-        <translation>Von vorn gesehen, wie gezeichnet: %1. Die Zeichnungen von vorn können die Lagen nicht zeigen; die Schritte sagen, in welche Seite jeder Pin gehört.</translation>
     </message>
     <message numerus="yes">
         <source>Length: %1 hole(s), %2 mm</source>
@@ -404,14 +301,6 @@
         <translation>Durchgehend: die Linie von Arm B geht durch die Ecke weiter (gestrichelt, wo Ihr eigener Balken weitergeht); das Teil hält die %1° neben dem Winkel.</translation>
     </message>
     <message>
-        <source>Arm A, from the corner: </source>
-        <translation>Arm A, von der Ecke aus: </translation>
-    </message>
-    <message>
-        <source>Arm B, from the corner: </source>
-        <translation>Arm B, von der Ecke aus: </translation>
-    </message>
-    <message>
         <source>The arms&apos; lines meet beside the part (dashed), not at one of its holes.</source>
         <translation>Die Linien der Arme treffen sich neben dem Teil (gestrichelt), nicht in einem seiner Löcher.</translation>
     </message>
@@ -481,6 +370,91 @@
     <message>
         <source>The step in depth, from the front right</source>
         <translation>Der Schritt räumlich, von vorn rechts</translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm A, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Arm A, von der Ecke aus: %n Loch, %1 mm</numerusform>
+            <numerusform>Arm A, von der Ecke aus: %n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm B, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Arm B, von der Ecke aus: %n Loch, %1 mm</numerusform>
+            <numerusform>Arm B, von der Ecke aus: %n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>p, the meeting hole to the brace&apos;s pin on A: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>p, vom Gelenkloch bis zum Pin der Strebe auf A: %n Loch, %1 mm</numerusform>
+            <numerusform>p, vom Gelenkloch bis zum Pin der Strebe auf A: %n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>q, the meeting hole to the brace&apos;s pin on B: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>q, vom Gelenkloch bis zum Pin der Strebe auf B: %n Loch, %1 mm</numerusform>
+            <numerusform>q, vom Gelenkloch bis zum Pin der Strebe auf B: %n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>c, between the brace&apos;s pins: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>c, zwischen den Pins der Strebe: %n Loch, %1 mm</numerusform>
+            <numerusform>c, zwischen den Pins der Strebe: %n Löcher, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: the hypotenuse in front, the base behind it, the upright at the back. The views in depth beside the steps show the layers; the steps say which face each pin goes into.</source>
+        <extracomment>Which side of the triangle lies in front of which, seen from the front.</extracomment>
+        <translation>Von vorn gesehen, wie gezeichnet: die Hypotenuse vorn, die Grundseite dahinter, der Ständer hinten. Die räumlichen Ansichten neben den Schritten zeigen die Lagen; die Schritte sagen, in welche Seite jeder Pin gehört.</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: the hypotenuse in front, the base and the stack at the back. The views in depth beside the steps show the layers; the steps say which face each pin goes into.</source>
+        <translation>Von vorn gesehen, wie gezeichnet: die Hypotenuse vorn, die Grundseite und der Stapel hinten. Die räumlichen Ansichten neben den Schritten zeigen die Lagen; die Schritte sagen, in welche Seite jeder Pin gehört.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3, turned a quarter</source>
+        <translation>Trigonix-Bauanleitung: %1 x %2 x %3, um eine Vierteldrehung gedreht</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3</source>
+        <translation>Trigonix-Bauanleitung: %1 x %2 x %3</translation>
+    </message>
+    <message>
+        <source>Join the base&apos;s 2 bricks end to end, the plate across the joint under them</source>
+        <translation>Legen Sie die 2 Steine der Grundseite Stoß an Stoß aneinander, die Platte darunter quer über die Fuge</translation>
+    </message>
+    <message>
+        <source>Join the base&apos;s %1 bricks end to end, a plate across each joint under them</source>
+        <translation>Legen Sie die %1 Steine der Grundseite Stoß an Stoß aneinander, je eine Platte darunter quer über jede Fuge</translation>
+    </message>
+    <message>
+        <source>Join the hypotenuse&apos;s 2 bricks end to end, the plate across the joint on their studs</source>
+        <translation>Legen Sie die 2 Steine der Hypotenuse Stoß an Stoß aneinander, die Platte auf ihren Noppen quer über die Fuge</translation>
+    </message>
+    <message>
+        <source>Join the hypotenuse&apos;s %1 bricks end to end, a plate across each joint on their studs</source>
+        <translation>Legen Sie die %1 Steine der Hypotenuse Stoß an Stoß aneinander, je eine Platte auf ihren Noppen quer über jede Fuge</translation>
+    </message>
+    <message>
+        <source>Join the upright&apos;s 2 bricks end to end, the plate across the joint on their studs</source>
+        <extracomment>The upright: the vertical leg of a studless triangle, technic bricks on end.</extracomment>
+        <translation>Legen Sie die 2 Steine des Ständers Stoß an Stoß aneinander, die Platte auf ihren Noppen quer über die Fuge</translation>
+    </message>
+    <message>
+        <source>Join the upright&apos;s %1 bricks end to end, a plate across each joint on their studs</source>
+        <translation>Legen Sie die %1 Steine des Ständers Stoß an Stoß aneinander, je eine Platte auf ihren Noppen quer über jede Fuge</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3, turned a quarter</source>
+        <translation>Trigonix-Bauanleitung %1 x %2 x %3, um eine Vierteldrehung gedreht</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3</source>
+        <translation>Trigonix-Bauanleitung %1 x %2 x %3</translation>
     </message>
 </context>
 <context>

@@ -14,13 +14,6 @@
 <context>
     <name>BuildSheet</name>
     <message numerus="yes">
-        <source>%n hole(s), %1 mm</source>
-        <translation>
-            <numerusform>%n hole, %1 mm</numerusform>
-            <numerusform>%n holes, %1 mm</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Length: %1 hole(s), %2 mm</source>
         <translation>
             <numerusform>Length: %1 hole, %2 mm</numerusform>
@@ -60,6 +53,41 @@
         <translation>
             <numerusform>%n part in all</numerusform>
             <numerusform>%n parts in all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm A, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Arm A, from the corner: %n hole, %1 mm</numerusform>
+            <numerusform>Arm A, from the corner: %n holes, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm B, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Arm B, from the corner: %n hole, %1 mm</numerusform>
+            <numerusform>Arm B, from the corner: %n holes, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>p, the meeting hole to the brace&apos;s pin on A: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>p, the meeting hole to the brace's pin on A: %n hole, %1 mm</numerusform>
+            <numerusform>p, the meeting hole to the brace's pin on A: %n holes, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>q, the meeting hole to the brace&apos;s pin on B: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>q, the meeting hole to the brace's pin on B: %n hole, %1 mm</numerusform>
+            <numerusform>q, the meeting hole to the brace's pin on B: %n holes, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>c, between the brace&apos;s pins: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>c, between the brace's pins: %n hole, %1 mm</numerusform>
+            <numerusform>c, between the brace's pins: %n holes, %1 mm</numerusform>
         </translation>
     </message>
 </context>

@@ -38,18 +38,6 @@
         <translation>Angle entre la poutre A et la poutre B&#xa0;: %1°</translation>
     </message>
     <message>
-        <source>p, the meeting hole to the brace&apos;s pin on A: </source>
-        <translation>p, du trou de jonction à la goupille de l’entretoise sur A&#xa0;: </translation>
-    </message>
-    <message>
-        <source>q, the meeting hole to the brace&apos;s pin on B: </source>
-        <translation>q, du trou de jonction à la goupille de l’entretoise sur B&#xa0;: </translation>
-    </message>
-    <message>
-        <source>c, between the brace&apos;s pins: </source>
-        <translation>c, entre les goupilles de l’entretoise&#xa0;: </translation>
-    </message>
-    <message>
         <source>The whole brace, seen from above</source>
         <translation>L’entretoise entière, vue de dessus</translation>
     </message>
@@ -90,46 +78,6 @@
         <translation>Dessiné à l’échelle %1.</translation>
     </message>
     <message>
-        <source>base</source>
-        <translation>base</translation>
-    </message>
-    <message>
-        <source>upright</source>
-        <translation>montant</translation>
-    </message>
-    <message>
-        <source>stack</source>
-        <translation>pile</translation>
-    </message>
-    <message>
-        <source>hypotenuse</source>
-        <translation>hypoténuse</translation>
-    </message>
-    <message>
-        <source>pins</source>
-        <translation>goupilles</translation>
-    </message>
-    <message>
-        <source> and the </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>in front</source>
-        <translation>devant</translation>
-    </message>
-    <message>
-        <source>at the back</source>
-        <translation>à l’arrière</translation>
-    </message>
-    <message>
-        <source>behind it</source>
-        <translation>derrière</translation>
-    </message>
-    <message>
-        <source>the %1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>At the first hole</source>
         <translation>Au premier trou</translation>
     </message>
@@ -140,14 +88,6 @@
     <message>
         <source>At the top</source>
         <translation>En haut</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet: %1 x %2 x %3%4</source>
-        <translation>Fiche de montage Trigonix&#xa0;: %1 x %2 x %3%4</translation>
-    </message>
-    <message>
-        <source>, turned a quarter</source>
-        <translation>, tourné d’un quart de tour</translation>
     </message>
     <message>
         <source>Angle: %1° against the horizontal, as built here; the row lists %2°</source>
@@ -210,34 +150,6 @@
         <translation>Poser l’hypoténuse sur ses goupilles</translation>
     </message>
     <message>
-        <source>Join the %1&apos;s %2 bricks end to end, %3 across %4 %5</source>
-        <translation>Assembler bout à bout les %2 briques (%1)&#xa0;; poser %3 %5, en travers de %4</translation>
-    </message>
-    <message>
-        <source>the plate</source>
-        <translation>la plaque</translation>
-    </message>
-    <message>
-        <source>a plate</source>
-        <translation>une plaque</translation>
-    </message>
-    <message>
-        <source>the joint</source>
-        <translation>la jonction</translation>
-    </message>
-    <message>
-        <source>each joint</source>
-        <translation>chaque jonction</translation>
-    </message>
-    <message>
-        <source>under them</source>
-        <translation>dessous</translation>
-    </message>
-    <message>
-        <source>on their studs</source>
-        <translation>sur leurs tenons</translation>
-    </message>
-    <message>
         <source>Step %1 of %2: %3: %4</source>
         <translation>Étape %1 sur %2&#xa0;: %3&#xa0;: %4</translation>
     </message>
@@ -248,10 +160,6 @@
     <message>
         <source>Step %1b of %2: %3</source>
         <translation>Étape %1b sur %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Trigonix build sheet %1 x %2 x %3%4</source>
-        <translation>Fiche de montage Trigonix %1 x %2 x %3%4</translation>
     </message>
     <message>
         <source>Parts</source>
@@ -281,20 +189,9 @@
         <source>Through: beam B goes on through the meeting hole (its near side dashed, where your own beam goes on); the brace holds the %1° beside the angle.</source>
         <translation>Traversante : la poutre B continue à travers le trou de jonction (son côté proche en pointillés, là où votre propre poutre continue) ; l’entretoise tient les %1° à côté de l’angle.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hole(s), %1 mm</source>
-        <translation>
-            <numerusform>%n trou, %1 mm</numerusform>
-            <numerusform>%n trous, %1 mm</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Seen from above: %1 on top, %2 in the middle, %3 at the bottom. Holes are counted as builders count them, from 1: on A and B from the meeting hole (hole 1), on the brace from its end on A.</source>
         <translation>Vu de dessus : %1 en haut, %2 au milieu, %3 en bas. Les trous se comptent comme les constructeurs les comptent, à partir de 1 : sur A et B depuis le trou de jonction (trou 1), sur l’entretoise depuis son extrémité sur A.</translation>
-    </message>
-    <message>
-        <source>Seen as drawn, from the front: %1. The face-on drawings cannot show the layers; the steps say which face each pin goes into.</source>
-        <translation>Vu comme dessiné, de face : %1. Les dessins de face ne peuvent pas montrer les couches ; les étapes disent dans quelle face va chaque goupille.</translation>
     </message>
     <message numerus="yes">
         <source>Length: %1 hole(s), %2 mm</source>
@@ -404,14 +301,6 @@
         <translation>Traversant&#xa0;: la ligne du bras B continue à travers le coin (en pointillés, là où votre propre poutre continue)&#xa0;; la pièce tient les %1° à côté de l’angle.</translation>
     </message>
     <message>
-        <source>Arm A, from the corner: </source>
-        <translation>Bras A, depuis le coin&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Arm B, from the corner: </source>
-        <translation>Bras B, depuis le coin&#xa0;: </translation>
-    </message>
-    <message>
         <source>The arms&apos; lines meet beside the part (dashed), not at one of its holes.</source>
         <translation>Les lignes des bras se rencontrent à côté de la pièce (en pointillés), pas dans l’un de ses trous.</translation>
     </message>
@@ -481,6 +370,91 @@
     <message>
         <source>The step in depth, from the front right</source>
         <translation>L’étape en relief, vue de l’avant droit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm A, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Bras A, depuis le coin&#xa0;: %n trou, %1 mm</numerusform>
+            <numerusform>Bras A, depuis le coin&#xa0;: %n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arm B, from the corner: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>Bras B, depuis le coin&#xa0;: %n trou, %1 mm</numerusform>
+            <numerusform>Bras B, depuis le coin&#xa0;: %n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>p, the meeting hole to the brace&apos;s pin on A: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>p, du trou de jonction à la goupille de l’entretoise sur A&#xa0;: %n trou, %1 mm</numerusform>
+            <numerusform>p, du trou de jonction à la goupille de l’entretoise sur A&#xa0;: %n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>q, the meeting hole to the brace&apos;s pin on B: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>q, du trou de jonction à la goupille de l’entretoise sur B&#xa0;: %n trou, %1 mm</numerusform>
+            <numerusform>q, du trou de jonction à la goupille de l’entretoise sur B&#xa0;: %n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>c, between the brace&apos;s pins: %n hole(s), %1 mm</source>
+        <translation>
+            <numerusform>c, entre les goupilles de l’entretoise&#xa0;: %n trou, %1 mm</numerusform>
+            <numerusform>c, entre les goupilles de l’entretoise&#xa0;: %n trous, %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: the hypotenuse in front, the base behind it, the upright at the back. The views in depth beside the steps show the layers; the steps say which face each pin goes into.</source>
+        <extracomment>Which side of the triangle lies in front of which, seen from the front.</extracomment>
+        <translation>Vu comme dessiné, de face&#xa0;: l’hypoténuse devant, la base derrière elle, le montant au fond. Les vues en relief à côté des étapes montrent les couches&#xa0;; les étapes disent dans quelle face va chaque goupille.</translation>
+    </message>
+    <message>
+        <source>Seen as drawn, from the front: the hypotenuse in front, the base and the stack at the back. The views in depth beside the steps show the layers; the steps say which face each pin goes into.</source>
+        <translation>Vu comme dessiné, de face&#xa0;: l’hypoténuse devant, la base et la pile au fond. Les vues en relief à côté des étapes montrent les couches&#xa0;; les étapes disent dans quelle face va chaque goupille.</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3, turned a quarter</source>
+        <translation>Fiche de montage Trigonix&#xa0;: %1 x %2 x %3, tourné d’un quart de tour</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet: %1 x %2 x %3</source>
+        <translation>Fiche de montage Trigonix&#xa0;: %1 x %2 x %3</translation>
+    </message>
+    <message>
+        <source>Join the base&apos;s 2 bricks end to end, the plate across the joint under them</source>
+        <translation>Assemblez bout à bout les 2 briques de la base, la plaque dessous, en travers de la jonction</translation>
+    </message>
+    <message>
+        <source>Join the base&apos;s %1 bricks end to end, a plate across each joint under them</source>
+        <translation>Assemblez bout à bout les %1 briques de la base, une plaque dessous, en travers de chaque jonction</translation>
+    </message>
+    <message>
+        <source>Join the hypotenuse&apos;s 2 bricks end to end, the plate across the joint on their studs</source>
+        <translation>Assemblez bout à bout les 2 briques de l’hypoténuse, la plaque sur leurs tenons, en travers de la jonction</translation>
+    </message>
+    <message>
+        <source>Join the hypotenuse&apos;s %1 bricks end to end, a plate across each joint on their studs</source>
+        <translation>Assemblez bout à bout les %1 briques de l’hypoténuse, une plaque sur leurs tenons, en travers de chaque jonction</translation>
+    </message>
+    <message>
+        <source>Join the upright&apos;s 2 bricks end to end, the plate across the joint on their studs</source>
+        <extracomment>The upright: the vertical leg of a studless triangle, technic bricks on end.</extracomment>
+        <translation>Assemblez bout à bout les 2 briques du montant, la plaque sur leurs tenons, en travers de la jonction</translation>
+    </message>
+    <message>
+        <source>Join the upright&apos;s %1 bricks end to end, a plate across each joint on their studs</source>
+        <translation>Assemblez bout à bout les %1 briques du montant, une plaque sur leurs tenons, en travers de chaque jonction</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3, turned a quarter</source>
+        <translation>Fiche de montage Trigonix %1 x %2 x %3, tourné d’un quart de tour</translation>
+    </message>
+    <message>
+        <source>Trigonix build sheet %1 x %2 x %3</source>
+        <translation>Fiche de montage Trigonix %1 x %2 x %3</translation>
     </message>
 </context>
 <context>

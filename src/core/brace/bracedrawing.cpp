@@ -231,7 +231,7 @@ public:
             return;
         }
         FigureItem angleText =
-            textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
+            textItem(localNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
         const QRectF angleRect = textRect(angleText);
         const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
         const double inside = (bodyWidth / 2 + reach) / std::sin(halfAngle);
@@ -284,7 +284,7 @@ public:
         const double asked = build.askedDegrees();
         const double half = asked / 2 * pi / 180;
         const QPointF middleOfArc(std::cos(half), std::sin(half));
-        FigureItem angleText = textItem(shownNumber(asked) + QChar(0x00b0), meetingHole, true);
+        FigureItem angleText = textItem(localNumber(asked) + QChar(0x00b0), meetingHole, true);
         const QRectF angleRect = textRect(angleText);
         const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
         // The arc clear of the meeting pin's bodies, the value beyond it.
@@ -400,7 +400,7 @@ public:
             return;
         }
         FigureItem angleText =
-            textItem(shownNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
+            textItem(localNumber(t.angleDegrees) + QChar(0x00b0), meetingHole, true);
         const QRectF angleRect = textRect(angleText);
         const double reach = std::hypot(angleRect.width(), angleRect.height()) / 2;
         const bool onPart = bentHole(corner().aCorner) == meetingHole;

@@ -88,9 +88,11 @@ public:
     }
 
 private:
-    QString lengthWords(int holes) const
+    // A length's line, one sentence with its count of holes and its
+    // millimetres.
+    QString lengthLine(const char *sentence, int holes) const
     {
-        return QCoreApplication::translate("BuildSheet", "%n hole(s), %1 mm", nullptr, holes)
+        return QCoreApplication::translate("BuildSheet", sentence, nullptr, holes)
             .arg(localNumber(holes * pitch * millimetresPerLdu));
     }
 
@@ -116,11 +118,13 @@ private:
                      .arg(localNumber(build.triangle.angleDegrees)),
                 text);
         }
-        line(QCoreApplication::translate("BuildSheet", "Arm A, from the corner: ")
-                + lengthWords(bent.armHoles(corner.aCorner, corner.aEnd)),
+        line(lengthLine(
+                 QT_TRANSLATE_N_NOOP("BuildSheet", "Arm A, from the corner: %n hole(s), %1 mm"),
+                 bent.armHoles(corner.aCorner, corner.aEnd)),
             text);
-        line(QCoreApplication::translate("BuildSheet", "Arm B, from the corner: ")
-                + lengthWords(bent.armHoles(corner.bCorner, corner.bEnd)),
+        line(lengthLine(
+                 QT_TRANSLATE_N_NOOP("BuildSheet", "Arm B, from the corner: %n hole(s), %1 mm"),
+                 bent.armHoles(corner.bCorner, corner.bEnd)),
             text);
         const QRectF size = outline(build);
         line(QCoreApplication::translate(
@@ -165,16 +169,17 @@ private:
                      .arg(localNumber(t.angleDegrees)),
                 text);
         }
-        line(QCoreApplication::translate(
-                 "BuildSheet", "p, the meeting hole to the brace's pin on A: ")
-                + lengthWords(t.p),
+        line(lengthLine(QT_TRANSLATE_N_NOOP("BuildSheet",
+                            "p, the meeting hole to the brace's pin on A: %n hole(s), %1 mm"),
+                 t.p),
             text);
-        line(QCoreApplication::translate(
-                 "BuildSheet", "q, the meeting hole to the brace's pin on B: ")
-                + lengthWords(t.q),
+        line(lengthLine(QT_TRANSLATE_N_NOOP("BuildSheet",
+                            "q, the meeting hole to the brace's pin on B: %n hole(s), %1 mm"),
+                 t.q),
             text);
-        line(QCoreApplication::translate("BuildSheet", "c, between the brace's pins: ")
-                + lengthWords(t.c),
+        line(lengthLine(QT_TRANSLATE_N_NOOP(
+                            "BuildSheet", "c, between the brace's pins: %n hole(s), %1 mm"),
+                 t.c),
             text);
         // The liftarms reach beyond the holes the distances are taken between.
         const QRectF size = outline(build);

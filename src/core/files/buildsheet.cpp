@@ -59,21 +59,6 @@ QPointF centreOf(const ModelPart &part)
                               : onPart(part, 0, part.part->bodyHeight() / 2);
 }
 
-// What a builder calls each side.
-QString sideName(int colour, bool studless)
-{
-    switch (colour) {
-    case LDrawColour::base:
-        return QCoreApplication::translate("BuildSheet", "base");
-    case LDrawColour::height:
-        return studless ? QCoreApplication::translate("BuildSheet", "upright")
-                        : QCoreApplication::translate("BuildSheet", "stack");
-    case LDrawColour::hypotenuse:
-        return QCoreApplication::translate("BuildSheet", "hypotenuse");
-    }
-    return QCoreApplication::translate("BuildSheet", "pins");
-}
-
 // "3700 1 x 2", or for a run of equal parts "23 x 3700 1 x 2": the number a
 // shop sells it under and the size a builder counts.
 QString partLabel(const LDrawPart &part, int count)
@@ -195,37 +180,22 @@ public:
     }
 
 private:
-    // Which member lies in front of which: a side view cannot show it.
+    // Which member lies in front of which, as the model lays them: the
+    // hypotenuse in front; a studless upright a layer behind the base, a
+    // stack on the base in its layer.
     QString layersText() const
     {
-        std::vector<std::pair<double, QString>> layers;
-        for (const BuildStep &step : model.steps) {
-            for (const ModelPart &part : step.parts) {
-                if (part.part->isPin())
-                    continue;
-                const QString name = sideName(part.colour, row.studless);
-                const auto same = std::find_if(layers.begin(), layers.end(),
-                    [&](const auto &layer) { return layer.first == part.z; });
-                if (same == layers.end())
-                    layers.push_back({ part.z, name });
-                else if (!same->second.contains(name))
-                    same->second += QCoreApplication::translate("BuildSheet", " and the ") + name;
-            }
-        }
-        // LDraw's front view looks along +z: the smallest z is nearest.
-        std::sort(layers.begin(), layers.end());
-        QStringList words;
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            const QString where = i == 0 ? QCoreApplication::translate("BuildSheet", "in front")
-                : i + 1 == layers.size() ? QCoreApplication::translate("BuildSheet", "at the back")
-                                         : QCoreApplication::translate("BuildSheet", "behind it");
-            words << QCoreApplication::translate("BuildSheet", "the %1 %2")
-                         .arg(layers[i].second, where);
-        }
-        return QCoreApplication::translate("BuildSheet",
-            "Seen as drawn, from the front: %1. The face-on drawings cannot show "
-            "the layers; the steps say which face each pin goes into.")
-            .arg(words.join(QStringLiteral(", ")));
+        //: Which side of the triangle lies in front of which, seen from the front.
+        return row.studless ? QCoreApplication::translate("BuildSheet",
+                   "Seen as drawn, from the front: the hypotenuse in front, the base behind it, "
+                   "the upright at the back. The views in depth beside the steps show the "
+                   "layers; the steps say which face each pin goes into.")
+                            //: Which side of the triangle lies in front of which, seen from
+                            //: the front; the stack is the vertical leg of bricks and plates.
+                            : QCoreApplication::translate("BuildSheet",
+                                "Seen as drawn, from the front: the hypotenuse in front, the base "
+                                "and the stack at the back. The views in depth beside the steps "
+                                "show the layers; the steps say which face each pin goes into.");
     }
 
     // A member a pin passes through: the step it is built in, its layer, its
@@ -391,10 +361,11 @@ private:
 
     void writeFacts() override
     {
-        line(QCoreApplication::translate("BuildSheet", "Trigonix build sheet: %1 x %2 x %3%4")
-                 .arg(localText(row.length), localText(row.height), localText(row.hypotenuse),
-                     row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
-                                : QString()),
+        line((row.turned ? QCoreApplication::translate(
+                  "BuildSheet", "Trigonix build sheet: %1 x %2 x %3, turned a quarter")
+                         : QCoreApplication::translate(
+                             "BuildSheet", "Trigonix build sheet: %1 x %2 x %3"))
+                 .arg(localText(row.length), localText(row.height), localText(row.hypotenuse)),
             font(16, true));
         y += mm(2);
         const QFont text = font(10);
@@ -862,18 +833,37 @@ private:
         }
         if (bricks < 2 || plates < 1)
             return {};
-        const QString side = sideName(step.parts.front().colour, row.studless);
-        return QCoreApplication::translate(
-            "BuildSheet", "Join the %1's %2 bricks end to end, %3 across %4 %5")
-            .arg(side)
-            .arg(bricks)
-            .arg(plates == 1 ? QCoreApplication::translate("BuildSheet", "the plate")
-                             : QCoreApplication::translate("BuildSheet", "a plate"),
-                bricks == 2 ? QCoreApplication::translate("BuildSheet", "the joint")
-                            : QCoreApplication::translate("BuildSheet", "each joint"),
-                step.adds == BuildStep::Adds::Base
-                    ? QCoreApplication::translate("BuildSheet", "under them")
-                    : QCoreApplication::translate("BuildSheet", "on their studs"));
+        // Two bricks have one joint and the one plate across it; more have a
+        // plate across each joint. The base's plates go under it, the
+        // others' on their studs.
+        const bool one = bricks == 2;
+        switch (step.parts.front().colour) {
+        case LDrawColour::base:
+            return one ? QCoreApplication::translate("BuildSheet",
+                       "Join the base's 2 bricks end to end, the plate across the joint under them")
+                       : QCoreApplication::translate("BuildSheet",
+                           "Join the base's %1 bricks end to end, a plate across each joint under "
+                           "them")
+                             .arg(bricks);
+        case LDrawColour::hypotenuse:
+            return one ? QCoreApplication::translate("BuildSheet",
+                       "Join the hypotenuse's 2 bricks end to end, the plate across the joint on "
+                       "their studs")
+                       : QCoreApplication::translate("BuildSheet",
+                           "Join the hypotenuse's %1 bricks end to end, a plate across each joint "
+                           "on their studs")
+                             .arg(bricks);
+        default:
+            //: The upright: the vertical leg of a studless triangle, technic bricks on end.
+            return one ? QCoreApplication::translate("BuildSheet",
+                       "Join the upright's 2 bricks end to end, the plate across the joint on "
+                       "their studs")
+                       //: The upright: the vertical leg of a studless triangle.
+                       : QCoreApplication::translate("BuildSheet",
+                           "Join the upright's %1 bricks end to end, a plate across each joint on "
+                           "their studs")
+                             .arg(bricks);
+        }
     }
 
     // One drawing of the steps: a step, or a side by itself as it is joined.
@@ -932,7 +922,7 @@ private:
         for (const PartsListLine &entry : partsList(single)) {
             texts << QStringLiteral("%1 x %2 %3, %4")
                          .arg(entry.count)
-                         .arg(entry.part->shopNumber(), entry.part->name.simplified(),
+                         .arg(entry.part->shopNumber(), localPartName(entry.part->name),
                              localColourName(entry.colour));
         }
         texts += pinTexts(step);
@@ -965,10 +955,11 @@ private:
 
 QString sheetTitle(const ShownRow &row)
 {
-    return QCoreApplication::translate("BuildSheet", "Trigonix build sheet %1 x %2 x %3%4")
-        .arg(row.length, row.height, row.hypotenuse,
-            row.turned ? QCoreApplication::translate("BuildSheet", ", turned a quarter")
-                       : QString());
+    return (row.turned
+            ? QCoreApplication::translate(
+                "BuildSheet", "Trigonix build sheet %1 x %2 x %3, turned a quarter")
+            : QCoreApplication::translate("BuildSheet", "Trigonix build sheet %1 x %2 x %3"))
+        .arg(row.length, row.height, row.hypotenuse);
 }
 
 } // namespace
