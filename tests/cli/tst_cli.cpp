@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -245,6 +246,8 @@ private slots:
     void readOnlyFileNeedsForce_data();
     void readOnlyFileNeedsForce();
     void fileSizeLimitIsARefusal();
+    void sheetsReadInTwoLanguages_data();
+    void sheetsReadInTwoLanguages();
 
 private:
     static std::vector<Trigonix::TriangleRow> fixtureRows();
@@ -1814,6 +1817,115 @@ void CliTest::fileSizeLimitIsARefusal()
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
         QStringLiteral("trigonix-cli: cannot write \"big.svg\": File too large\n"));
     QCOMPARE(directoryEntries(workDir), QStringList());
+}
+
+void CliTest::sheetsReadInTwoLanguages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("phrases");
+
+    // The 1 1 1 brace at 60 degrees: beams and brace of 2 holes, A on top,
+    // B in the middle, the brace below; the long pin on A's second hole
+    // passes B (no room for the spacer). Its outline is 38 x 35.3 LDU
+    // (15 x 14 mm), its three layers 60 LDU (24 mm). The facts and parts,
+    // the whole brace, then four steps two to a page: 4 pages.
+    const QStringList brace { "--brace", "60", "--draw", "1", "-o", "sheet.pdf" };
+    QTest::newRow("brace 1 1 1, English")
+        << brace << "C" << 4
+        << QStringList { "Pin 2780 through hole 1 of beam A and hole 1 of beam B.",
+               "Long pin 6558 through hole 2 of beam A and hole 1 of the brace C: push its short "
+               "end (one hole long, beyond the collar) into beam A from underneath, up to the "
+               "collar; its long end (two holes long) passes beam B in the middle layer, then goes "
+               "into the brace C at the bottom.",
+               "Pin 2780 through hole 2 of beam B and hole 2 of the brace C.",
+               "Push hole 1 of the brace C onto the long end of pin 6558",
+               "The whole brace: 15 mm along beam A, 14 mm across it, 24 mm thick" };
+    QTest::newRow("brace 1 1 1, German")
+        << brace << "de_DE.UTF-8" << 4
+        << QStringList { "Pin 2780 durch Loch 1 von Balken A und Loch 1 von Balken B.",
+               "Langer Pin 6558 durch Loch 2 von Balken A und Loch 1 von Strebe C: Stecken Sie "
+               "sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in Balken A, bis an "
+               "den Bund; sein langes Ende (zwei Löcher lang) führt in der mittleren Lage an "
+               "Balken B vorbei, dann in Strebe C unten.",
+               "Pin 2780 durch Loch 2 von Balken B und Loch 2 von Strebe C.",
+               "Schieben Sie Loch 1 von Strebe C auf das lange Ende von Pin 6558",
+               "Die ganze Strebe: 15 mm entlang Balken A, 14 mm quer dazu, 24 mm dick" };
+
+    // 45 x 23.33 x 53 at 31.89 degrees: 560 LDU high, 28 holes, 224 mm;
+    // the base three 1 x 16, the hypotenuse three 1 x 16 and a 1 x 8, its
+    // top pin in the 1 x 8's sixth hole (hole 53 counted from the first
+    // 1 x 16's first: 48 holes of three 1 x 16 and 5 more). The facts and
+    // parts, the whole triangle, then 5 step drawings (4a and 4b): 5 pages.
+    const QStringList triangle { "--angle", "30", "--draw", "3", "-o", "sheet.pdf" };
+    QTest::newRow("53-hole triangle, English")
+        << triangle << "C" << 5
+        << QStringList { "Height: 23.3333 bricks = 28 holes, 224 mm",
+               "Hypotenuse: 53 holes, 424 mm", "Angle: 31.8908\u00b0",
+               "At the first hole: pin 2780 into hole 1 of the base's brick 1 of 3 (1 x 16) from "
+               "the front; hole 1 of the hypotenuse's brick 1 of 4 (1 x 16) goes onto it in "
+               "front.",
+               "At the top: pin 2780 into hole 1 of the stack from the front; hole 6 of the "
+               "hypotenuse's brick 4 of 4 (1 x 8) goes onto it in front.",
+               "3 x 3703 Technic Brick 1 x 16 with Holes" };
+    QTest::newRow("53-hole triangle, German")
+        << triangle << "de_DE.UTF-8" << 5
+        << QStringList { "Höhe: 23,3333 Steine = 28 Löcher, 224 mm",
+               "Hypotenuse: 53 Löcher, 424 mm", "Winkel: 31,8908\u00b0",
+               "Pin 2780 von vorn in Loch 1 des 1. von 3 Steinen der Grundseite (1 x 16)",
+               "Loch 1 des 1. von 4 Steinen der Hypotenuse (1 x 16)",
+               "Pin 2780 von vorn in Loch 1 des Stapels",
+               "Loch 6 des 4. von 4 Steinen der Hypotenuse (1 x 8)",
+               "3 x 3703 Technic-Stein 1 x 16 mit Löchern" };
+}
+
+// A sheet as a builder reads it, its words taken back out of the PDF: the
+// page count and "Page 1 of N" on every page, the holes counted from 1, the
+// long pin's way round; a German sheet without English words.
+void CliTest::sheetsReadInTwoLanguages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, pages);
+    QFETCH(QStringList, phrases);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the sheet back");
+    const QString workDir = newWorkDir();
+    const CliRun run = runCli(arguments, workDir, locale);
+    QCOMPARE(run.exitCode, 0);
+    QProcess reader;
+    reader.start(pdftotext, { QDir(workDir).filePath(QStringLiteral("sheet.pdf")), "-" });
+    QVERIFY(reader.waitForFinished(60'000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages);
+    const bool german = locale.startsWith(QLatin1String("de"));
+    for (int page = 1; page <= pages; ++page) {
+        const QString number =
+            (german ? QStringLiteral("Seite %1 von %2") : QStringLiteral("Page %1 of %2"))
+                .arg(page)
+                .arg(pages);
+        QVERIFY2(pageTexts[page - 1].contains(number), qPrintable(number));
+    }
+    // Lines wrap where the page ends them; the PDF's fonts join "fi".
+    QString flat = text;
+    flat.replace(QChar(0xfb01), QLatin1String("fi")).replace(QChar(0xfb02), QLatin1String("fl"));
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &phrase : phrases)
+        QVERIFY2(flat.contains(phrase), qPrintable(phrase + QStringLiteral("\nnot in:\n") + flat));
+    // Nothing counted from 0.
+    QVERIFY(!flat.contains(QRegularExpression(QStringLiteral("\\b(hole|Loch) 0\\b"))));
+    if (german) {
+        for (const char *word : { "hole", "holes", "brick", "bricks", "beam", "Step", "Page",
+                 "Drawn", "Parts", "Brick", "Plate", "with", "the", "and", "into", "onto",
+                 "through", "from", "front", "step", "depth" }) {
+            const QRegularExpression english(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)));
+            QVERIFY2(!flat.contains(english),
+                qPrintable(QStringLiteral("\"%1\" in:\n%2").arg(QLatin1String(word), flat)));
+        }
+    }
 }
 
 QTEST_MAIN(CliTest)
