@@ -94,10 +94,6 @@
         <translation>Winkel: %1° gegen die Waagerechte, wie hier gebaut; die Zeile nennt %2°</translation>
     </message>
     <message>
-        <source> The height leg lies level, the base stands up from the right angle.</source>
-        <translation> Die Seite der Höhe liegt waagerecht, die Grundseite ragt vom rechten Winkel aus nach oben.</translation>
-    </message>
-    <message>
         <source>Angle: %1°</source>
         <translation>Winkel: %1°</translation>
     </message>
@@ -230,16 +226,8 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <source>%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.</source>
-        <translation>%1: Pin %2 von vorn in %3; darauf kommt %4, eine Lage weiter vorn.</translation>
-    </message>
-    <message>
         <source>%1: pin %2 into %3 from the front; %4 goes onto it in front.</source>
         <translation>%1: Pin %2 von vorn in %3; darauf kommt vorn %4.</translation>
-    </message>
-    <message>
-        <source>%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.</source>
-        <translation>%1: Pin %2 von hinten in %3; darauf kommt %4, eine Lage weiter hinten.</translation>
     </message>
     <message>
         <source>%1: pin %2 into %3 from the back; %4 goes onto it behind.</source>
@@ -455,6 +443,26 @@
     <message>
         <source>Trigonix build sheet %1 x %2 x %3</source>
         <translation>Trigonix-Bauanleitung %1 x %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front, its short end first (one hole long, beyond the collar); %4 goes onto its long end, a layer in front.</source>
+        <translation>%1: Pin %2 von vorn in %3, mit dem kurzen Ende zuerst (ein Loch lang, jenseits des Bunds); auf sein langes Ende kommt %4, eine Lage weiter vorn.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front, its long end first (two holes long, beyond the collar), past the layer between; %4 goes onto its short end, a layer in front.</source>
+        <translation>%1: Pin %2 von vorn in %3, mit dem langen Ende zuerst (zwei Löcher lang, jenseits des Bunds), an der Lage dazwischen vorbei; auf sein kurzes Ende kommt %4, eine Lage weiter vorn.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back, its short end first (one hole long, beyond the collar); %4 goes onto its long end, a layer behind.</source>
+        <translation>%1: Pin %2 von hinten in %3, mit dem kurzen Ende zuerst (ein Loch lang, jenseits des Bunds); auf sein langes Ende kommt %4, eine Lage weiter hinten.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back, its long end first (two holes long, beyond the collar), past the layer between; %4 goes onto its short end, a layer behind.</source>
+        <translation>%1: Pin %2 von hinten in %3, mit dem langen Ende zuerst (zwei Löcher lang, jenseits des Bunds), an der Lage dazwischen vorbei; auf sein kurzes Ende kommt %4, eine Lage weiter hinten.</translation>
+    </message>
+    <message>
+        <source>The height leg lies level, the base stands up from the right angle.</source>
+        <translation>Die Seite der Höhe liegt waagerecht, die Grundseite ragt vom rechten Winkel aus nach oben.</translation>
     </message>
 </context>
 <context>

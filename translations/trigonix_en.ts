@@ -72,22 +72,22 @@
     <message numerus="yes">
         <source>p, the meeting hole to the brace&apos;s pin on A: %n hole(s), %1 mm</source>
         <translation>
-            <numerusform>p, the meeting hole to the brace's pin on A: %n hole, %1 mm</numerusform>
-            <numerusform>p, the meeting hole to the brace's pin on A: %n holes, %1 mm</numerusform>
+            <numerusform>p, the meeting hole to the brace&apos;s pin on A: %n hole, %1 mm</numerusform>
+            <numerusform>p, the meeting hole to the brace&apos;s pin on A: %n holes, %1 mm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>q, the meeting hole to the brace&apos;s pin on B: %n hole(s), %1 mm</source>
         <translation>
-            <numerusform>q, the meeting hole to the brace's pin on B: %n hole, %1 mm</numerusform>
-            <numerusform>q, the meeting hole to the brace's pin on B: %n holes, %1 mm</numerusform>
+            <numerusform>q, the meeting hole to the brace&apos;s pin on B: %n hole, %1 mm</numerusform>
+            <numerusform>q, the meeting hole to the brace&apos;s pin on B: %n holes, %1 mm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>c, between the brace&apos;s pins: %n hole(s), %1 mm</source>
         <translation>
-            <numerusform>c, between the brace's pins: %n hole, %1 mm</numerusform>
-            <numerusform>c, between the brace's pins: %n holes, %1 mm</numerusform>
+            <numerusform>c, between the brace&apos;s pins: %n hole, %1 mm</numerusform>
+            <numerusform>c, between the brace&apos;s pins: %n holes, %1 mm</numerusform>
         </translation>
     </message>
 </context>

@@ -94,10 +94,6 @@
         <translation>Angle&#xa0;: %1° par rapport à l’horizontale, tel que monté ici&#xa0;; la ligne indique %2°</translation>
     </message>
     <message>
-        <source> The height leg lies level, the base stands up from the right angle.</source>
-        <translation> Le côté de la hauteur est couché à l’horizontale, la base se dresse depuis l’angle droit.</translation>
-    </message>
-    <message>
         <source>Angle: %1°</source>
         <translation>Angle&#xa0;: %1°</translation>
     </message>
@@ -230,16 +226,8 @@
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <source>%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.</source>
-        <translation>%1 : goupille %2 dans %3, par l’avant ; %4 s’y enfile, une couche plus en avant.</translation>
-    </message>
-    <message>
         <source>%1: pin %2 into %3 from the front; %4 goes onto it in front.</source>
         <translation>%1 : goupille %2 dans %3, par l’avant ; %4 s’y enfile devant.</translation>
-    </message>
-    <message>
-        <source>%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.</source>
-        <translation>%1 : goupille %2 dans %3, par l’arrière ; %4 s’y enfile, une couche plus en arrière.</translation>
     </message>
     <message>
         <source>%1: pin %2 into %3 from the back; %4 goes onto it behind.</source>
@@ -455,6 +443,26 @@
     <message>
         <source>Trigonix build sheet %1 x %2 x %3</source>
         <translation>Fiche de montage Trigonix %1 x %2 x %3</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front, its short end first (one hole long, beyond the collar); %4 goes onto its long end, a layer in front.</source>
+        <translation>%1&#xa0;: goupille %2 dans %3, par l’avant, bout court d’abord (un trou de long, au-delà de la collerette)&#xa0;; %4 s’enfile sur son bout long, une couche plus en avant.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the front, its long end first (two holes long, beyond the collar), past the layer between; %4 goes onto its short end, a layer in front.</source>
+        <translation>%1&#xa0;: goupille %2 dans %3, par l’avant, bout long d’abord (deux trous de long, au-delà de la collerette), en passant la couche intermédiaire&#xa0;; %4 s’enfile sur son bout court, une couche plus en avant.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back, its short end first (one hole long, beyond the collar); %4 goes onto its long end, a layer behind.</source>
+        <translation>%1&#xa0;: goupille %2 dans %3, par l’arrière, bout court d’abord (un trou de long, au-delà de la collerette)&#xa0;; %4 s’enfile sur son bout long, une couche plus en arrière.</translation>
+    </message>
+    <message>
+        <source>%1: pin %2 into %3 from the back, its long end first (two holes long, beyond the collar), past the layer between; %4 goes onto its short end, a layer behind.</source>
+        <translation>%1&#xa0;: goupille %2 dans %3, par l’arrière, bout long d’abord (deux trous de long, au-delà de la collerette), en passant la couche intermédiaire&#xa0;; %4 s’enfile sur son bout court, une couche plus en arrière.</translation>
+    </message>
+    <message>
+        <source>The height leg lies level, the base stands up from the right angle.</source>
+        <translation>Le côté de la hauteur est couché à l’horizontale, la base se dresse depuis l’angle droit.</translation>
     </message>
 </context>
 <context>

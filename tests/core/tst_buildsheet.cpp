@@ -133,8 +133,11 @@ void BuildSheetTest::pagesAndText_data()
                "the upright goes onto it behind.",
                // The hypotenuse ends on a half hole: a 1 x 2 with its holes under
                // the studs, its first hole on the pin.
-               "At the top: pin 6558 into hole 3 of the upright from the front; hole 1 of the "
-               "hypotenuse's brick 2 of 2 (1 x 2) goes onto it, a layer in front." };
+               // The long pin's collar is one hole from its short end (6558.dat):
+               // in this model the short end lies in the hypotenuse's layer.
+               "At the top: pin 6558 into hole 3 of the upright from the front, its long end "
+               "first (two holes long, beyond the collar), past the layer between; hole 1 of the "
+               "hypotenuse's brick 2 of 2 (1 x 2) goes onto its short end, a layer in front." };
     QTest::newRow("long sides: plates across the joints, drawn smaller, joined in sub-steps")
         << tableRow(35, 10, 37, 240, false) << 5
         << QStringList { "Length: 35 holes, 280 mm", "3703 Technic Brick 1 x 16 with Holes",

@@ -327,17 +327,35 @@ private:
         const bool layerApart = std::abs(last.z - first.z) > 1.5 * Units::pitch;
         const QString corner = cornerWords(QPointF(pin.x, pin.y));
         const QString number = pin.part->shopNumber();
-        if (inFront) {
-            return (layerApart ? QCoreApplication::translate("BuildSheet",
-                        "%1: pin %2 into %3 from the front; %4 goes onto it, a layer in front.")
-                               : QCoreApplication::translate("BuildSheet",
-                                   "%1: pin %2 into %3 from the front; %4 goes onto it in front."))
+        if (layerApart) {
+            // The long pin: its short end (one hole beyond the collar) lies
+            // along its own -x, which the model turns along z.
+            const bool shortEndFirst = (first.z - pin.z) * -pin.matrix[6] > 0;
+            if (inFront) {
+                return (shortEndFirst
+                        ? QCoreApplication::translate("BuildSheet",
+                            "%1: pin %2 into %3 from the front, its short end first (one "
+                            "hole long, beyond the collar); %4 goes onto its long end, a "
+                            "layer in front.")
+                        : QCoreApplication::translate("BuildSheet",
+                            "%1: pin %2 into %3 from the front, its long end first (two "
+                            "holes long, beyond the collar), past the layer between; %4 "
+                            "goes onto its short end, a layer in front."))
+                    .arg(corner, number, holeWords(first), holeWords(last));
+            }
+            return (shortEndFirst ? QCoreApplication::translate("BuildSheet",
+                        "%1: pin %2 into %3 from the back, its short end first (one hole long, "
+                        "beyond the collar); %4 goes onto its long end, a layer behind.")
+                                  : QCoreApplication::translate("BuildSheet",
+                                      "%1: pin %2 into %3 from the back, its long end first (two "
+                                      "holes long, beyond the collar), past the layer between; %4 "
+                                      "goes onto its short end, a layer behind."))
                 .arg(corner, number, holeWords(first), holeWords(last));
         }
-        return (layerApart ? QCoreApplication::translate("BuildSheet",
-                    "%1: pin %2 into %3 from the back; %4 goes onto it, a layer behind.")
-                           : QCoreApplication::translate("BuildSheet",
-                               "%1: pin %2 into %3 from the back; %4 goes onto it behind."))
+        return (inFront ? QCoreApplication::translate(
+                    "BuildSheet", "%1: pin %2 into %3 from the front; %4 goes onto it in front.")
+                        : QCoreApplication::translate("BuildSheet",
+                            "%1: pin %2 into %3 from the back; %4 goes onto it behind."))
             .arg(corner, number, holeWords(first), holeWords(last));
     }
 
@@ -464,10 +482,9 @@ private:
                      "lists %2\u00b0")
                      .arg(localText(row.turnedAngle), localText(row.angle)),
                 text);
-            line(turnedNote(row, NoteWords::Translated)
-                    + QCoreApplication::translate("BuildSheet",
-                        " The height leg lies level, the base stands up from the "
-                        "right angle."),
+            line(turnedNote(row, NoteWords::Translated), text);
+            line(QCoreApplication::translate("BuildSheet",
+                     "The height leg lies level, the base stands up from the right angle."),
                 text);
         } else {
             line(QCoreApplication::translate("BuildSheet", "Angle: %1\u00b0")
