@@ -6,16 +6,19 @@
 #             built with Qt 6 (build-qt6/);
 #   sanitize  runs the suite again built with AddressSanitizer and
 #             UndefinedBehaviorSanitizer (build-sanitize/), where any report,
-#             a leak included, fails the run, and then the fuzz target;
+#             a leak included, fails the run, then the threads stage and the
+#             fuzz target;
+#   threads   builds the engine's threaded tests and the command line with
+#             ThreadSanitizer (build-tsan/) and runs them;
 #   fuzz      builds the fuzz target with clang (build-fuzz/) and runs it for
 #             SECONDS (default 60).
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test|sanitize|fuzz [SECONDS]" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|sanitize|threads|fuzz [SECONDS]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
 mode=$1
 case "$mode" in
-    run|test|sanitize) [ $# -eq 1 ] || usage ;;
+    run|test|sanitize|threads) [ $# -eq 1 ] || usage ;;
     fuzz) [ $# -le 2 ] || usage ;;
     *) usage ;;
 esac
@@ -73,6 +76,20 @@ fuzz() {
         "$build/corpus" "$top/fuzz/corpus"
 }
 
+# The engine's threads (the search, the angle sort, the listing writer, the
+# slab pool's helper) under ThreadSanitizer, through their tests and the
+# command line.
+threads() {
+    local build="$top/build-tsan"
+    local tests=(tst_search tst_listing tst_slabpool tst_finder tst_clibrace)
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIGONIX_SANITIZE_THREAD=ON \
+        -DTRIGONIX_QT_MAJOR=5 -DTRIGONIX_BUILD_BENCHMARKS=OFF "${warnings[@]}"
+    cmake --build "$build" --parallel "$jobs" --target trigonix-cli "${tests[@]}"
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$top/scripts/tsan-suppressions.txt \
+        ctest --test-dir "$build" \
+        --output-on-failure --parallel "$jobs" -R "^($(IFS='|'; echo "${tests[*]}"))\$"
+}
+
 case "$mode" in
 run)
     cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release
@@ -97,7 +114,11 @@ sanitize)
     # code; the normal pass has run them.
     ASAN_OPTIONS=$asan_options ctest --test-dir "$build" --output-on-failure --parallel "$jobs" \
         -E '^(desktop_entry_validates|metainfo_validates|install_layout|deb_package)$'
+    threads
     fuzz
+    ;;
+threads)
+    threads
     ;;
 fuzz)
     fuzz

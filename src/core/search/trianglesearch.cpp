@@ -141,8 +141,10 @@ inline std::uint32_t isNegative(float x)
 // never miss one; the exact test sorts out the marks. They are the bulk of
 // the work, so on x86-64 they are also built for AVX2 and AVX-512 and the
 // loader picks the widest the processor has: the program still runs on any
-// x86-64, and every variant does the same IEEE operations.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)
+// x86-64, and every variant does the same IEEE operations. ThreadSanitizer
+// cannot run the loader's choice, which comes before it starts.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)                                   \
+    && !defined(TRIGONIX_SANITIZE_THREAD)
 #define TRIGONIX_WIDE_VARIANTS __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define TRIGONIX_WIDE_VARIANTS
