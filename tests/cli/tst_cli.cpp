@@ -1857,10 +1857,11 @@ void CliTest::sheetsReadInTwoLanguages_data()
     // the base three 1 x 16, the hypotenuse three 1 x 16 and a 1 x 8, its
     // top pin in the 1 x 8's sixth hole (hole 53 counted from the first
     // 1 x 16's first: 48 holes of three 1 x 16 and 5 more). The facts and
-    // parts, the whole triangle, then 5 step drawings (4a and 4b): 5 pages.
+    // parts, the whole triangle, then 5 step drawings (4a and 4b), a page
+    // each as the views in depth beside them would draw them smaller: 7.
     const QStringList triangle { "--angle", "30", "--draw", "3", "-o", "sheet.pdf" };
     QTest::newRow("53-hole triangle, English")
-        << triangle << "C" << 5
+        << triangle << "C" << 7
         << QStringList { "Height: 23.3333 bricks = 28 holes, 224 mm",
                "Hypotenuse: 53 holes, 424 mm", "Angle: 31.8908\u00b0",
                "At the first hole: pin 2780 into hole 1 of the base's brick 1 of 3 (1 x 16) from "
@@ -1870,7 +1871,7 @@ void CliTest::sheetsReadInTwoLanguages_data()
                "hypotenuse's brick 4 of 4 (1 x 8) goes onto it in front.",
                "3 x 3703 Technic Brick 1 x 16 with Holes" };
     QTest::newRow("53-hole triangle, German")
-        << triangle << "de_DE.UTF-8" << 5
+        << triangle << "de_DE.UTF-8" << 7
         << QStringList { "Höhe: 23,3333 Steine = 28 Löcher, 224 mm",
                "Hypotenuse: 53 Löcher, 424 mm", "Winkel: 31,8908\u00b0",
                "Pin 2780 von vorn in Loch 1 des 1. von 3 Steinen der Grundseite (1 x 16)",

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Trigonix;
@@ -97,7 +98,8 @@ void BuildSheetTest::pagesAndText_data()
     QTest::addColumn<QStringList>("lines");
 
     // A first page with the facts and the parts list, the whole model on
-    // the second, then two steps a page.
+    // the second, then two steps a page; a step a page where the steps'
+    // views in depth beside them would draw them smaller (the long sides).
     QTest::newRow("worked example: four steps")
         << tableRow(3, 10 / 3.0f, 5, 80, false) << 4
         << QStringList { "Length: 3 holes, 24 mm", "Height: 3.33333 bricks = 4 holes, 32 mm",
@@ -139,7 +141,7 @@ void BuildSheetTest::pagesAndText_data()
                "first (two holes long, beyond the collar), past the layer between; hole 1 of the "
                "hypotenuse's brick 2 of 2 (1 x 2) goes onto its short end, a layer in front." };
     QTest::newRow("long sides: plates across the joints, drawn smaller, joined in sub-steps")
-        << tableRow(35, 10, 37, 240, false) << 5
+        << tableRow(35, 10, 37, 240, false) << 7
         << QStringList { "Length: 35 holes, 280 mm", "3703 Technic Brick 1 x 16 with Holes",
                "3710 Plate 1 x 4 Light Bluish Grey (71)",
                "Drawn at 1:1.15: one hole is 6.96 mm on paper.",
@@ -149,7 +151,7 @@ void BuildSheetTest::pagesAndText_data()
     // 45 x 23.33 x 53 at 31.89 degrees: the base three 1 x 16, the 53-hole
     // hypotenuse three 1 x 16 and a 1 x 8, whose sixth hole takes the top pin.
     QTest::newRow("sides of several bricks: which brick, which hole")
-        << tableRow(45, 70 / 3.0f, 53, 560, false) << 5
+        << tableRow(45, 70 / 3.0f, 53, 560, false) << 7
         << QStringList { "Holes and bricks are counted from 1, as builders count",
                "At the first hole: pin 2780 into hole 1 of the base's brick 1 of 3 (1 x 16) from "
                "the front; hole 1 of the hypotenuse's brick 1 of 4 (1 x 16) goes onto it in "
@@ -248,13 +250,21 @@ void BuildSheetTest::labelsKeepClear()
     for (const SheetDrawing &drawing : drawings) {
         const QRectF page(0, 0, 210, 297);
         const QRectF landscape(0, 0, 297, 210);
-        // Each step's view in depth beside its face-on drawing, within the
-        // margins, clear of its labels; the overview has none.
+        // Each step's view in depth beside its face-on drawing (or under it,
+        // on a page of its own), within the margins, clear of its labels;
+        // the overview has none.
         QCOMPARE(drawing.depthParts.empty(), &drawing == &drawings[0]);
         if (!drawing.depthParts.empty()) {
             QVERIFY(page.adjusted(15, 15, -15, -15).contains(drawing.depthFrame));
-            QVERIFY(drawing.depthFrame.left() > drawing.frame.right());
-            QVERIFY(drawing.depthFrame.top() < drawing.frame.bottom());
+            const bool beside = drawing.depthFrame.left() > drawing.frame.right()
+                && drawing.depthFrame.top() < drawing.frame.bottom();
+            const bool under = drawing.depthFrame.top() > drawing.frame.bottom();
+            QVERIFY(beside || under);
+            // Under it only on a page of its own.
+            QVERIFY(beside
+                || std::count_if(drawings.begin(), drawings.end(),
+                       [&](const SheetDrawing &d) { return d.page == drawing.page; })
+                    == 1);
             for (const SheetDrawing::Label &label : drawing.labels)
                 QVERIFY(!label.box.intersects(drawing.depthFrame));
         }

@@ -66,19 +66,29 @@ SheetResult measureSheet(const QPageSize &pageSize, const QString &title, const 
     return write(writer, nullptr, plan);
 }
 
+// The plan: the first pass chooses the layout, the second counts its
+// pages.
+SheetPlan sheetPlan(const QPageSize &pageSize, const QString &title, const SheetWriter &write)
+{
+    const SheetPlan first = measureSheet(pageSize, title, write, {}).plan;
+    if (!first.stepPerPage)
+        return first;
+    return measureSheet(pageSize, title, write, first).plan;
+}
+
 } // namespace
 
 std::vector<SheetDrawing> sheetLayout(
     const QPageSize &pageSize, const QString &title, const SheetWriter &write)
 {
-    const SheetPlan plan = measureSheet(pageSize, title, write, {}).plan;
+    const SheetPlan plan = sheetPlan(pageSize, title, write);
     return measureSheet(pageSize, title, write, plan).drawings;
 }
 
 QString printSheet(
     QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write)
 {
-    const SheetPlan plan = measureSheet(pageSize, title, write, {}).plan;
+    const SheetPlan plan = sheetPlan(pageSize, title, write);
     QPdfWriter writer(&device);
     setUpSheet(writer, pageSize, title);
     QPainter painter;
@@ -111,7 +121,14 @@ void SheetPages::write()
 
 SheetResult SheetPages::result() const
 {
-    return { drawings, { pageIndex + 1, largestStepReduction } };
+    SheetPlan found { pageIndex + 1, largestStepReduction, plan.stepPerPage };
+    // Laid out the first time with each view in depth beside its step: a
+    // page a step where that gives the steps a larger scale.
+    if (plan.pageCount == 0 && largestStepReduction > largestWideStepReduction) {
+        found.stepPerPage = true;
+        found.stepReduction = largestWideStepReduction;
+    }
+    return { drawings, found };
 }
 
 QFont SheetPages::font(double points, bool bold) const
@@ -220,6 +237,10 @@ PageMapping SheetPages::fitOnPage(const QRectF &frame, const QRectF &target, dou
     double reduction = statedReduction(fullSize / fit);
     if (inSteps) {
         largestStepReduction = std::max(largestStepReduction, reduction);
+        const double wide =
+            std::min(page.width() / frame.width(), (target.height() - labelRoom) / frame.height());
+        largestWideStepReduction =
+            std::max(largestWideStepReduction, statedReduction(fullSize / wide));
         reduction = std::max(reduction, plan.stepReduction);
     }
     const double scale = fullSize / reduction;
@@ -253,15 +274,30 @@ void SheetPages::stepSlot(int index, const QString &title, int listLines,
     const std::function<QStringList(const QRectF &target)> &draw,
     const std::vector<DepthPart> &depth)
 {
-    if (index % drawingsPerPage == 0)
+    const int perPage = plan.stepPerPage ? 1 : drawingsPerPage;
+    if (index % perPage == 0)
         startPage(true);
-    const double slotTop = double(index % drawingsPerPage) * page.height() / drawingsPerPage;
+    // The face-on drawing has the room of half a page either way.
+    const double slotTop = double(index % perPage) * page.height() / drawingsPerPage;
     y = slotTop;
     line(title, font(12, true));
     y += mm(1);
     const double listRoom = mm(5) * double(listLines) + mm(8);
     const double top = y;
     const double height = slotTop + page.height() / drawingsPerPage - y - listRoom;
+    const QString caption =
+        QCoreApplication::translate("BuildSheet", "The step in depth, from the front right");
+    if (plan.stepPerPage) {
+        // The whole width for the face-on drawing, the view under its lines.
+        const QStringList texts = draw(QRectF(0, top, page.width(), height));
+        for (const QString &text : texts)
+            line(text, font(9), mm(2));
+        y += mm(4);
+        y = depthView(depth,
+            QRectF(0, y, page.width(), std::max(mm(30), page.height() - y - mm(6))),
+            drawings.back().reduction, caption);
+        return;
+    }
     // The face-on drawing on the left, the view in depth on the right.
     const double faceWidth = page.width() * 0.6;
     const double gap = mm(4);
@@ -269,8 +305,7 @@ void SheetPages::stepSlot(int index, const QString &title, int listLines,
     const double below = y;
     const double viewBottom = depthView(depth,
         QRectF(faceWidth + gap, top, page.width() - faceWidth - gap, height - mm(5)),
-        drawings.back().reduction,
-        QCoreApplication::translate("BuildSheet", "The step in depth, from the front right"));
+        drawings.back().reduction, caption);
     y = std::max(below, viewBottom);
     for (const QString &text : texts)
         line(text, font(9), mm(2));

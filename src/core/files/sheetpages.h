@@ -104,13 +104,16 @@ struct PageMapping
     QRectF placed() const { return QRectF(offset, frame.size() * scale); }
 };
 
-// What a sheet learns of itself by laying itself out once, for the pass
-// that prints it: how many pages it takes and the one scale every step is
-// drawn at (the reduction the step with the least room needs).
+// What a sheet learns of itself by laying itself out, for the pass that
+// prints it: how many pages it takes, the one scale every step is drawn at
+// (the reduction the step with the least room needs), and whether a step
+// takes a page of its own: where its view in depth beside it would cost
+// the face-on drawing scale, the view goes under it instead.
 struct SheetPlan
 {
     int pageCount = 0; // 0 while unknown
     double stepReduction = 0; // 0 while unknown
+    bool stepPerPage = false;
 };
 
 struct SheetResult
@@ -209,6 +212,8 @@ private:
     const SheetPlan plan;
     bool inSteps = false;
     mutable double largestStepReduction = 1;
+    // What the steps would need at the page's whole width.
+    mutable double largestWideStepReduction = 1;
 
     // The parts table's headings, and one of its lines, on the base line.
     void paintPartsHeader(const QFont &bold, double base, const double columns[4]) const;
