@@ -337,19 +337,19 @@
     </message>
     <message>
         <source>Push hole %1 of %2 onto the long end of pin %3, up to the layer above.</source>
-        <translation>Enfoncez le trou %1 de %2 sur le long bout de la cheville %3, jusqu’à la couche du dessus.</translation>
+        <translation>Enfoncer le trou %1 de %2 sur le bout long de la goupille %3, jusqu’à la couche du dessus.</translation>
     </message>
     <message>
         <source>Pin %1 through hole %2 of %3 and hole %4 of %5.</source>
-        <translation>Cheville %1 à travers le trou %2 de %3 et le trou %4 de %5.</translation>
+        <translation>Goupille %1 à travers le trou %2 de %3 et le trou %4 de %5.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) goes through the spacer %6 in the middle layer, then into %5 at the bottom.</source>
-        <translation>Cheville longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncez son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) traverse l’entretoise %6 de la couche du milieu, puis entre dans %5 en bas.</translation>
+        <translation>Goupille longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncer son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) traverse la cale %6 de la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
-        <translation>Cheville longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncez son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) passe à côté de %6 dans la couche du milieu, puis entre dans %5 en bas.</translation>
+        <translation>Goupille longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncer son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) passe à côté de %6 dans la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
     <message>
         <source>The part in depth, from the front right</source>
