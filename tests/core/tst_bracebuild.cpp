@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Trigonix::Brace;
@@ -240,6 +241,16 @@ void tst_BraceBuild::sheetLayout()
         const Trigonix::SheetDrawing &d = drawings[i];
         if (i > 0)
             QCOMPARE(d.page, 2 + int(i - 1) / perPage);
+        // Every step has its view in depth, with the parts placed so far
+        // (three liftarms and three pins, a spacer, in the last); the
+        // overview has none.
+        QCOMPARE(d.depthParts.empty(), i == 0);
+        QVERIFY(d.depthFrame.isEmpty() == (i == 0));
+        if (i + 1 == drawings.size()) {
+            const auto liftarms = std::count_if(d.depthParts.begin(), d.depthParts.end(),
+                [](const auto &part) { return part.part != "2780" && part.part != "6558"; });
+            QCOMPARE(int(liftarms), build.spacer ? 4 : 3);
+        }
         // On the paper, inside the margins, and true to the stated scale:
         // an LDU is 0.4 mm at 1:1.
         QVERIFY(paper.adjusted(15, 15, -15, -15).contains(d.frame)

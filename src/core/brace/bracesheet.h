@@ -3,11 +3,12 @@
 
 // A printable build sheet of one brace, laid out as a triangle's sheet is
 // (core/files/buildsheet.h) on the same pages: the facts (the distances in
-// holes and millimetres, the angle, the layers, which holes each pin goes
-// through counted from the meeting hole), the parts list, the whole brace
-// seen from above at 1:1 where it fits the page (else at a scale the sheet
-// states), then one drawing per building step, its new parts in their
-// colours and the earlier ones grey.
+// holes and millimetres, the brace's size, the angle, the layers, which
+// holes each pin goes through counted from 1, which way the long pin goes),
+// the parts list, the whole brace seen from above at 1:1 where it fits the
+// page (else at a scale the sheet states), then one drawing per building
+// step, its new parts in their colours and the earlier ones grey, with its
+// view in depth.
 
 #include "core/brace/bracebuild.h"
 #include "core/files/sheetpages.h"

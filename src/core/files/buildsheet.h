@@ -6,7 +6,7 @@
 // front and which face each pin goes in), the parts list, the whole model
 // at 1:1 where it fits the page (else at a scale the sheet states), then one
 // drawing per building step, a side of several bricks joined first in a
-// sub-step of its own.
+// sub-step of its own, each with its view in depth (core/files/depthview.h).
 //
 // Every drawing is a model seen from the front, laid out as labelled parts:
 // a run of equal parts labelled once ("23 x 3700 1 x 2"), no label over
