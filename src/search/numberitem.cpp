@@ -100,6 +100,16 @@ void NumberItem::closePrivatePlace()
 #endif
 }
 
+const QVariant &NumberItem::rightAligned()
+{
+    static const QVariant alignment = [] {
+        QTableWidgetItem plain;
+        plain.setTextAlignment(Qt::AlignRight);
+        return plain.data(Qt::TextAlignmentRole);
+    }();
+    return alignment;
+}
+
 void NumberItem::reserve(std::size_t count)
 {
 #ifdef TRIGONIX_CELL_PRIVATE_IN_SLOT

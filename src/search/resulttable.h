@@ -52,7 +52,7 @@ public:
                 return degrees();
             return Trigonix::shownNumber(double(value));
         case Qt::TextAlignmentRole:
-            return int(Qt::AlignRight);
+            return rightAligned();
         default:
             return QTableWidgetItem::data(role);
         }
@@ -83,6 +83,9 @@ public:
 
 private:
     static void closePrivatePlace();
+    // Right alignment as a plain item holds it: an int in Qt 5, the flags
+    // in Qt 6.
+    static const QVariant &rightAligned();
 };
 
 // The table's cell at (row, column) if it is a NumberItem, else null.
