@@ -782,6 +782,14 @@ private:
                     d.pin = true;
                 } else {
                     d.outline = body(*part);
+                    // Studs 12 LDU round, drawn as their square in depth.
+                    const double half = part->part->width() / 2;
+                    const double studHalf = Units::studWidth / 2.0;
+                    for (int k = 0; k < part->part->size; ++k) {
+                        const double x = -half + Units::halfPitch + Units::pitch * k;
+                        d.studs.push_back({ box(*part, x - studHalf, -studHeight, x + studHalf, 0),
+                            part->z - studHalf, part->z + studHalf });
+                    }
                     const double holeY = Units::brickHeight - Units::holeCentreHeight;
                     for (double x : part->part->holes())
                         d.holes.push_back(onPart(*part, x, holeY));

@@ -227,6 +227,10 @@ QRectF isometricBounds(const std::vector<DepthPart> &parts)
     for (const DepthPart &part : parts) {
         bounds |= projected(part.outline, part.nearDepth).boundingRect();
         bounds |= projected(part.outline, part.farDepth).boundingRect();
+        for (const DepthPart::Stud &stud : part.studs) {
+            bounds |= projected(stud.outline, stud.nearDepth).boundingRect();
+            bounds |= projected(stud.outline, stud.farDepth).boundingRect();
+        }
     }
     return bounds;
 }
@@ -243,8 +247,18 @@ void paintDepthView(QPainter &painter, const std::vector<DepthPart> &ordered, co
     painter.translate(target.left() + (target.width() - source.width() * scale) / 2, target.top());
     painter.scale(scale, scale);
     painter.translate(-source.topLeft());
-    for (const DepthPart &part : ordered)
+    for (const DepthPart &part : ordered) {
         paintPart(painter, part, lineWidth / scale);
+        // The studs on its top, the farther first.
+        for (const DepthPart::Stud &stud : part.studs) {
+            DepthPart on = part;
+            on.outline = stud.outline;
+            on.nearDepth = stud.nearDepth;
+            on.farDepth = stud.farDepth;
+            on.holes.clear();
+            paintPart(painter, on, lineWidth / scale);
+        }
+    }
     painter.restore();
 }
 

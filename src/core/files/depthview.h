@@ -34,6 +34,15 @@ struct DepthPart
     std::vector<QPointF> holes; // holes through it along the depth
     double holeRadius = 0;
     bool pin = false; // in the holes of the parts it joins
+    // What stands on it, painted with it: a brick's or a plate's studs, each
+    // an outline on the face-on drawing from nearDepth to farDepth.
+    struct Stud
+    {
+        QPolygonF outline;
+        double nearDepth;
+        double farDepth;
+    };
+    std::vector<Stud> studs;
 };
 
 // A circle as a polygon, fine enough to print round.
