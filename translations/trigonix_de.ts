@@ -341,14 +341,17 @@
     </message>
     <message>
         <source>Pin %1 through hole %2 of %3 and hole %4 of %5.</source>
+        <extracomment>%3 and %5 name liftarms: beam A, beam B or the brace C.</extracomment>
         <translation>Pin %1 durch Loch %2 von %3 und Loch %4 von %5.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) goes through the spacer %6 in the middle layer, then into %5 at the bottom.</source>
+        <extracomment>%3 and %5 name liftarms (beam A, beam B, the brace C), %6 the 1-hole liftarm that fills the middle layer round the pin; the collar is the ring round the pin, one hole from its short end.</extracomment>
         <translation>Langer Pin %1 durch Loch %2 von %3 und Loch %4 von %5: Stecken Sie sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in %3, bis an den Bund; sein langes Ende (zwei Löcher lang) geht durch den Abstandhalter %6 in der mittleren Lage, dann in %5 unten.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
+        <extracomment>%3 and %5 name liftarms (beam A, beam B, the brace C), %6 the one the pin passes in the middle layer; the collar is the ring round the pin, one hole from its short end.</extracomment>
         <translation>Langer Pin %1 durch Loch %2 von %3 und Loch %4 von %5: Stecken Sie sein kurzes Ende (ein Loch lang, jenseits des Bunds) von unten in %3, bis an den Bund; sein langes Ende (zwei Löcher lang) führt in der mittleren Lage an %6 vorbei, dann in %5 unten.</translation>
     </message>
     <message>

@@ -341,14 +341,17 @@
     </message>
     <message>
         <source>Pin %1 through hole %2 of %3 and hole %4 of %5.</source>
+        <extracomment>%3 and %5 name liftarms: beam A, beam B or the brace C.</extracomment>
         <translation>Goupille %1 à travers le trou %2 de %3 et le trou %4 de %5.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) goes through the spacer %6 in the middle layer, then into %5 at the bottom.</source>
+        <extracomment>%3 and %5 name liftarms (beam A, beam B, the brace C), %6 the 1-hole liftarm that fills the middle layer round the pin; the collar is the ring round the pin, one hole from its short end.</extracomment>
         <translation>Goupille longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncer son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) traverse la cale %6 de la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
     <message>
         <source>Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one hole long, beyond the collar) into %3 from underneath, up to the collar; its long end (two holes long) passes %6 in the middle layer, then goes into %5 at the bottom.</source>
+        <extracomment>%3 and %5 name liftarms (beam A, beam B, the brace C), %6 the one the pin passes in the middle layer; the collar is the ring round the pin, one hole from its short end.</extracomment>
         <translation>Goupille longue %1 à travers le trou %2 de %3 et le trou %4 de %5&#xa0;: enfoncer son bout court (un trou de long, au-delà de la collerette) dans %3 par-dessous, jusqu’à la collerette&#xa0;; son bout long (deux trous de long) passe à côté de %6 dans la couche du milieu, puis entre dans %5 en bas.</translation>
     </message>
     <message>

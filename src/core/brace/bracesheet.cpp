@@ -401,6 +401,7 @@ QStringList pinPlaces(const BraceBuild &build)
     QStringList places;
     for (const BraceJoint &joint : build.joints) {
         if (joint.pin != &longPin()) {
+            //: %3 and %5 name liftarms: beam A, beam B or the brace C.
             places << QCoreApplication::translate(
                 "BuildSheet", "Pin %1 through hole %2 of %3 and hole %4 of %5.")
                           .arg(joint.pin->number())
@@ -418,6 +419,9 @@ QStringList pinPlaces(const BraceBuild &build)
         const int topHole = (firstOnTop ? joint.firstHole : joint.secondHole) + 1;
         const int bottomHole = (firstOnTop ? joint.secondHole : joint.firstHole) + 1;
         if (build.spacer) {
+            //: %3 and %5 name liftarms (beam A, beam B, the brace C), %6 the 1-hole
+            //: liftarm that fills the middle layer round the pin; the collar is the
+            //: ring round the pin, one hole from its short end.
             places << QCoreApplication::translate("BuildSheet",
                 "Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one "
                 "hole long, beyond the collar) into %3 from underneath, up to the collar; its "
@@ -430,6 +434,9 @@ QStringList pinPlaces(const BraceBuild &build)
                           .arg(memberWords(bottom))
                           .arg(spacer().number());
         } else {
+            //: %3 and %5 name liftarms (beam A, beam B, the brace C), %6 the one the pin
+            //: passes in the middle layer; the collar is the ring round the pin, one hole
+            //: from its short end.
             places << QCoreApplication::translate("BuildSheet",
                 "Long pin %1 through hole %2 of %3 and hole %4 of %5: push its short end (one "
                 "hole long, beyond the collar) into %3 from underneath, up to the collar; its "
