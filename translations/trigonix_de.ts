@@ -1184,6 +1184,18 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <source>Trigonix Help</source>
         <translation>Trigonix-Hilfe</translation>
     </message>
+    <message>
+        <source>Find in the help</source>
+        <translation>In der Hilfe suchen</translation>
+    </message>
+    <message>
+        <source>Type words to find them in the help; Return finds the next place they stand</source>
+        <translation>Wörter eingeben, um sie in der Hilfe zu finden; die Eingabetaste findet die nächste Stelle, an der sie stehen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>partsList</name>
@@ -1250,13 +1262,6 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <source>; the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
         <translation>; das Dreieck der Zeile mit %1°, um ein Viertel gedreht, steht bei %2°</translation>
     </message>
-    <message numerus="yes">
-        <source>Brace %1: %n part(s)</source>
-        <translation>
-            <numerusform>Strebe %1: %n Teil</numerusform>
-            <numerusform>Strebe %1: %n Teile</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Select a triangle to see its parts.</source>
         <translation>Wählen Sie ein Dreieck aus, um seine Teile zu sehen.</translation>
@@ -1266,10 +1271,31 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <translation>Nicht gespeichert: %1 ist schreibgeschützt</translation>
     </message>
     <message numerus="yes">
-        <source>Bent liftarm %1: %n part(s)</source>
+        <source>Bent liftarm %1, %2°, through: %n part(s)</source>
         <translation>
-            <numerusform>Gebogener Liftarm %1: %n Teil</numerusform>
-            <numerusform>Gebogener Liftarm %1: %n Teile</numerusform>
+            <numerusform>Gebogener Liftarm %1, %2°, durchgehend: %n Teil</numerusform>
+            <numerusform>Gebogener Liftarm %1, %2°, durchgehend: %n Teile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bent liftarm %1, %2°: %n part(s)</source>
+        <translation>
+            <numerusform>Gebogener Liftarm %1, %2°: %n Teil</numerusform>
+            <numerusform>Gebogener Liftarm %1, %2°: %n Teile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°, through: %n part(s)</source>
+        <translation>
+            <numerusform>Strebe p %1, q %2, c %3 Löcher, %4°, durchgehend: %n Teil</numerusform>
+            <numerusform>Strebe p %1, q %2, c %3 Löcher, %4°, durchgehend: %n Teile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°: %n part(s)</source>
+        <translation>
+            <numerusform>Strebe p %1, q %2, c %3 Löcher, %4°: %n Teil</numerusform>
+            <numerusform>Strebe p %1, q %2, c %3 Löcher, %4°: %n Teile</numerusform>
         </translation>
     </message>
 </context>
@@ -1524,10 +1550,6 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <translation>Geben Sie eine maximale Länge in Löchern ein und drücken Sie die Eingabetaste oder „Rechnen“</translation>
     </message>
     <message>
-        <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
-        <translation>Zeichnung: das Dreieck der Zeile mit %1°, um ein Viertel gedreht, steht bei %2°</translation>
-    </message>
-    <message>
         <source>Save as S&amp;VG...</source>
         <translation>Als S&amp;VG speichern...</translation>
     </message>
@@ -1649,6 +1671,46 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     <message>
         <source>%1=%2 is beyond what a screen can show; using %3</source>
         <translation>%1=%2 liegt außerhalb dessen, was ein Bildschirm zeigen kann; verwendet wird %3</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, bent liftarm %2, through</source>
+        <translation>Zeichnung: %1°, gebogener Liftarm %2, durchgehend</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, bent liftarm %2</source>
+        <translation>Zeichnung: %1°, gebogener Liftarm %2</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, brace p %2, q %3, c %4, through</source>
+        <translation>Zeichnung: %1°, Strebe p %2, q %3, c %4, durchgehend</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, brace p %2, q %3, c %4, inside</source>
+        <translation>Zeichnung: %1°, Strebe p %2, q %3, c %4, innen</translation>
+    </message>
+    <message>
+        <source>Drawing: standing at %1°, the row&apos;s triangle of %2° (%3 x %4 x %5) turned a quarter</source>
+        <translation>Zeichnung: steht bei %1°, das Dreieck der Zeile mit %2° (%3 x %4 x %5) um ein Viertel gedreht</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, length %2, height %3, hypotenuse %4 holes</source>
+        <translation>Zeichnung: %1°, Länge %2, Höhe %3, Hypotenuse %4 Löcher</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, length %2 holes, height %3 bricks, hypotenuse %4 holes</source>
+        <translation>Zeichnung: %1°, Länge %2 Löcher, Höhe %3 Steine, Hypotenuse %4 Löcher</translation>
+    </message>
+    <message>
+        <source>Find &amp;Angle at This Angle...</source>
+        <translation>&amp;Winkel suchen bei diesem Winkel...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Brace at This Angle...</source>
+        <translation>&amp;Strebe suchen bei diesem Winkel...</translation>
+    </message>
+    <message>
+        <source>&amp;Parts List...</source>
+        <translation>&amp;Teileliste...</translation>
     </message>
 </context>
 </TS>

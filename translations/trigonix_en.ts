@@ -152,17 +152,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Brace %1: %n part(s)</source>
+        <source>Bent liftarm %1, %2°, through: %n part(s)</source>
         <translation>
-            <numerusform>Brace %1: %n part</numerusform>
-            <numerusform>Brace %1: %n parts</numerusform>
+            <numerusform>Bent liftarm %1, %2°, through: %n part</numerusform>
+            <numerusform>Bent liftarm %1, %2°, through: %n parts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Bent liftarm %1: %n part(s)</source>
+        <source>Bent liftarm %1, %2°: %n part(s)</source>
         <translation>
-            <numerusform>Bent liftarm %1: %n part</numerusform>
-            <numerusform>Bent liftarm %1: %n parts</numerusform>
+            <numerusform>Bent liftarm %1, %2°: %n part</numerusform>
+            <numerusform>Bent liftarm %1, %2°: %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°, through: %n part(s)</source>
+        <translation>
+            <numerusform>Brace p %1, q %2, c %3 holes, %4°, through: %n part</numerusform>
+            <numerusform>Brace p %1, q %2, c %3 holes, %4°, through: %n parts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°: %n part(s)</source>
+        <translation>
+            <numerusform>Brace p %1, q %2, c %3 holes, %4°: %n part</numerusform>
+            <numerusform>Brace p %1, q %2, c %3 holes, %4°: %n parts</numerusform>
         </translation>
     </message>
 </context>

@@ -1184,6 +1184,18 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <source>Trigonix Help</source>
         <translation>Aide de Trigonix</translation>
     </message>
+    <message>
+        <source>Find in the help</source>
+        <translation>Chercher dans l’aide</translation>
+    </message>
+    <message>
+        <source>Type words to find them in the help; Return finds the next place they stand</source>
+        <translation>Saisissez des mots pour les trouver dans l’aide&#xa0;; Entrée trouve l’endroit suivant où ils figurent</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
 </context>
 <context>
     <name>partsList</name>
@@ -1250,13 +1262,6 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <source>; the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
         <translation>&#xa0;; le triangle de %1° de la ligne, tourné d’un quart, se dresse à %2°</translation>
     </message>
-    <message numerus="yes">
-        <source>Brace %1: %n part(s)</source>
-        <translation>
-            <numerusform>Entretoise %1&#xa0;: %n pièce</numerusform>
-            <numerusform>Entretoise %1&#xa0;: %n pièces</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Select a triangle to see its parts.</source>
         <translation>Sélectionnez un triangle pour voir ses pièces.</translation>
@@ -1266,10 +1271,31 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <translation>Non enregistré&#xa0;: %1 est en lecture seule</translation>
     </message>
     <message numerus="yes">
-        <source>Bent liftarm %1: %n part(s)</source>
+        <source>Bent liftarm %1, %2°, through: %n part(s)</source>
         <translation>
-            <numerusform>Liftarm coudé %1&#xa0;: %n pièce</numerusform>
-            <numerusform>Liftarm coudé %1&#xa0;: %n pièces</numerusform>
+            <numerusform>Liftarm coudé %1, %2°, traversant&#xa0;: %n pièce</numerusform>
+            <numerusform>Liftarm coudé %1, %2°, traversant&#xa0;: %n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bent liftarm %1, %2°: %n part(s)</source>
+        <translation>
+            <numerusform>Liftarm coudé %1, %2°&#xa0;: %n pièce</numerusform>
+            <numerusform>Liftarm coudé %1, %2°&#xa0;: %n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°, through: %n part(s)</source>
+        <translation>
+            <numerusform>Entretoise p %1, q %2, c %3 trous, %4°, traversante&#xa0;: %n pièce</numerusform>
+            <numerusform>Entretoise p %1, q %2, c %3 trous, %4°, traversante&#xa0;: %n pièces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Brace p %1, q %2, c %3 holes, %4°: %n part(s)</source>
+        <translation>
+            <numerusform>Entretoise p %1, q %2, c %3 trous, %4°&#xa0;: %n pièce</numerusform>
+            <numerusform>Entretoise p %1, q %2, c %3 trous, %4°&#xa0;: %n pièces</numerusform>
         </translation>
     </message>
 </context>
@@ -1524,10 +1550,6 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <translation>Saisissez une longueur maximale en trous et appuyez sur Entrée, ou sur «&#xa0;Calculer&#xa0;»</translation>
     </message>
     <message>
-        <source>Drawing: the row&apos;s triangle of %1° turned a quarter, standing at %2°</source>
-        <translation>Dessin&#xa0;: le triangle de %1° de la ligne, tourné d’un quart, se dresse à %2°</translation>
-    </message>
-    <message>
         <source>Save as S&amp;VG...</source>
         <translation>Enregistrer en S&amp;VG...</translation>
     </message>
@@ -1649,6 +1671,46 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     <message>
         <source>%1=%2 is beyond what a screen can show; using %3</source>
         <translation>%1=%2 est hors de ce qu’un écran peut afficher ; %3 est utilisé</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, bent liftarm %2, through</source>
+        <translation>Dessin&#xa0;: %1°, liftarm coudé %2, traversant</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, bent liftarm %2</source>
+        <translation>Dessin&#xa0;: %1°, liftarm coudé %2</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, brace p %2, q %3, c %4, through</source>
+        <translation>Dessin&#xa0;: %1°, entretoise p %2, q %3, c %4, traversante</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, brace p %2, q %3, c %4, inside</source>
+        <translation>Dessin&#xa0;: %1°, entretoise p %2, q %3, c %4, intérieure</translation>
+    </message>
+    <message>
+        <source>Drawing: standing at %1°, the row&apos;s triangle of %2° (%3 x %4 x %5) turned a quarter</source>
+        <translation>Dessin&#xa0;: dressé à %1°, le triangle de %2° de la ligne (%3 x %4 x %5) tourné d’un quart</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, length %2, height %3, hypotenuse %4 holes</source>
+        <translation>Dessin&#xa0;: %1°, longueur %2, hauteur %3, hypoténuse %4 trous</translation>
+    </message>
+    <message>
+        <source>Drawing: %1°, length %2 holes, height %3 bricks, hypotenuse %4 holes</source>
+        <translation>Dessin&#xa0;: %1°, longueur %2 trous, hauteur %3 briques, hypoténuse %4 trous</translation>
+    </message>
+    <message>
+        <source>Find &amp;Angle at This Angle...</source>
+        <translation>Chercher un &amp;angle à cet angle...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Brace at This Angle...</source>
+        <translation>Chercher une &amp;entretoise à cet angle...</translation>
+    </message>
+    <message>
+        <source>&amp;Parts List...</source>
+        <translation>Liste des &amp;pièces...</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,7 @@ trigonix::trigonix(QWidget *parent)
         { tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle") });
     setUpResultTable();
     setUpDrawingMenu();
+    setUpTableMenu();
     setUpDrawingView();
 
     ui->lengthField->setMaxLength(Trigonix::Limits::maximumFieldChars);
@@ -204,24 +205,33 @@ void trigonix::placeDialog(QWidget *dialog) const
     const QRect available = availableArea(*this);
     if (available.isEmpty())
         return;
+    if (dialog->layout())
+        dialog->layout()->activate();
     const QSize frame = frameOf(*dialog);
-    const QSize size = (dialog->size() + frame).boundedTo(available.size());
+    const QSize least = dialog->minimumSize().expandedTo(dialog->minimumSizeHint()) + frame;
+    QSize size = (dialog->size() + frame).boundedTo(available.size());
     const QRect window = frameGeometry();
-    // Right of the window, else left of it, else over the controls and the
-    // table, narrowed to stop where the drawing begins.
+    // Right of the window, else left of it: it hides nothing there.
     QRect placed(QPoint(window.right() + 1, window.top()), size);
     if (placed.right() > available.right())
         placed.moveRight(window.left() - 1);
     if (placed.left() < available.left()) {
-        const int drawingLeft = ui->graphicsView->mapToGlobal(QPoint(0, 0)).x();
-        const int leastWidth = dialog->minimumSizeHint().width() + frame.width();
-        placed = QRect(window.topLeft(),
-            QSize(std::max(leastWidth, std::min(size.width(), drawingLeft - window.left())),
-                size.height()));
+        // Else over the drawing, beside the controls, and never over the
+        // table the dialogs follow and take their rows from: narrowed to
+        // the room right of the table where it is wider than that (a
+        // dialog of a fixed size keeps it), against the screen's right edge.
+        const QPoint drawing = ui->rightBox->mapToGlobal(QPoint(0, 0));
+        const int tableRight = ui->leftBox->mapToGlobal(QPoint(ui->leftBox->width(), 0)).x();
+        const int room = available.right() + 1 - std::max(drawing.x(), tableRight);
+        if (size.width() > room && dialog->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
+            size.setWidth(std::max(least.width(), room));
+        placed = QRect(QPoint(available.right() + 1 - size.width(), drawing.y()), size);
     }
     placed = keptInside(placed, available);
     dialog->resize(placed.size() - frame);
-    dialog->move(placed.topLeft());
+    // Where the dialog would not be as narrow as that, it is kept on the
+    // screen at its own width.
+    dialog->move(keptInside(QRect(placed.topLeft(), dialog->size() + frame), available).topLeft());
 }
 
 void trigonix::zoom_View()
@@ -285,6 +295,16 @@ void trigonix::on_actionHelp_triggered()
 
 void trigonix::on_actionFind_Angle_triggered()
 {
+    openAngleFinder();
+}
+
+void trigonix::on_actionFind_Brace_triggered()
+{
+    openBraceFinder();
+}
+
+findAngle *trigonix::openAngleFinder()
+{
     // One finder, so that what was typed in it is still there next time.
     if (!angleFinder) {
         angleFinder = new findAngle(this);
@@ -297,9 +317,10 @@ void trigonix::on_actionFind_Angle_triggered()
     angleFinder->show();
     angleFinder->raise();
     angleFinder->activateWindow();
+    return angleFinder;
 }
 
-void trigonix::on_actionFind_Brace_triggered()
+findBrace *trigonix::openBraceFinder()
 {
     if (!braceFinder) {
         braceFinder = new findBrace(this);
@@ -309,4 +330,5 @@ void trigonix::on_actionFind_Brace_triggered()
     braceFinder->show();
     braceFinder->raise();
     braceFinder->activateWindow();
+    return braceFinder;
 }

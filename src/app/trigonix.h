@@ -98,9 +98,17 @@ public:
     // exports and the parts list then apply to the brace until a row is
     // chosen again.
     void showBrace(const Trigonix::Brace::BraceCandidate &candidate);
+    // The finders, opened (once) and brought to the front.
+    findAngle *openAngleFinder();
+    findBrace *openBraceFinder();
 
     // Drawing
     void drawTriangle();
+    // What the drawing's title says of a row: its angle first, then its
+    // lengths; a turned row the angle it stands at.
+    static QString rowTitle(const Trigonix::ShownRow &row);
+    // And of a brace: its angle, then its holes and side.
+    static QString braceTitleText(const Trigonix::Brace::BraceBuild &build);
     void fitDrawing();
     void drawBrick(int x, int y, int n, int studs);
     void drawOffsetBrick(int x, int y, int n, int studs);
@@ -168,6 +176,11 @@ private:
     void clearDrawing();
     void noteChangedOptions();
     void setUpDrawingMenu();
+    // The table's own menu: the row under the pointer copied, looked up in
+    // the finders at its angle, its parts listed.
+    void setUpTableMenu();
+    void showTableMenu(const QPoint &position);
+    QMenu *tableMenu;
     void setUpDrawingView();
     void enableDrawingExports();
     void showDrawingMenu(const QPoint &position);
@@ -189,6 +202,16 @@ private:
     // The brace drawn, if the drawing shows one rather than a row.
     std::shared_ptr<const Trigonix::Brace::BraceBuild> drawnBrace; // shared: reset where incomplete
     QString braceFileName(const QString &suffix) const;
+    // The drawing box's title names what is drawn, elided to the box's
+    // width with the whole title in its tooltip; empty: nothing drawn.
+    void setDrawingTitle(const QString &title);
+    void fitDrawingTitle();
+    QString drawingTitle;
+    // What the status bar said of the last search, and of the drawing (a
+    // save): the latter gives way to the former once another is drawn.
+    QString listMessage;
+    QString drawingMessage;
+    void forgetDrawingMessage();
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
     bool searching = false; // inside calculate()

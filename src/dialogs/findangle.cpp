@@ -110,6 +110,12 @@ QString findAngle::toleranceText() const
     return ui->toleranceField->text();
 }
 
+void findAngle::setTarget(const QString &angle)
+{
+    ui->targetField->setText(angle);
+    ui->targetField->setFocus();
+}
+
 void findAngle::refresh()
 {
     candidates.clear();

@@ -30,6 +30,9 @@ public:
     // options hold its value.
     QString toleranceText() const;
 
+    // An angle typed into the field, as the user would type it.
+    void setTarget(const QString &angle);
+
 signals:
     void candidateChosen(const Trigonix::AngleCandidate &candidate);
 

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidgetItem>
@@ -63,22 +64,22 @@ findBrace::findBrace(QWidget *parent)
     connect(ui->targetField, &QLineEdit::textChanged, this, &findBrace::refresh);
     connect(
         ui->maxLiftarmField, qOverload<int>(&QSpinBox::valueChanged), this, &findBrace::refresh);
-    // Choosing a brace draws it at once: it costs nothing.
+    // Choosing a brace draws it at once: it costs nothing. Return in the
+    // list draws the current one again, as does a click on the highlighted
+    // one, which the main window may have drawn over since.
     connect(table, &QTableWidget::itemSelectionChanged, this, &findBrace::chooseCurrent);
     connect(table, &QTableWidget::activated, this, &findBrace::chooseCurrent);
-    // Enter in the angle field draws the closest: the front's last brace,
-    // or a bent liftarm above it where that is as close or closer.
+    table->viewport()->installEventFilter(this);
+    connect(table, &QTableWidget::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == pressedSelectedRow)
+            chooseCurrent();
+        pressedSelectedRow = -1;
+    });
+    // Enter in the angle field draws the closest, as typing the angle did.
     connect(ui->targetField, &QLineEdit::returnPressed, this, [this] {
         if (candidates.empty())
             return;
-        int closest = 0;
-        for (int row = 1; row < int(candidates.size()); ++row) {
-            if (std::fabs(candidates[std::size_t(row)].errorDegrees)
-                < std::fabs(candidates[std::size_t(closest)].errorDegrees)
-                    - Trigonix::Brace::errorTieDegrees)
-                closest = row;
-        }
-        ui->candidateList->selectRow(closest);
+        selectClosest();
         chooseCurrent();
     });
 
@@ -88,6 +89,54 @@ findBrace::findBrace(QWidget *parent)
 findBrace::~findBrace()
 {
     delete ui;
+}
+
+bool findBrace::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the press selects anything: a press on the highlighted row
+    // changes no selection, so its click alone can draw it again.
+    if (watched == ui->candidateList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QModelIndex index =
+            ui->candidateList->indexAt(static_cast<QMouseEvent *>(event)->pos());
+        pressedSelectedRow = index.isValid()
+                && ui->candidateList->selectionModel()->isRowSelected(index.row(), QModelIndex())
+            ? index.row()
+            : -1;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int findBrace::closestRow() const
+{
+    // The front's last brace, or a bent liftarm above it where that is as
+    // close or closer.
+    int closest = 0;
+    for (int row = 1; row < int(candidates.size()); ++row) {
+        if (std::fabs(candidates[std::size_t(row)].errorDegrees)
+            < std::fabs(candidates[std::size_t(closest)].errorDegrees)
+                - Trigonix::Brace::errorTieDegrees)
+            closest = row;
+    }
+    return candidates.empty() ? -1 : closest;
+}
+
+void findBrace::selectClosest()
+{
+    const int closest = closestRow();
+    if (closest < 0)
+        return;
+    const QSignalBlocker quiet(ui->candidateList);
+    ui->candidateList->setCurrentCell(closest, 0);
+    ui->candidateList->selectRow(closest);
+    ui->candidateList->scrollToItem(
+        ui->candidateList->item(closest, 0), QAbstractItemView::EnsureVisible);
+    ui->candidateList->viewport()->update();
+}
+
+void findBrace::setTarget(const QString &angle)
+{
+    ui->targetField->setText(angle);
+    ui->targetField->setFocus();
 }
 
 void findBrace::refresh()
@@ -130,6 +179,11 @@ void findBrace::refresh()
     }
     ui->rangeNote->setText(note);
     showCandidates();
+    // The best answer to the angle typed is chosen and drawn at once.
+    if (!candidates.empty()) {
+        selectClosest();
+        chooseCurrent();
+    }
 }
 
 void findBrace::showCandidates()
@@ -198,7 +252,7 @@ void findBrace::chooseCurrent()
     const QList<QTableWidgetItem *> selected = ui->candidateList->selectedItems();
     if (selected.isEmpty())
         return;
-    const int row = selected.first()->row();
+    const int row = ui->candidateList->currentRow();
     if (row < 0 || row >= int(candidates.size()))
         return;
     emit braceChosen(candidates[std::size_t(row)]);

@@ -24,15 +24,24 @@ public:
     explicit findBrace(QWidget *parent);
     ~findBrace() override;
 
+    // An angle typed into the field, as the user would type it.
+    void setTarget(const QString &angle);
+
 signals:
     void braceChosen(const Trigonix::Brace::BraceCandidate &candidate);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
+    int closestRow() const; // -1 for an empty list
+    void selectClosest();
     void showCandidates();
     void setRow(int row, const QString *texts); // one text per column
     void chooseCurrent();
 
     Ui::findBrace *ui;
     std::vector<Trigonix::Brace::BraceCandidate> candidates;
+    int pressedSelectedRow = -1; // the highlighted row a press fell on
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/partslist.h"
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracedrawing.h"
 #include "core/brace/braceldraw.h"
 #include "core/files/drawingfile.h"
@@ -47,6 +48,9 @@ partsList::partsList(QWidget *parent)
     setObjectName(QStringLiteral("partsList"));
     setWindowTitle(tr("Parts list"));
     heading->setObjectName(QStringLiteral("partsHeading"));
+    // A long heading takes a second line rather than widening the window
+    // past the screen's edge.
+    heading->setWordWrap(true);
     table->setObjectName(QStringLiteral("partsTable"));
     table->setHorizontalHeaderLabels({ tr("Part"), tr("Name"), tr("Colour"), tr("Count") });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -117,13 +121,18 @@ void partsList::saveCsv()
         return;
     const QString chosen = chooseSaveFileName(
         tr("Save parts list"), fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
+    // The file dialog belongs to the main window, which it leaves active:
+    // keys such as Escape are meant for this list again.
+    activateWindow();
     if (chosen.isEmpty())
         return;
     const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));
     QString error = name.error;
     Trigonix::SaveOptions options;
     if (error.isEmpty() && Trigonix::isReadOnlyFile(name.fileName)) {
-        if (!confirmReplacingReadOnly || !confirmReplacingReadOnly(name.fileName)) {
+        const bool replace = confirmReplacingReadOnly && confirmReplacingReadOnly(name.fileName);
+        activateWindow();
+        if (!replace) {
             saveStatus->setText(
                 tr("Not saved: %1 is read-only").arg(QFileInfo(name.fileName).fileName()));
             return;
@@ -176,11 +185,13 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     table->resizeColumnToContents(PartColumn);
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
-    QString text = tr("Length %1, height %2, hypotenuse %3: %n part(s)", nullptr, total)
-                       .arg(row.length, row.height, row.hypotenuse);
+    using Trigonix::localText;
+    QString text =
+        tr("Length %1, height %2, hypotenuse %3: %n part(s)", nullptr, total)
+            .arg(localText(row.length), localText(row.height), localText(row.hypotenuse));
     if (row.turned)
         text += tr("; the row's triangle of %1\u00b0 turned a quarter, standing at %2\u00b0")
-                    .arg(row.angle, row.turnedAngle);
+                    .arg(localText(row.angle), localText(row.turnedAngle));
     heading->setText(text);
 }
 
@@ -214,11 +225,25 @@ void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
     table->resizeColumnToContents(PartColumn);
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
-    heading->setText(build.bent
-            ? tr("Bent liftarm %1: %n part(s)", nullptr, total)
-                  .arg(Trigonix::Brace::bentTitle(build))
-            : tr("Brace %1: %n part(s)", nullptr, total)
-                  .arg(Trigonix::Brace::braceTitle(build.triangle, build.side)));
+    // In the reader's language, numbers and all; the files keep the
+    // listings' words.
+    const bool through = build.side == Trigonix::Brace::Side::Through;
+    const QString angle = Trigonix::localNumber(build.askedDegrees());
+    const Trigonix::Brace::BraceTriangle &t = build.triangle;
+    if (build.bent) {
+        heading->setText(
+            (through ? tr("Bent liftarm %1, %2\u00b0, through: %n part(s)", nullptr, total)
+                     : tr("Bent liftarm %1, %2\u00b0: %n part(s)", nullptr, total))
+                .arg(build.bent->number(), angle));
+    } else {
+        heading->setText((through
+                ? tr("Brace p %1, q %2, c %3 holes, %4\u00b0, through: %n part(s)", nullptr, total)
+                : tr("Brace p %1, q %2, c %3 holes, %4\u00b0: %n part(s)", nullptr, total))
+                             .arg(t.p)
+                             .arg(t.q)
+                             .arg(t.c)
+                             .arg(angle));
+    }
 }
 
 void partsList::showNoRow()

@@ -1,13 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
+#include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracedrawing.h"
 #include "core/brace/braceldraw.h"
+#include "core/search/shownrow.h"
 #include "ui_trigonix.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// A label's decimal numbers with the separator of the user's language, as
+// the table's finders show them; the files keep the point.
+QString localLabel(QString text)
+{
+    static const QRegularExpression decimal(QStringLiteral("(\\d)\\.(\\d)"));
+    const QString separator = QLocale().decimalPoint();
+    return text.replace(decimal, QStringLiteral("\\1") + separator + QStringLiteral("\\2"));
+}
+
+} // namespace
+
+QString trigonix::braceTitleText(const Trigonix::Brace::BraceBuild &build)
+{
+    const bool through = build.side == Trigonix::Brace::Side::Through;
+    const QString angle = Trigonix::localNumber(build.askedDegrees());
+    if (build.bent) {
+        return (through ? tr("Drawing: %1\u00b0, bent liftarm %2, through")
+                        : tr("Drawing: %1\u00b0, bent liftarm %2"))
+            .arg(angle, build.bent->number());
+    }
+    const Trigonix::Brace::BraceTriangle &t = build.triangle;
+    return (through ? tr("Drawing: %1\u00b0, brace p %2, q %3, c %4, through")
+                    : tr("Drawing: %1\u00b0, brace p %2, q %3, c %4, inside"))
+        .arg(angle)
+        .arg(t.p)
+        .arg(t.q)
+        .arg(t.c);
+}
 
 void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
 {
@@ -29,7 +64,7 @@ void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
             continue;
         }
         // Laid out at the font's size and scaled, as the files draw it.
-        auto *text = scene.addSimpleText(item.text, item.font());
+        auto *text = scene.addSimpleText(localLabel(item.text), item.font());
         const QRectF rect = Trigonix::Brace::figureTextRect(item);
         const double ratio = item.textSize / 100;
         const QRectF natural = text->boundingRect();
@@ -37,6 +72,8 @@ void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
         text->setPos(rect.center() - QPointF(natural.width(), natural.height()) * (ratio / 2));
     }
 
+    setDrawingTitle(braceTitleText(*drawnBrace));
+    forgetDrawingMessage();
     ui->graphicsView->setScene(&scene);
     scene.setSceneRect(Trigonix::Brace::figureBounds(items));
     fitDrawing();

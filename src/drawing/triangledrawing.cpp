@@ -6,6 +6,9 @@
 #include "core/search/shownrow.h"
 #include "ui_trigonix.h"
 
+#include <QGroupBox>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,12 +41,7 @@ void trigonix::drawTriangle()
 
     const Trigonix::TriangleValues values = selectedTriangle();
     Trigonix::addShapes(scene, Trigonix::triangleShapes(values));
-    // A turned triangle says so over its drawing, with both its angles.
-    ui->rightBox->setTitle(values.turned
-            ? tr("Drawing: the row's triangle of %1\u00b0 turned a quarter, standing at %2\u00b0")
-                  .arg(Trigonix::shownNumber(turnedRowDegrees),
-                      Trigonix::shownNumber(*turnedDegrees))
-            : tr("Drawing"));
+    setDrawingTitle(rowTitle(selectedRow()));
 
     ui->graphicsView->setScene(&scene);
     scene.setSceneRect(scene.itemsBoundingRect());
@@ -51,6 +49,52 @@ void trigonix::drawTriangle()
 
     ui->saveButton->setEnabled(true);
     ui->actionSave_Image->setEnabled(true);
+}
+
+QString trigonix::rowTitle(const Trigonix::ShownRow &row)
+{
+    using Trigonix::localText;
+    // The angle it stands at first, so that a narrow box cuts the lengths
+    // rather than the angle.
+    if (row.turned)
+        return tr("Drawing: standing at %1\u00b0, the row's triangle of %2\u00b0 (%3 x %4 x %5) "
+                  "turned a quarter")
+            .arg(localText(row.turnedAngle), localText(row.angle), localText(row.length),
+                localText(row.height), localText(row.hypotenuse));
+    return (row.studless ? tr("Drawing: %1\u00b0, length %2, height %3, hypotenuse %4 holes")
+                         : tr("Drawing: %1\u00b0, length %2 holes, height %3 bricks, "
+                              "hypotenuse %4 holes"))
+        .arg(localText(row.angle), localText(row.length), localText(row.height),
+            localText(row.hypotenuse));
+}
+
+void trigonix::setDrawingTitle(const QString &title)
+{
+    drawingTitle = title;
+    fitDrawingTitle();
+}
+
+void trigonix::fitDrawingTitle()
+{
+    QGroupBox *box = ui->rightBox;
+    const QString whole = drawingTitle.isEmpty() ? tr("Drawing") : drawingTitle;
+    // Room left by the frame's corners and the title's padding.
+    const QFontMetrics metrics = box->fontMetrics();
+    const int room = box->width() - 4 * metrics.horizontalAdvance(QLatin1Char('x')) - 20;
+    QString shown = metrics.elidedText(whole, Qt::ElideRight, std::max(room, 0));
+    // Never cut before the first angle: where even the words before it do
+    // not fit, the angle alone.
+    const int angleEnd = int(whole.indexOf(QChar(0x00b0))) + 1;
+    if (shown != whole && angleEnd > 0 && shown.size() <= angleEnd) {
+        const QString head = whole.left(angleEnd);
+        const QChar ellipsis(0x2026);
+        shown = (metrics.horizontalAdvance(head + ellipsis) <= room
+                        ? head
+                        : head.mid(head.lastIndexOf(QLatin1Char(' ')) + 1))
+            + ellipsis;
+    }
+    box->setTitle(shown);
+    box->setToolTip(shown == whole ? QString() : whole);
 }
 
 void trigonix::fitDrawing()
@@ -77,6 +121,11 @@ void trigonix::setUpDrawingView()
 
     // A fitted drawing leaves nothing to drag or scroll, so only a zoom
     // (noted by zoom_View) can move it off its fit.
+    new EventWatcher(ui->rightBox, [this](QEvent *event) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            fitDrawingTitle();
+        return false;
+    });
     new EventWatcher(ui->graphicsView->viewport(), [this](QEvent *event) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             fitDrawing();

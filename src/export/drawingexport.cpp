@@ -156,6 +156,8 @@ void trigonix::showPartsList()
         // One way of asking where to save, for the window and its dialogs.
         partsWindow->chooseSaveFileName = chooseSaveFileName;
         partsWindow->confirmReplacingReadOnly = confirmReplacingReadOnly;
+        // Placed at the size its first lines give it.
+        updatePartsList();
         placeDialog(partsWindow);
     }
     updatePartsList();
@@ -202,9 +204,8 @@ std::optional<Trigonix::SaveOptions> trigonix::saveOptionsFor(const QString &fil
 bool trigonix::showSaveResult(const QString &fileName, const QString &error)
 {
     const QString name = QFileInfo(fileName).fileName();
-    if (error.isEmpty())
-        ui->statusBar->showMessage(tr("Saved %1").arg(name));
-    else
-        ui->statusBar->showMessage(tr("Could not save %1: %2").arg(name, error));
+    drawingMessage =
+        error.isEmpty() ? tr("Saved %1").arg(name) : tr("Could not save %1: %2").arg(name, error);
+    ui->statusBar->showMessage(drawingMessage);
     return error.isEmpty();
 }

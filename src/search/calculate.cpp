@@ -106,6 +106,7 @@ void trigonix::calculate()
     } else {
         ui->statusBar->showMessage(tr("%n triangle(s)", nullptr, int(rows.size())));
     }
+    listMessage = ui->statusBar->currentMessage();
 
     // Clicks and keys queued while the search held the window reach it now,
     // and a Calculate among them is dropped. Anything else they ask for
@@ -154,4 +155,5 @@ void trigonix::on_studlessSelector_stateChanged()
     ui->heightLabel->setText(studless ? tr("Max. height (holes)") : tr("Max. height (bricks)"));
     // The count of the emptied list no longer holds.
     ui->statusBar->clearMessage();
+    listMessage.clear();
 }

@@ -7,8 +7,12 @@
 #include "search/resulttable.h"
 #include "ui_trigonix.h"
 
+#include "dialogs/findangle.h"
+#include "dialogs/findbrace.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 
 using namespace ResultTable;
 
@@ -52,6 +56,15 @@ void trigonix::on_itemList_itemSelectionChanged()
 
     showDeviation(selectedValues[2]);
     drawTriangle();
+    forgetDrawingMessage();
+}
+
+void trigonix::forgetDrawingMessage()
+{
+    // "Saved brace_3_4_5.pdf" is no news about another drawing.
+    if (!drawingMessage.isEmpty() && ui->statusBar->currentMessage() == drawingMessage)
+        ui->statusBar->showMessage(listMessage);
+    drawingMessage.clear();
 }
 
 void trigonix::showCandidate(
@@ -117,8 +130,43 @@ void trigonix::clearDrawing()
     selectedValues.clear();
     drawnBrace.reset();
     scene.clear();
+    setDrawingTitle(QString());
     ui->toleranceError->clear();
     ui->saveButton->setDisabled(true);
     ui->actionSave_Image->setEnabled(false);
     enableDrawingExports();
+}
+
+void trigonix::setUpTableMenu()
+{
+    tableMenu = new QMenu(this);
+    tableMenu->setObjectName(QStringLiteral("tableMenu"));
+    tableMenu->addAction(ui->actionCopy);
+    QAction *angle = tableMenu->addAction(tr("Find &Angle at This Angle..."), this,
+        [this] { openAngleFinder()->setTarget(Trigonix::localText(selectedRow().angle)); });
+    angle->setObjectName(QStringLiteral("actionFind_Angle_At_Row"));
+    QAction *brace = tableMenu->addAction(tr("Find &Brace at This Angle..."), this,
+        [this] { openBraceFinder()->setTarget(Trigonix::localText(selectedRow().angle)); });
+    brace->setObjectName(QStringLiteral("actionFind_Brace_At_Row"));
+    QAction *parts = tableMenu->addAction(tr("&Parts List..."), this, &trigonix::showPartsList);
+    parts->setObjectName(QStringLiteral("actionRow_Parts_List"));
+
+    // The view reports the position in its viewport's coordinates.
+    ui->itemList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->itemList, &QWidget::customContextMenuRequested, this, &trigonix::showTableMenu);
+}
+
+void trigonix::showTableMenu(const QPoint &position)
+{
+    QTableWidget *table = ui->itemList;
+    // The row under the pointer is the one the menu acts on.
+    const int row = table->rowAt(position.y());
+    if (row >= 0 && row != table->currentRow())
+        table->selectRow(row);
+    const bool chosen = row >= 0 && hasSelectedRow();
+    for (QAction *action : tableMenu->actions()) {
+        if (action != ui->actionCopy)
+            action->setEnabled(chosen);
+    }
+    tableMenu->popup(table->viewport()->mapToGlobal(position));
 }

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -330,7 +331,10 @@ void DialogsTest::helpForm()
     auto *helpText = windowChild<QPlainTextEdit>(*dialog, "helpText");
     auto *buttonBox = windowChild<QDialogButtonBox>(*dialog, "buttonBox");
     QVERIFY(helpText && buttonBox);
-    QCOMPARE(layoutWidgets(dialog), (QList<QWidget *> { helpText, buttonBox }));
+    // The find field and what it found between the text and the button.
+    auto *findBar = windowChild<QWidget>(*dialog, "findBar");
+    QVERIFY(findBar->isAncestorOf(windowChild<QLineEdit>(*dialog, "findField")));
+    QCOMPARE(layoutWidgets(dialog), (QList<QWidget *> { helpText, findBar, buttonBox }));
     QCOMPARE(buttonBox->standardButtons(), QDialogButtonBox::Close);
 
     dialog->resize(1000, 1000);

@@ -285,10 +285,16 @@ void FindAngleTest::roundTrip()
     const std::vector<Trigonix::Shape> shapes = Trigonix::triangleShapes(shown.triangle());
     QCOMPARE(widgets->scene()->items().size(), int(shapes.size()));
     QCOMPARE(widgets->scene()->sceneRect(), Trigonix::shapesBoundingRect(shapes));
-    const QString title = windowChild<QGroupBox>(*window, "rightBox")->title();
+    // The whole title, where the box is too narrow for it, in its tooltip.
+    auto *box = windowChild<QGroupBox>(*window, "rightBox");
+    const QString title = box->toolTip().isEmpty() ? box->title() : box->toolTip();
+    // In the numbers of the user's language, as the finder lists them.
+    const QString angle = Trigonix::localText(shown.angle) + "\u00b0";
+    const QString turnedAngle = Trigonix::localText(shown.turnedAngle) + "\u00b0";
     if (chosen.turned) {
-        QVERIFY2(title.contains("turned a quarter") && title.contains(shown.angle + "\u00b0")
-                && title.contains(shown.turnedAngle + "\u00b0"),
+        QVERIFY2(box->title().contains(turnedAngle), qPrintable(box->title()));
+        QVERIFY2(title.contains("turned a quarter") && title.contains(angle)
+                && title.contains(turnedAngle),
             qPrintable(title));
         // The parts list's title says it too. The File menu, about to show,
         // enables its entries as a click on it would.
@@ -300,10 +306,13 @@ void FindAngleTest::roundTrip()
         auto *partsWindow = window->findChild<QWidget *>("partsList");
         QVERIFY(partsWindow);
         const QString heading = windowChild<QLabel>(*partsWindow, "partsHeading")->text();
-        QVERIFY2(heading.contains("turned a quarter, standing at " + shown.turnedAngle + "\u00b0"),
-            qPrintable(heading));
+        QVERIFY2(
+            heading.contains("turned a quarter, standing at " + turnedAngle), qPrintable(heading));
     } else {
-        QCOMPARE(title, QString("Drawing"));
+        QVERIFY2(
+            title.startsWith("Drawing: " + angle + ", length " + Trigonix::localText(shown.length)),
+            qPrintable(title));
+        QVERIFY(box->title().contains(angle));
     }
     QVERIFY(widgets->saveButton->isEnabled());
     QVERIFY(widgets->toleranceError->text().endsWith("um"));
@@ -314,7 +323,8 @@ void FindAngleTest::roundTrip()
     if (chosen.turned && table->rowCount() > 1) {
         table->selectRow(mainRow == 0 ? 1 : 0);
         table->selectRow(mainRow);
-        QCOMPARE(windowChild<QGroupBox>(*window, "rightBox")->title(), QString("Drawing"));
+        QVERIFY(!box->title().contains("standing"));
+        QVERIFY(!box->toolTip().contains("standing"));
         QCOMPARE(widgets->scene()->sceneRect(),
             Trigonix::shapesBoundingRect(Trigonix::triangleShapes(
                 Trigonix::shownRow(chosen.row, chosen.options.studless).triangle())));
