@@ -220,7 +220,8 @@ void trigonix::placeDialog(QWidget *dialog) const
         // table the dialogs follow and take their rows from: narrowed to
         // the room right of the table where it is wider than that (a
         // dialog of a fixed size keeps it), against the screen's right edge.
-        const QPoint drawing = ui->rightBox->mapToGlobal(QPoint(0, 0));
+        // Below the drawing's title, which says what the drawing shows.
+        const QPoint drawing = ui->graphicsView->mapToGlobal(QPoint(0, 0));
         const int tableRight = ui->leftBox->mapToGlobal(QPoint(ui->leftBox->width(), 0)).x();
         const int room = available.right() + 1 - std::max(drawing.x(), tableRight);
         if (size.width() > room && dialog->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
