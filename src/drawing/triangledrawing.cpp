@@ -49,6 +49,8 @@ void trigonix::drawTriangle()
 
     ui->saveButton->setEnabled(true);
     ui->actionSave_Image->setEnabled(true);
+    // The File menu's exports and the parts list, by shortcut or menu alike.
+    enableDrawingExports();
 }
 
 QString trigonix::rowTitle(const Trigonix::ShownRow &row)

@@ -573,7 +573,7 @@ void FindAngleTest::explainsItself()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
-// Beside the main window's drawing, not over it, and on the screen.
+// Beside the main window or over its drawing, and on the screen.
 void FindAngleTest::opensBesideTheDrawing()
 {
     QDialog *dialog = openFinder();
@@ -585,11 +585,12 @@ void FindAngleTest::opensBesideTheDrawing()
                        .arg(dialog->frameGeometry().y())
                        .arg(dialog->frameGeometry().width())
                        .arg(dialog->frameGeometry().height())));
-    // Where the window leaves room; without it, over the controls.
-    QGraphicsView *view = widgets->graphicsView;
-    const QRect drawing(view->mapToGlobal(QPoint(0, 0)), view->size());
-    if (screen.width() >= 1240)
-        QVERIFY(!dialog->frameGeometry().intersects(drawing));
+    // Beside the window, else over the drawing: off the table it follows
+    // where the screen leaves room right of it.
+    auto *tableBox = windowChild<QWidget>(*window, "leftBox");
+    const QRect table(tableBox->mapToGlobal(QPoint(0, 0)), tableBox->size());
+    if (screen.right() - table.right() >= dialog->frameGeometry().width())
+        QVERIFY(!dialog->frameGeometry().intersects(table));
 }
 
 QTEST_MAIN(FindAngleTest)

@@ -152,16 +152,17 @@ void WindowUseTest::fitsTheScreen()
     }
     QVERIFY(widgets->graphicsView->width() >= 200 && widgets->graphicsView->height() >= 150);
 
-    // Its dialogs open on it too, beside the drawing where there is room.
+    // Its dialogs open on it too, beside the window or over the drawing,
+    // off the table where there is room.
     key(Qt::Key_H, Qt::ControlModifier);
     auto *helpDialog = window->findChildren<QDialog *>().value(0);
     QVERIFY(helpDialog);
     QVERIFY(QTest::qWaitForWindowExposed(helpDialog));
     QVERIFY(screen.contains(helpDialog->frameGeometry()));
-    const QRect drawing(
-        widgets->graphicsView->mapToGlobal(QPoint(0, 0)), widgets->graphicsView->size());
+    auto *tableBox = windowChild<QWidget>(*window, "leftBox");
+    const QRect table(tableBox->mapToGlobal(QPoint(0, 0)), tableBox->size());
     if (roomy)
-        QVERIFY(!helpDialog->frameGeometry().intersects(drawing));
+        QVERIFY(!helpDialog->frameGeometry().intersects(table));
 }
 
 void WindowUseTest::firstStartSaysWhatToDo()

@@ -98,7 +98,10 @@ private:
 
 QDialog *WorkbenchTest::openDialog(const char *action, const char *name)
 {
-    windowChild<QAction>(*window, action)->trigger();
+    auto *entry = windowChild<QAction>(*window, action);
+    if (!entry->isEnabled())
+        return nullptr;
+    entry->trigger();
     auto *dialog = window->findChild<QDialog *>(QLatin1String(name));
     if (dialog && !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
@@ -191,7 +194,9 @@ void WorkbenchTest::longTitleElidedAfterTheAngle()
     QVERIFY(titleTip().isEmpty());
 
     auto *box = windowChild<QGroupBox>(*window, "rightBox");
-    for (const int width : { 900, 500 }) {
+    const int wholeWidth = box->fontMetrics().horizontalAdvance(whole);
+    box->setMinimumSize(0, 0); // narrower than any window makes it
+    for (const int width : { wholeWidth * 4 / 5, wholeWidth / 2 }) {
         box->resize(width, box->height());
         const QString shown = title();
         QVERIFY2(shown.size() < whole.size(), qPrintable(shown));
