@@ -10,21 +10,6 @@
 
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
-#include <QLocale>
-#include <QRegularExpression>
-
-namespace {
-
-// A label's decimal numbers with the separator of the user's language, as
-// the table's finders show them; the files keep the point.
-QString localLabel(QString text)
-{
-    static const QRegularExpression decimal(QStringLiteral("(\\d)\\.(\\d)"));
-    const QString separator = QLocale().decimalPoint();
-    return text.replace(decimal, QStringLiteral("\\1") + separator + QStringLiteral("\\2"));
-}
-
-} // namespace
 
 QString trigonix::braceTitleText(const Trigonix::Brace::BraceBuild &build)
 {
@@ -64,7 +49,7 @@ void trigonix::showBrace(const Trigonix::Brace::BraceCandidate &candidate)
             continue;
         }
         // Laid out at the font's size and scaled, as the files draw it.
-        auto *text = scene.addSimpleText(localLabel(item.text), item.font());
+        auto *text = scene.addSimpleText(item.text, item.font());
         const QRectF rect = Trigonix::Brace::figureTextRect(item);
         const double ratio = item.textSize / 100;
         const QRectF natural = text->boundingRect();

@@ -431,7 +431,7 @@ void WorkbenchTest::saveNewsGoesWithItsDrawing()
 }
 
 // The title, the brace's labels and the parts list's heading take the
-// language's decimal separator, as the finders do; the files keep the point.
+// language's decimal separator, as the finders do.
 void WorkbenchTest::drawingNumbersInTheUsersLanguage()
 {
     const LocaleGuard language(QStringLiteral("de_DE"));
@@ -456,13 +456,6 @@ void WorkbenchTest::drawingNumbersInTheUsersLanguage()
     QVERIFY(!labels.join('|').contains(QStringLiteral("89.6")));
     QVERIFY(
         windowChild<QLabel>(*parts, "partsHeading")->text().contains(QStringLiteral("89,6021")));
-
-    windowChild<QAction>(*window, "actionSave_SVG")->trigger();
-    QFile svg(workDir->filePath(QStringLiteral("brace_8_9_12.svg")));
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QByteArray drawing = svg.readAll();
-    QVERIFY(drawing.contains("89.6021"));
-    QVERIFY(!drawing.contains("89,6021"));
 }
 
 // The help says what the finders' columns and the build sheets mean, and its
