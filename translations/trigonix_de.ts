@@ -1060,6 +1060,22 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <comment>ways to build the same triangle, one or the other</comment>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>&quot;A quarter&quot;: built turned a quarter turn, the height leg along the base line and the length leg upright, so that it stands at the angle asked; the main window lists its row and draws it turned</source>
+        <translation>„Um ein Viertel“: um eine Vierteldrehung gedreht gebaut, der Höhenschenkel entlang der Grundlinie und der Längenschenkel aufrecht, sodass es im gesuchten Winkel steht; das Hauptfenster listet seine Zeile und zeichnet es gedreht</translation>
+    </message>
+    <message>
+        <source>The kinds of build that give this triangle, one a line, any one of them: whole holes, half offsets (bricks with holes under their studs), studless (an upright brick) or a tolerance with how far it is off</source>
+        <translation>Die Bauarten, die dieses Dreieck ergeben, eine je Zeile, jede davon genügt: ganze Löcher, Halbversatz (Steine mit Löchern unter den Noppen), noppenlos (ein aufrechter Stein) oder eine Toleranz mit ihrer Abweichung</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5, turned a quarter; built with %6</source>
+        <translation>Gewählt: %1° (%2° daneben), Länge %3, Höhe %4, Hypotenuse %5, um ein Viertel gedreht; Bauart: %6</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5; built with %6</source>
+        <translation>Gewählt: %1° (%2° daneben), Länge %3, Höhe %4, Hypotenuse %5; Bauart: %6</translation>
+    </message>
 </context>
 <context>
     <name>findBrace</name>
@@ -1176,6 +1192,22 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     <message>
         <source>2 x %1, %2 with spacer %3</source>
         <translation>2 x %1, %2 mit Abstandhalter %3</translation>
+    </message>
+    <message>
+        <source>Beam A, beam B and the brace C, one a line: part number and holes</source>
+        <translation>Balken A, Balken B und die Strebe C, einer je Zeile: Teilenummer und Löcher</translation>
+    </message>
+    <message>
+        <source>The pins that join the three liftarms, and the spacer round the long one where there is room for it</source>
+        <translation>Die Pins, die die drei Liftarme verbinden, und der Abstandhalter um den langen, wo Platz für ihn ist</translation>
+    </message>
+    <message>
+        <source>p %1, q %2, c %3, %4: liftarms %5; pins %6</source>
+        <translation>p %1, q %2, c %3, %4: Liftarme %5; Pins %6</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), %3</source>
+        <translation>Gewählt: %1° (%2° daneben), %3</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1743,26 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     <message>
         <source>&amp;Parts List...</source>
         <translation>&amp;Teileliste...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Bring back the fields and the list that Show in Main Window changed</source>
+        <translation>Die Felder und die Liste zurückholen, die „Im Hauptfenster zeigen“ geändert hat</translation>
+    </message>
+    <message>
+        <source>%1; the options changed to list the chosen triangle: Edit &gt; Undo (Ctrl+Z) brings back the former ones</source>
+        <translation>%1; die Optionen wurden geändert, um das gewählte Dreieck aufzulisten: Bearbeiten &gt; Rückgängig (Ctrl+Z) holt die bisherigen zurück</translation>
+    </message>
+    <message>
+        <source>The former options are back</source>
+        <translation>Die bisherigen Optionen sind zurück</translation>
+    </message>
+    <message>
+        <source>%1; the former options are back</source>
+        <translation>%1; die bisherigen Optionen sind zurück</translation>
     </message>
 </context>
 </TS>

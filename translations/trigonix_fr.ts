@@ -1060,6 +1060,22 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <comment>ways to build the same triangle, one or the other</comment>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>&quot;A quarter&quot;: built turned a quarter turn, the height leg along the base line and the length leg upright, so that it stands at the angle asked; the main window lists its row and draws it turned</source>
+        <translation>«&#xa0;D’un quart&#xa0;»&#xa0;: monté tourné d’un quart de tour, le côté de hauteur le long de la ligne de base et le côté de longueur debout, pour qu’il se dresse à l’angle demandé&#xa0;; la fenêtre principale liste sa ligne et le dessine tourné</translation>
+    </message>
+    <message>
+        <source>The kinds of build that give this triangle, one a line, any one of them: whole holes, half offsets (bricks with holes under their studs), studless (an upright brick) or a tolerance with how far it is off</source>
+        <translation>Les types de montage qui donnent ce triangle, un par ligne, chacun suffit&#xa0;: trous entiers, demi-trous (briques aux trous sous les tenons), sans tenons (une brique debout) ou une tolérance avec son écart</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5, turned a quarter; built with %6</source>
+        <translation>Choisi&#xa0;: %1° (écart de %2°), longueur %3, hauteur %4, hypoténuse %5, tourné d’un quart&#xa0;; montage&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5; built with %6</source>
+        <translation>Choisi&#xa0;: %1° (écart de %2°), longueur %3, hauteur %4, hypoténuse %5&#xa0;; montage&#xa0;: %6</translation>
+    </message>
 </context>
 <context>
     <name>findBrace</name>
@@ -1176,6 +1192,22 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     <message>
         <source>2 x %1, %2 with spacer %3</source>
         <translation>2 x %1, %2 avec cale %3</translation>
+    </message>
+    <message>
+        <source>Beam A, beam B and the brace C, one a line: part number and holes</source>
+        <translation>La poutre A, la poutre B et l’entretoise C, une par ligne&#xa0;: numéro de pièce et trous</translation>
+    </message>
+    <message>
+        <source>The pins that join the three liftarms, and the spacer round the long one where there is room for it</source>
+        <translation>Les goupilles qui joignent les trois liftarms, et l’entretoise d’un trou autour de la longue là où elle a la place</translation>
+    </message>
+    <message>
+        <source>p %1, q %2, c %3, %4: liftarms %5; pins %6</source>
+        <translation>p %1, q %2, c %3, %4&#xa0;: liftarms %5&#xa0;; goupilles %6</translation>
+    </message>
+    <message>
+        <source>Chosen: %1° (%2° off), %3</source>
+        <translation>Choisi&#xa0;: %1° (écart de %2°), %3</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1743,26 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     <message>
         <source>&amp;Parts List...</source>
         <translation>Liste des &amp;pièces...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Bring back the fields and the list that Show in Main Window changed</source>
+        <translation>Ramener les champs et la liste qu’«&#xa0;Afficher dans la fenêtre principale&#xa0;» a changés</translation>
+    </message>
+    <message>
+        <source>%1; the options changed to list the chosen triangle: Edit &gt; Undo (Ctrl+Z) brings back the former ones</source>
+        <translation>%1&#xa0;; les options ont changé pour lister le triangle choisi&#xa0;: Édition &gt; Annuler (Ctrl+Z) ramène les précédentes</translation>
+    </message>
+    <message>
+        <source>The former options are back</source>
+        <translation>Les options précédentes sont revenues</translation>
+    </message>
+    <message>
+        <source>%1; the former options are back</source>
+        <translation>%1&#xa0;; les options précédentes sont revenues</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "dialogs/help.h"
 #include "ui_trigonix.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +61,21 @@ trigonix::trigonix(QWidget *parent)
         connect(field, &QLineEdit::textEdited, this, &trigonix::noteChangedOptions);
     }
     connect(ui->actionCopy, &QAction::triggered, this, &trigonix::copyRow);
+    // Undo takes back what Show in Main Window changed in the fields.
+    undoAction = new QAction(tr("&Undo"), this);
+    undoAction->setObjectName(QStringLiteral("actionUndo"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    // From the finder too, where Show was pressed; a field's own Ctrl+Z
+    // still undoes its typing.
+    undoAction->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(undoAction);
+    undoAction->setToolTip(
+        tr("Bring back the fields and the list that Show in Main Window changed"));
+    undoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, this, &trigonix::undoShowCandidate);
+    QAction *firstEdit = ui->menuEdit->actions().value(0);
+    ui->menuEdit->insertAction(firstEdit, undoAction);
+    ui->menuEdit->insertSeparator(firstEdit);
     for (QAbstractButton *option :
         { ui->halfSelector, ui->multipleSelector, ui->toleranceSelector })
         connect(option, &QAbstractButton::toggled, this, &trigonix::noteChangedOptions);
@@ -223,7 +239,7 @@ void trigonix::placeDialog(QWidget *dialog) const
         // Below the drawing's title, which says what the drawing shows.
         const QPoint drawing = ui->graphicsView->mapToGlobal(QPoint(0, 0));
         const int tableRight = ui->leftBox->mapToGlobal(QPoint(ui->leftBox->width(), 0)).x();
-        const int room = available.right() + 1 - std::max(drawing.x(), tableRight);
+        const int room = available.right() + 1 - tableRight;
         if (size.width() > room && dialog->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
             size.setWidth(std::max(least.width(), room));
         placed = QRect(QPoint(available.right() + 1 - size.width(), drawing.y()), size);

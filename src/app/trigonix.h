@@ -22,12 +22,14 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QIODevice;
 class QMenu;
 class partsList;
@@ -38,6 +40,7 @@ struct BraceBuild;
 struct BraceCandidate;
 } // namespace Brace
 struct AngleCandidate;
+struct SearchOptions;
 struct ShownRow;
 struct TriangleValues;
 } // namespace Trigonix
@@ -92,7 +95,12 @@ public:
     // triangle, calculates, and selects, shows and draws its row. The
     // finder's tolerance text stands in where the candidate's own does not
     // fit the field.
+    // Where the candidate's row is in the list already, it is selected
+    // there and the fields stay; else the fields widen the builder's search
+    // to list it (or take the candidate's own), which Edit > Undo takes back.
     void showCandidate(const Trigonix::AngleCandidate &candidate, const QString &toleranceText);
+    // Brings back the fields and list a Show in Main Window changed.
+    void undoShowCandidate();
     void copyRow();
     // Draws a brace instead of the selected row, which is deselected; the
     // exports and the parts list then apply to the brace until a row is
@@ -181,6 +189,28 @@ private:
     void setUpTableMenu();
     void showTableMenu(const QPoint &position);
     QMenu *tableMenu;
+    // The row of the list that shows wanted: the same texts and angle, or
+    // with sameAngle and without multiples the angle's one row; -1 if none.
+    int listedRow(const Trigonix::ShownRow &wanted, bool sameAngle = false) const;
+    void setSearchFields(const Trigonix::SearchOptions &options, const QString &length,
+        const QString &height, const QString &tolerance);
+    // The fields and switches, and the row chosen, before a Show in Main
+    // Window changed them.
+    struct FormerSearch
+    {
+        QString length;
+        QString height;
+        QString tolerance;
+        bool half;
+        bool multiples;
+        bool studless;
+        bool toleranceOn;
+        bool listed; // a list was shown
+        QStringList row; // the chosen row's texts, if one was
+        double rowDegrees = 0;
+    };
+    std::optional<FormerSearch> formerSearch;
+    QAction *undoAction;
     void setUpDrawingView();
     void enableDrawingExports();
     void showDrawingMenu(const QPoint &position);

@@ -3,11 +3,13 @@
 
 #include "core/input/fieldlimits.h"
 #include "core/search/shownrow.h"
+#include "dialogs/cellwrap.h"
 #include "ui_findangle.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
@@ -27,6 +29,9 @@ enum Column {
     KindColumn
 };
 constexpr int columnCount = 7;
+// How wide a cell's lines may grow before they break, in pixels.
+constexpr int narrowColumn = 40;
+constexpr int wideColumn = 64;
 
 // A maximum: empty is absent, else a whole number the field takes.
 bool readMaximum(const QLineEdit *field, std::optional<int> &maximum)
@@ -66,10 +71,33 @@ findAngle::findAngle(QWidget *parent)
 
     QTableWidget *table = ui->candidateList;
     table->setColumnCount(columnCount);
-    table->setHorizontalHeaderLabels({ tr("Angle (°)"), tr("Error (°)"), tr("Length"), tr("Height"),
-        tr("Hypotenuse"), tr("Turned"), tr("Build") });
+    // Titles and cells on two lines or three where that keeps every column
+    // in view of a dialog a 1024 pixels wide screen leaves room for.
+    const QFontMetrics titleMetrics(table->horizontalHeader()->font());
+    QStringList titles;
+    for (const QString &title : { tr("Angle (°)"), tr("Error (°)"), tr("Length"), tr("Height"),
+             tr("Hypotenuse"), tr("Turned"), tr("Build") })
+        titles << wrappedText(title, titleMetrics, narrowColumn);
+    table->setHorizontalHeaderLabels(titles);
+    table->horizontalHeaderItem(TurnedColumn)
+        ->setToolTip(tr("\"A quarter\": built turned a quarter turn, the height leg along the base "
+                        "line and the length leg upright, so that it stands at the angle asked; "
+                        "the main window lists its row and draws it turned"));
+    table->horizontalHeaderItem(KindColumn)
+        ->setToolTip(tr("The kinds of build that give this triangle, one a line, any one of "
+                        "them: whole holes, half offsets (bricks with holes under their studs), "
+                        "studless (an upright brick) or a tolerance with how far it is off"));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // What the list shows of the chosen candidate, in one sentence.
+    details = new QLabel(this);
+    details->setObjectName(QStringLiteral("details"));
+    details->setWordWrap(true);
+    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(table) + 1, details);
+    // Narrow margins leave the list the room a small screen has.
+    ui->verticalLayout->setContentsMargins(2, 4, 2, 4);
 
     for (QLineEdit *field :
         { ui->targetField, ui->lengthField, ui->heightField, ui->toleranceField }) {
@@ -78,8 +106,10 @@ findAngle::findAngle(QWidget *parent)
     }
     for (QCheckBox *box : { ui->halfSelector, ui->studlessSelector, ui->toleranceSelector })
         connect(box, &QCheckBox::toggled, this, &findAngle::refresh);
-    connect(table, &QTableWidget::itemSelectionChanged, this,
-        [this] { showButton->setEnabled(ui->candidateList->currentRow() >= 0); });
+    connect(table, &QTableWidget::itemSelectionChanged, this, [this] {
+        showButton->setEnabled(ui->candidateList->currentRow() >= 0);
+        showDetails();
+    });
     connect(table, &QTableWidget::activated, this, &findAngle::chooseCurrent);
     connect(showButton, &QPushButton::clicked, this, &findAngle::chooseCurrent);
 
@@ -240,9 +270,15 @@ void findAngle::showCandidates()
                 < std::abs(candidates[std::size_t(closest)].errorDegrees))
             closest = row;
 
+        const QFontMetrics metrics(table->font());
+        QStringList ways;
+        for (const QString &way : kinds[std::size_t(row)])
+            ways << wrappedText(way, metrics, wideColumn);
         const QString texts[columnCount] = { Trigonix::localNumber(candidate.angleDegrees), error,
-            Trigonix::localText(shown.length), height, Trigonix::localText(shown.hypotenuse),
-            candidate.turned ? tr("a quarter") : QString(), alternatives(kinds[std::size_t(row)]) };
+            Trigonix::localText(shown.length), wrappedText(height, metrics, narrowColumn),
+            Trigonix::localText(shown.hypotenuse),
+            candidate.turned ? wrappedText(tr("a quarter"), metrics, narrowColumn) : QString(),
+            ways.join(QLatin1Char('\n')) };
         for (int column = 0; column < columnCount; ++column) {
             auto *item = new QTableWidgetItem(texts[column]);
             if (column < TurnedColumn)
@@ -254,6 +290,31 @@ void findAngle::showCandidates()
     if (closest >= 0)
         table->setCurrentCell(closest, AngleColumn);
     showButton->setEnabled(table->currentRow() >= 0);
+    showDetails();
+}
+
+void findAngle::showDetails()
+{
+    const int row = ui->candidateList->currentRow();
+    if (row < 0 || row >= int(candidates.size())) {
+        details->clear();
+        return;
+    }
+    const Trigonix::AngleCandidate &candidate = candidates[std::size_t(row)];
+    const Trigonix::ShownRow shown = Trigonix::shownRow(candidate.row, candidate.options.studless);
+    const QString height = candidate.options.studless
+        ? tr("%1 holes").arg(Trigonix::localText(shown.height))
+        : tr("%1 bricks").arg(Trigonix::localText(shown.height));
+    const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
+        + Trigonix::localNumber(candidate.errorDegrees);
+    const QString ways = alternatives(kinds[std::size_t(row)]);
+    details->setText((candidate.turned
+            ? tr("Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5, turned a "
+                 "quarter; built with %6")
+            : tr("Chosen: %1° (%2° off), length %3, height %4, hypotenuse %5; built with %6"))
+                         .arg(Trigonix::localNumber(candidate.angleDegrees), error,
+                             Trigonix::localText(shown.length), height,
+                             Trigonix::localText(shown.hypotenuse), ways));
 }
 
 void findAngle::chooseCurrent()

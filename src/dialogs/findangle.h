@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -43,12 +44,15 @@ private:
     void refresh();
     void chooseCurrent();
     void showCandidates();
+    // The chosen candidate in a sentence under the list.
+    void showDetails();
     QString kindText(const Trigonix::AngleCandidate &candidate) const;
     // "studless or half offsets", as one sentence in every language.
     QString alternatives(const QStringList &ways) const;
 
     Ui::findAngle *ui;
     QPushButton *showButton;
+    QLabel *details;
     // One per triangle as it stands; kinds holds what builds each.
     std::vector<Trigonix::AngleCandidate> candidates;
     std::vector<QStringList> kinds;

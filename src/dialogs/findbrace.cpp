@@ -6,9 +6,11 @@
 #include "core/brace/liftarms.h"
 #include "core/input/fieldlimits.h"
 #include "core/search/shownrow.h"
+#include "dialogs/cellwrap.h"
 #include "ui_findbrace.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,6 +33,8 @@ enum Column {
     PinsColumn,
     ColumnCount
 };
+// How wide a cell's lines may grow before they break, in pixels.
+constexpr int cellWidth = 64;
 
 } // namespace
 
@@ -47,8 +51,19 @@ findBrace::findBrace(QWidget *parent)
 
     QTableWidget *table = ui->candidateList;
     table->setColumnCount(ColumnCount);
-    table->setHorizontalHeaderLabels({ tr("p"), tr("q"), tr("c"), tr("Angle"), tr("Error"),
-        tr("Side"), tr("Liftarms (holes)"), tr("Pins") });
+    // Titles and cells on two lines or three where that keeps every column
+    // in view of a dialog a 1024 pixels wide screen leaves room for.
+    const QFontMetrics titleMetrics(table->horizontalHeader()->font());
+    QStringList titles;
+    for (const QString &title : { tr("p"), tr("q"), tr("c"), tr("Angle"), tr("Error"), tr("Side"),
+             tr("Liftarms (holes)"), tr("Pins") })
+        titles << wrappedText(title, titleMetrics, cellWidth);
+    table->setHorizontalHeaderLabels(titles);
+    table->horizontalHeaderItem(LiftarmsColumn)
+        ->setToolTip(tr("Beam A, beam B and the brace C, one a line: part number and holes"));
+    table->horizontalHeaderItem(PinsColumn)
+        ->setToolTip(tr("The pins that join the three liftarms, and the spacer round the long "
+                        "one where there is room for it"));
     table->horizontalHeaderItem(SideColumn)
         ->setToolTip(tr("Inside: both beams end at the meeting hole. Through: beam B goes on "
                         "through the meeting hole, and the brace holds the angle beside the "
@@ -60,6 +75,16 @@ findBrace::findBrace(QWidget *parent)
     table->horizontalHeaderItem(CColumn)->setToolTip(tr("Holes between the brace's pins"));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // What the list shows of the chosen brace, in one sentence.
+    details = new QLabel(this);
+    details->setObjectName(QStringLiteral("details"));
+    details->setWordWrap(true);
+    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(table) + 1, details);
+    // Narrow margins leave the list the room a small screen has.
+    ui->verticalLayout->setContentsMargins(2, 4, 2, 4);
+    connect(table, &QTableWidget::currentCellChanged, this, &findBrace::showDetails);
 
     connect(ui->targetField, &QLineEdit::textChanged, this, &findBrace::refresh);
     connect(
@@ -131,6 +156,7 @@ void findBrace::selectClosest()
     ui->candidateList->scrollToItem(
         ui->candidateList->item(closest, 0), QAbstractItemView::EnsureVisible);
     ui->candidateList->viewport()->update();
+    showDetails();
 }
 
 void findBrace::setTarget(const QString &angle)
@@ -191,6 +217,7 @@ void findBrace::showCandidates()
     QTableWidget *table = ui->candidateList;
     const QSignalBlocker quiet(table); // a new list chooses nothing yet
     table->setRowCount(int(candidates.size()));
+    briefs.assign(candidates.size(), QString());
     for (int row = 0; row < int(candidates.size()); ++row) {
         const Trigonix::Brace::BraceCandidate &candidate = candidates[std::size_t(row)];
         const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
@@ -209,6 +236,7 @@ void findBrace::showCandidates()
                     .arg(bent.armHoles(corner.aCorner, corner.aEnd))
                     .arg(bent.armHoles(corner.bCorner, corner.bEnd)),
                 tr("none") };
+            briefs[std::size_t(row)] = texts[LiftarmsColumn];
             setRow(row, texts);
             continue;
         }
@@ -220,9 +248,9 @@ void findBrace::showCandidates()
                 .arg(Trigonix::Brace::memberLabel(member), arm.number())
                 .arg(arm.holes);
         };
-        const QString liftarms = QStringList { liftarm(Trigonix::Brace::Member::BeamA),
-            liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) }
-                                     .join(QStringLiteral(", "));
+        const QStringList arms { liftarm(Trigonix::Brace::Member::BeamA),
+            liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) };
+        const QString liftarms = arms.join(QLatin1Char('\n'));
         const QString pins = build.spacer
             ? tr("2 x %1, %2 with spacer %3")
                   .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number(),
@@ -233,18 +261,42 @@ void findBrace::showCandidates()
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
             QString::number(t.c), angle, error, side, liftarms, pins };
         setRow(row, texts);
+        briefs[std::size_t(row)] = tr("p %1, q %2, c %3, %4: liftarms %5; pins %6")
+                                       .arg(texts[PColumn], texts[QColumn], texts[CColumn], side,
+                                           arms.join(QStringLiteral(", ")), pins);
     }
     table->clearSelection();
+    showDetails();
 }
 
 void findBrace::setRow(int row, const QString *texts)
 {
+    const QFontMetrics metrics(ui->candidateList->font());
     for (int column = 0; column < ColumnCount; ++column) {
-        auto *item = new QTableWidgetItem(texts[column]);
+        // The liftarms one a line; long words wrapped.
+        QStringList lines = texts[column].split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = wrappedText(line, metrics, cellWidth);
+        auto *item = new QTableWidgetItem(lines.join(QLatin1Char('\n')));
         if (column < SideColumn)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->candidateList->setItem(row, column, item);
     }
+}
+
+void findBrace::showDetails()
+{
+    const int row = ui->candidateList->currentRow();
+    if (row < 0 || row >= int(candidates.size())) {
+        details->clear();
+        return;
+    }
+    const Trigonix::Brace::BraceCandidate &candidate = candidates[std::size_t(row)];
+    const QString error = (candidate.errorDegrees > 0 ? QStringLiteral("+") : QString())
+        + Trigonix::localNumber(candidate.errorDegrees);
+    details->setText(
+        tr("Chosen: %1° (%2° off), %3")
+            .arg(Trigonix::localNumber(candidate.angleDegrees), error, briefs[std::size_t(row)]));
 }
 
 void findBrace::chooseCurrent()

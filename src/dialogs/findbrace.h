@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class QLabel;
+
 namespace Ui {
 class findBrace;
 }
@@ -40,8 +42,12 @@ private:
     void showCandidates();
     void setRow(int row, const QString *texts); // one text per column
     void chooseCurrent();
+    // The chosen brace in a sentence under the list.
+    void showDetails();
 
     Ui::findBrace *ui;
     std::vector<Trigonix::Brace::BraceCandidate> candidates;
+    std::vector<QString> briefs; // each one's holes, side, liftarms and pins
+    QLabel *details;
     int pressedSelectedRow = -1; // the highlighted row a press fell on
 };

@@ -2,7 +2,10 @@
 #include "app/trigonix.h"
 
 #include "core/finder/anglefinder.h"
+#include "core/input/fieldlimits.h"
+#include "core/input/numberreader.h"
 #include "core/search/deviation.h"
+#include "core/search/searchsize.h"
 #include "core/search/shownrow.h"
 #include "search/resulttable.h"
 #include "ui_trigonix.h"
@@ -12,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 
 using namespace ResultTable;
@@ -67,40 +71,186 @@ void trigonix::forgetDrawingMessage()
     drawingMessage.clear();
 }
 
-void trigonix::showCandidate(
-    const Trigonix::AngleCandidate &candidate, const QString &toleranceText)
+namespace {
+
+// The tolerance as the finder's field holds it, for the main window's field,
+// which takes the point only: "0,5" typed in German arrives as 0.5. Empty
+// where it is no tolerance or too long for the field.
+QString typedTolerance(const QString &typed, int maxLength)
 {
-    const Trigonix::SearchOptions &options = candidate.options;
+    const Trigonix::Result<double> value = Trigonix::readDecimal(
+        typed, Trigonix::Limits::tolerance, Trigonix::DecimalSeparators::PointOrLocale);
+    if (!value.ok())
+        return QString();
+    QString text = typed.trimmed();
+    text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    const Trigonix::Result<double> asPoint = Trigonix::readDecimal(
+        text, Trigonix::Limits::tolerance, Trigonix::DecimalSeparators::Point);
+    if (!asPoint.ok() || asPoint.value() != value.value() || text.size() > maxLength)
+        return QString();
+    return text;
+}
+
+} // namespace
+
+int trigonix::listedRow(const Trigonix::ShownRow &wanted, bool sameAngle) const
+{
+    const QTableWidget *table = ui->itemList;
+    if (ui->studlessSelector->isChecked() != wanted.studless)
+        return -1;
+    int angleRow = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const auto *angle = numberItem(table, row, angleColumn);
+        if (!angle || angle->degrees() != wanted.degrees)
+            continue;
+        if (table->item(row, 0)->text() == wanted.length
+            && table->item(row, 1)->text() == wanted.height
+            && table->item(row, 2)->text() == wanted.hypotenuse)
+            return row;
+        // Without multiples each angle is listed once: the angle finds it.
+        if (sameAngle && angleRow < 0 && !ui->multipleSelector->isChecked())
+            angleRow = row;
+    }
+    return angleRow;
+}
+
+void trigonix::setSearchFields(const Trigonix::SearchOptions &options, const QString &length,
+    const QString &height, const QString &tolerance)
+{
     ui->studlessSelector->setChecked(options.studless);
     ui->halfSelector->setChecked(options.halfOffsets);
     ui->multipleSelector->setChecked(options.multiples);
     ui->toleranceSelector->setChecked(options.tolerance);
-    if (options.tolerance) {
-        const QString tolerance = Trigonix::shownNumber(options.tolerancePercent);
-        ui->toleranceField->setText(
-            tolerance.size() <= ui->toleranceField->maxLength() ? tolerance : toleranceText);
-    }
-    ui->lengthField->setText(QString::number(options.maxLength.value_or(0)));
-    ui->heightField->setText(QString::number(options.maxHeight.value_or(0)));
-    calculate();
+    ui->toleranceField->setText(tolerance);
+    ui->lengthField->setText(length);
+    ui->heightField->setText(height);
+}
 
-    // Without multiples each angle is listed once: the angle finds the row.
+void trigonix::showCandidate(
+    const Trigonix::AngleCandidate &candidate, const QString &toleranceText)
+{
+    const Trigonix::SearchOptions &needed = candidate.options;
+    const Trigonix::ShownRow wanted = Trigonix::shownRow(candidate.row, needed.studless);
+    int row = listedRow(wanted);
+    if (row < 0) {
+        // The builder's own search is kept where it can be: widened to list
+        // the candidate, else the candidate's own. Either way Edit > Undo
+        // brings the former fields and list back.
+        FormerSearch former { ui->lengthField->text(), ui->heightField->text(),
+            ui->toleranceField->text(), ui->halfSelector->isChecked(),
+            ui->multipleSelector->isChecked(), ui->studlessSelector->isChecked(),
+            ui->toleranceSelector->isChecked(), ui->itemList->rowCount() > 0, {} };
+        if (hasSelectedRow()) {
+            const Trigonix::ShownRow current = selectedRow();
+            former.row = QStringList { current.length, current.height, current.hypotenuse };
+            former.rowDegrees = current.degrees;
+        }
+
+        const int toleranceChars = ui->toleranceField->maxLength();
+        QString tolerance = typedTolerance(toleranceText, toleranceChars);
+        if (tolerance.isEmpty())
+            tolerance = Trigonix::shownNumber(needed.tolerancePercent);
+        if (tolerance.size() > toleranceChars)
+            tolerance = toleranceText;
+        const QString neededLength = QString::number(needed.maxLength.value_or(0));
+        const QString neededHeight = QString::number(needed.maxHeight.value_or(0));
+
+        const Trigonix::SearchOptions own =
+            Trigonix::searchOptionsFromFields(former.length, former.height, former.tolerance,
+                former.half, former.multiples, former.studless, former.toleranceOn);
+        if (own.studless == needed.studless && Trigonix::searchAllowed(own).ok()) {
+            Trigonix::SearchOptions widened = own;
+            widened.halfOffsets = own.halfOffsets || needed.halfOffsets;
+            QString length = former.length;
+            QString height = former.height;
+            // An empty field stands for the default range: a number where
+            // that is too short.
+            const double ownLength =
+                own.maxLength ? *own.maxLength : Trigonix::defaultMaxLength(widened.halfOffsets);
+            const double ownHeight =
+                own.maxHeight ? *own.maxHeight : Trigonix::defaultMaxHeight(own.studless);
+            if (needed.maxLength && *needed.maxLength > ownLength) {
+                widened.maxLength = needed.maxLength;
+                length = neededLength;
+            }
+            if (needed.maxHeight && *needed.maxHeight > ownHeight) {
+                widened.maxHeight = needed.maxHeight;
+                height = neededHeight;
+            }
+            QString ownTolerance = former.tolerance;
+            if (needed.tolerance
+                && (!own.tolerance || own.tolerancePercent < needed.tolerancePercent)) {
+                widened.tolerance = true;
+                widened.tolerancePercent = needed.tolerancePercent;
+                ownTolerance = tolerance;
+            }
+            if (Trigonix::searchAllowed(widened).ok()) {
+                setSearchFields(widened, length, height, ownTolerance);
+                calculate();
+                row = listedRow(wanted);
+            }
+        }
+        if (row < 0) {
+            setSearchFields(needed, neededLength, neededHeight,
+                needed.tolerance ? tolerance : former.tolerance);
+            calculate();
+            row = listedRow(wanted, true);
+        }
+        formerSearch = former;
+        undoAction->setEnabled(true);
+        ui->statusBar->showMessage(tr("%1; the options changed to list the chosen triangle: "
+                                      "Edit > Undo (Ctrl+Z) brings back the former ones")
+                                       .arg(listMessage));
+    }
+
     QTableWidget *table = ui->itemList;
-    const double degrees = Trigonix::shownDegrees(candidate.row.angle);
+    turnedDegrees.reset();
     if (candidate.turned) {
         turnedDegrees = candidate.angleDegrees;
-        turnedRowDegrees = degrees;
+        turnedRowDegrees = Trigonix::shownDegrees(candidate.row.angle);
     }
+    if (row < 0)
+        return;
     // A row already current is not selected anew: draw it turned or upright.
-    if (table->currentRow() >= 0
-        && table->item(table->currentRow(), angleColumn)->data(Qt::DisplayRole).toDouble()
-            == degrees)
+    if (table->currentRow() == row)
         on_itemList_itemSelectionChanged();
+    QTableWidgetItem *angle = table->item(row, angleColumn);
+    table->setCurrentItem(angle); // selects the row, which draws it
+    table->scrollToItem(angle, QAbstractItemView::PositionAtCenter);
+}
+
+void trigonix::undoShowCandidate()
+{
+    if (!formerSearch)
+        return;
+    const FormerSearch former = *formerSearch;
+    formerSearch.reset();
+    undoAction->setEnabled(false);
+    Trigonix::SearchOptions options;
+    options.halfOffsets = former.half;
+    options.multiples = former.multiples;
+    options.studless = former.studless;
+    options.tolerance = former.toleranceOn;
+    setSearchFields(options, former.length, former.height, former.tolerance);
+    if (!former.listed) {
+        ui->itemList->setRowCount(0);
+        clearDrawing();
+        ui->statusBar->showMessage(tr("The former options are back"));
+        return;
+    }
+    calculate();
+    ui->statusBar->showMessage(tr("%1; the former options are back").arg(listMessage));
+    if (former.row.isEmpty())
+        return;
+    QTableWidget *table = ui->itemList;
     for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem *angle = table->item(row, angleColumn);
-        if (angle->data(Qt::DisplayRole).toDouble() == degrees) {
-            table->setCurrentItem(angle); // selects the row, which draws it
-            table->scrollToItem(angle, QAbstractItemView::PositionAtCenter);
+        const auto *angle = numberItem(table, row, angleColumn);
+        if (angle && angle->degrees() == former.rowDegrees
+            && table->item(row, 0)->text() == former.row.value(0)
+            && table->item(row, 1)->text() == former.row.value(1)
+            && table->item(row, 2)->text() == former.row.value(2)) {
+            table->setCurrentItem(table->item(row, angleColumn));
+            table->scrollToItem(table->item(row, angleColumn), QAbstractItemView::PositionAtCenter);
             return;
         }
     }

@@ -246,7 +246,7 @@ void FindAngleTest::roundTrip()
     const Trigonix::AngleCandidate &chosen = expected[std::size_t(row)];
     QCOMPARE(list->item(row, 2)->text(), Trigonix::shownNumber(double(chosen.row.length)));
     if (chosen.turned)
-        QCOMPARE(list->item(row, 5)->text(), QStringLiteral("a quarter"));
+        QCOMPARE(list->item(row, 5)->text().simplified(), QStringLiteral("a quarter"));
 
     list->scrollToItem(list->item(row, 0));
     if (how == "double-click") {
@@ -545,16 +545,17 @@ void FindAngleTest::sameTriangleListedOnce()
     bool bothKinds = false;
     for (int row = 0; row < list->rowCount(); ++row) {
         // The height in LDU, whichever unit the row gives it in.
-        const QStringList height = list->item(row, 3)->text().split(' ');
+        const QStringList height = list->item(row, 3)->text().simplified().split(' ');
         const double ldu = height.value(0).toDouble() * (height.value(1) == "holes" ? 20 : 24);
         const QString shape = list->item(row, 2)->text() + '/' + QString::number(ldu, 'f', 1) + '/'
-            + list->item(row, 5)->text();
+            + list->item(row, 5)->text().simplified();
         QVERIFY2(!shapes.contains(shape), qPrintable(shape));
         shapes.insert(shape);
-        bothKinds = bothKinds || list->item(row, 6)->text().contains(" or ");
+        // One way to build it a line.
+        bothKinds = bothKinds || list->item(row, 6)->text().contains('\n');
     }
     QVERIFY(bothKinds);
-    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Error (°)"));
+    QCOMPARE(list->horizontalHeaderItem(1)->text().simplified(), QString::fromUtf8("Error (°)"));
     QCOMPARE(list->horizontalHeaderItem(5)->text(), QStringLiteral("Turned"));
 }
 

@@ -178,7 +178,7 @@ void FindBraceTest::listsTheFront()
             QCOMPARE(list->item(row, 3)->text(),
                 Trigonix::localNumber(front[std::size_t(row)].angleDegrees) + QChar(0x00b0));
             QVERIFY(list->item(row, 6)->text().contains(bent->number()));
-            QVERIFY(list->item(row, 6)->text().contains("no brace"));
+            QVERIFY(list->item(row, 6)->text().simplified().contains("no brace"));
             QCOMPARE(list->item(row, 7)->text(), QStringLiteral("none"));
             continue;
         }

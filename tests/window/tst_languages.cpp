@@ -235,9 +235,10 @@ void LanguagesTest::everyTextTranslated()
                 { QStringLiteral("Angle"), QStringLiteral("Angle (°)"), QStringLiteral("Triangles"),
                     QStringLiteral("Position") } },
         };
-        const bool same = language == QLatin1String("pseudo") ? !text.contains(QLatin1String("[["))
-                                                              : english.count(where)
-                && english.at(where) == text && !shared.at(language).contains(text);
+        const bool same = language == QLatin1String("pseudo")
+            ? !text.contains(QLatin1String("[["))
+            : english.count(where) && english.at(where) == text
+                && !shared.at(language).contains(QString(text).simplified());
         if (same)
             untranslated << where + QStringLiteral(": ") + text.left(60);
     }

@@ -507,11 +507,14 @@ void MainWindowTest::menus()
     QCOMPARE(top.first()->menu(), windowChild<QMenu>(window, "menuFile"));
     QCOMPARE(top.last()->menu(), windowChild<QMenu>(window, "menuHelp"));
 
+    // Undo of a Show in Main Window first, on its own.
     const QList<QAction *> edit = windowChild<QMenu>(window, "menuEdit")->actions();
-    QCOMPARE(edit.size(), 3);
-    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionCopy"));
-    QCOMPARE(edit[1]->objectName(), QStringLiteral("actionFind_Angle"));
-    QCOMPARE(edit[2]->objectName(), QStringLiteral("actionFind_Brace"));
+    QCOMPARE(edit.size(), 5);
+    QCOMPARE(edit[0]->objectName(), QStringLiteral("actionUndo"));
+    QVERIFY(edit[1]->isSeparator());
+    QCOMPARE(edit[2]->objectName(), QStringLiteral("actionCopy"));
+    QCOMPARE(edit[3]->objectName(), QStringLiteral("actionFind_Angle"));
+    QCOMPARE(edit[4]->objectName(), QStringLiteral("actionFind_Brace"));
 
     // File starts with its two entries; the drawing's exports follow them.
     const QList<QAction *> file = windowChild<QMenu>(window, "menuFile")->actions();
@@ -525,11 +528,13 @@ void MainWindowTest::menus()
     QVERIFY(help[1]->isSeparator());
     QCOMPARE(help[2]->objectName(), QStringLiteral("actionHelp"));
 
-    // Quit and Help live on the window as well as in the menus.
+    // Quit, Help and Undo live on the window as well as in the menus, for
+    // the dialogs' sake.
     const QList<QAction *> own = window.actions();
-    QCOMPARE(own.size(), 2);
-    QCOMPARE(own[0]->shortcutContext(), Qt::ApplicationShortcut);
-    QCOMPARE(own[1]->shortcutContext(), Qt::ApplicationShortcut);
+    QCOMPARE(own.size(), 3);
+    for (const QAction *action : own)
+        QCOMPARE(action->shortcutContext(), Qt::ApplicationShortcut);
+    QCOMPARE(own[2]->objectName(), QStringLiteral("actionUndo"));
     QCOMPARE(
         windowChild<QAction>(window, "actionSave_Image")->shortcutContext(), Qt::WindowShortcut);
     QCOMPARE(windowChild<QAction>(window, "actionAbout")->shortcutContext(), Qt::WindowShortcut);

@@ -421,7 +421,8 @@ void WindowUseTest::menuBar()
         QVERIFY2(action->text().contains('&'), qPrintable(action->text()));
 
     const QList<QAction *> edit = windowChild<QMenu>(*window, "menuEdit")->actions();
-    QCOMPARE(edit.first(), widgets->actionCopy);
+    QCOMPARE(edit.first()->objectName(), QStringLiteral("actionUndo"));
+    QCOMPARE(edit.value(2), widgets->actionCopy);
     QCOMPARE(widgets->actionCopy->shortcut(), QKeySequence(QKeySequence::Copy));
     const QList<QAction *> view = windowChild<QMenu>(*window, "menuView")->actions();
     QCOMPARE(view.size(), 3);

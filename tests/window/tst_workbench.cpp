@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -83,6 +85,12 @@ private slots:
     void saveNewsGoesWithItsDrawing();
     void drawingNumbersInTheUsersLanguage();
     void helpExplainsAndFinds();
+    void finderColumnsWhole_data();
+    void finderColumnsWhole();
+    void showKeepsTheBuildersSearch();
+    void showWidensAndUndoes();
+    void typedToleranceArrivesAsTyped_data();
+    void typedToleranceArrivesAsTyped();
 
 private:
     QDialog *openDialog(const char *action, const char *name);
@@ -493,6 +501,213 @@ void WorkbenchTest::helpExplainsAndFinds()
     find->clear();
     QTest::keyClicks(find, QStringLiteral("zqxw"));
     QCOMPARE(windowChild<QLabel>(*help, "findNote")->text(), QStringLiteral("Not found"));
+}
+
+void WorkbenchTest::finderColumnsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("finder");
+    for (const char *language : { "en", "de", "fr" }) {
+        for (const char *finder : { "findAngle", "findBrace" })
+            QTest::addRow("%s, %s", finder, language) << language << finder;
+    }
+}
+
+// At the size it opens with beside the table, every column of a finder
+// shows whole, its title and each line of its cells, with the chosen one in
+// a sentence under the list; Build and Turned explain themselves.
+void WorkbenchTest::finderColumnsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, finder);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/trigonix_") + language));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const LocaleGuard locale(language == QLatin1String("en") ? QStringLiteral("C") : language);
+    closeWindow(); // opened again in the language
+    openWindow();
+    const bool angle = finder == QLatin1String("findAngle");
+    QDialog *dialog = angle ? openDialog("actionFind_Angle", "findAngle")
+                            : openDialog("actionFind_Brace", "findBrace");
+    QVERIFY(dialog);
+    if (angle) // both kinds of height, turned ones, several ways to build
+        windowChild<QCheckBox>(*dialog, "halfSelector")->setChecked(true);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"),
+        angle ? QStringLiteral("30") : QStringLiteral("53"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    QVERIFY(list->rowCount() > 3);
+    const QString details = windowChild<QLabel>(*dialog, "details")->text();
+    QVERIFY2(details.contains(list->item(list->currentRow(), angle ? 0 : 3)->text()),
+        qPrintable(details));
+    if (angle) {
+        QVERIFY(!list->horizontalHeaderItem(5)->toolTip().isEmpty());
+        QVERIFY(!list->horizontalHeaderItem(6)->toolTip().isEmpty());
+    }
+
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() < 1024 || screen.height() < 600) {
+        QCoreApplication::removeTranslator(&translator);
+        QSKIP("a screen smaller than 1024 x 600 leaves a finder no room beside the table");
+    }
+    QHeaderView *header = list->horizontalHeader();
+    const QFontMetrics cellMetrics(list->font());
+    const QFontMetrics titleMetrics(header->font());
+    QStringList cut;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        if (header->sectionViewportPosition(column) < 0 || right > list->viewport()->width())
+            cut << QStringLiteral("column %1 out of view by %2 px")
+                       .arg(column)
+                       .arg(right - list->viewport()->width());
+        auto fits = [&](const QString &text, const QFontMetrics &metrics, const QString &where) {
+            for (const QString &line : text.split('\n')) {
+                if (metrics.horizontalAdvance(line) + 6 > header->sectionSize(column))
+                    cut << where + QStringLiteral(": ") + line;
+            }
+        };
+        fits(list->horizontalHeaderItem(column)->text(), titleMetrics, QStringLiteral("title"));
+        for (int row = 0; row < list->rowCount(); ++row) {
+            fits(list->item(row, column)->text(), cellMetrics, QStringLiteral("cell"));
+            const int lines = int(list->item(row, column)->text().count('\n')) + 1;
+            if (lines * cellMetrics.lineSpacing() > list->rowHeight(row))
+                cut << QStringLiteral("row %1 too low").arg(row);
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(cut.isEmpty(),
+        qPrintable(QStringLiteral("%1 px wide: ").arg(dialog->width()) + cut.join(", ")));
+}
+
+// A candidate already in the builder's own list is chosen there: the fields,
+// the switches and the list stay.
+void WorkbenchTest::showKeepsTheBuildersSearch()
+{
+    widgets->lengthField->setText(QStringLiteral("20"));
+    widgets->heightField->setText(QStringLiteral("10"));
+    widgets->halfSelector->setChecked(true);
+    widgets->multipleSelector->setChecked(true);
+    widgets->calculate();
+    const int listed = widgets->itemList->rowCount();
+    QVERIFY(listed > 10);
+
+    QDialog *dialog = openDialog("actionFind_Angle", "findAngle");
+    QVERIFY(dialog);
+    auto *finderLength = windowChild<QLineEdit>(*dialog, "lengthField");
+    QTest::keyClicks(finderLength, QStringLiteral("20"));
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "heightField"), QStringLiteral("10"));
+    windowChild<QCheckBox>(*dialog, "halfSelector")->setChecked(true);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("36.87"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    // The closest, listed in the main window under its row (turned or not).
+    const int chosen = list->currentRow();
+    QVERIFY(chosen >= 0);
+    const QString length = list->item(chosen, 2)->text();
+    const QString hypotenuse = list->item(chosen, 4)->text();
+    QTest::mouseClick(windowChild<QPushButton>(*dialog, "showButton"), Qt::LeftButton);
+
+    QCOMPARE(widgets->lengthField->text(), QStringLiteral("20"));
+    QCOMPARE(widgets->heightField->text(), QStringLiteral("10"));
+    QVERIFY(widgets->halfSelector->isChecked() && widgets->multipleSelector->isChecked());
+    QCOMPARE(widgets->itemList->rowCount(), listed);
+    const int row = widgets->itemList->currentRow();
+    QVERIFY(row >= 0);
+    QCOMPARE(widgets->itemList->item(row, 0)->text(), length);
+    QCOMPARE(widgets->itemList->item(row, 2)->text(), hypotenuse);
+    QVERIFY(!windowChild<QAction>(*window, "actionUndo")->isEnabled());
+}
+
+// Where the fields must change they widen the builder's search; the status
+// bar says so and Edit > Undo (Ctrl+Z) brings the former fields, list and
+// row back.
+void WorkbenchTest::showWidensAndUndoes()
+{
+    widgets->lengthField->setText(QStringLiteral("20"));
+    widgets->heightField->setText(QStringLiteral("10"));
+    widgets->halfSelector->setChecked(true);
+    widgets->multipleSelector->setChecked(true);
+    widgets->calculate();
+    const int listed = widgets->itemList->rowCount();
+    widgets->itemList->selectRow(3);
+    const QString formerLength = widgets->itemList->item(3, 0)->text();
+    const QString formerHypotenuse = widgets->itemList->item(3, 2)->text();
+
+    // 30 degrees, closest in 60 x 40: 33 x 46.6667 x 65 turned, longer and
+    // higher than the builder's 20 x 10.
+    QDialog *dialog = openDialog("actionFind_Angle", "findAngle");
+    QVERIFY(dialog);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("30"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    const QString length = list->item(list->currentRow(), 2)->text();
+    QCOMPARE(length, QStringLiteral("33"));
+    QTest::mouseClick(windowChild<QPushButton>(*dialog, "showButton"), Qt::LeftButton);
+
+    QTableWidget *table = widgets->itemList;
+    QVERIFY(table->currentRow() >= 0);
+    QCOMPARE(table->item(table->currentRow(), 0)->text(), length);
+    // Widened, not replaced: multiples and half offsets stay on.
+    QVERIFY(widgets->multipleSelector->isChecked());
+    QVERIFY(widgets->halfSelector->isChecked());
+    QVERIFY(widgets->lengthField->text().toInt() >= 33);
+    QVERIFY(table->rowCount() > listed);
+    QVERIFY2(widgets->statusText().contains(QStringLiteral("Edit > Undo (Ctrl+Z)")),
+        qPrintable(widgets->statusText()));
+    auto *undo = windowChild<QAction>(*window, "actionUndo");
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(windowChild<QMenu>(*window, "menuEdit")->actions().contains(undo));
+
+    // From the finder, where the click left the focus, as from the window.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(widgets->lengthField->text(), QStringLiteral("20"));
+    QCOMPARE(widgets->heightField->text(), QStringLiteral("10"));
+    QVERIFY(widgets->halfSelector->isChecked() && widgets->multipleSelector->isChecked());
+    QCOMPARE(table->rowCount(), listed);
+    QCOMPARE(table->currentRow(), 3);
+    QCOMPARE(table->item(3, 0)->text(), formerLength);
+    QCOMPARE(table->item(3, 2)->text(), formerHypotenuse);
+    QVERIFY(!undo->isEnabled());
+}
+
+void WorkbenchTest::typedToleranceArrivesAsTyped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("point") << "C"
+                           << "0.5";
+    QTest::newRow("German comma") << "de_DE"
+                                  << "0,5";
+}
+
+// The finder's tolerance, not the least one the candidate needs, reaches
+// the main window's field (which takes the point).
+void WorkbenchTest::typedToleranceArrivesAsTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    const LocaleGuard language(locale);
+    QDialog *dialog = openDialog("actionFind_Angle", "findAngle");
+    QVERIFY(dialog);
+    windowChild<QCheckBox>(*dialog, "toleranceSelector")->setChecked(true);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "toleranceField"), typed);
+    QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("30"));
+    auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
+    int needing = -1;
+    for (int row = 0; row < list->rowCount() && needing < 0; ++row) {
+        if (list->item(row, 6)->text().contains(QStringLiteral("um")))
+            needing = row;
+    }
+    QVERIFY(needing >= 0);
+    list->setCurrentCell(needing, 0);
+    QTest::mouseClick(windowChild<QPushButton>(*dialog, "showButton"), Qt::LeftButton);
+    QVERIFY(widgets->toleranceSelector->isChecked());
+    QCOMPARE(widgets->toleranceField->text(), QStringLiteral("0.5"));
+    QVERIFY(widgets->itemList->currentRow() >= 0);
+    QCOMPARE(widgets->itemList->item(widgets->itemList->currentRow(), 0)->text(),
+        Trigonix::shownNumber(list->item(needing, 2)->text().replace(',', '.').toDouble()));
 }
 
 QTEST_MAIN(WorkbenchTest)
