@@ -34,8 +34,10 @@ struct Range
 
 Range &range()
 {
-    static Range instance;
-    return instance;
+    // Never destroyed: pools that are statics themselves hand their slabs
+    // back at exit, in whatever order the statics go.
+    static Range *instance = new Range;
+    return *instance;
 }
 
 void reserveRange(Range &r)
