@@ -19,7 +19,6 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -118,14 +117,12 @@ QImage ScreenshotsTest::render(const QString &scene)
         }
     }
     QTest::qWait(50);
-    // The dialog where it opened over the window, as one picture.
+    // The dialog over the drawing, where it opens on a screen larger than
+    // the window (the offscreen screen is smaller), as one picture.
     QImage picture = window->grab().toImage();
     const QImage finder = dialog->grab().toImage();
-    const QPoint offset = dialog->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint());
     QPainter painter(&picture);
-    painter.drawImage(QPoint(std::clamp(offset.x(), 0, picture.width() - finder.width()),
-                          std::clamp(offset.y(), 0, picture.height() - finder.height())),
-        finder);
+    painter.drawImage(QPoint(picture.width() - finder.width() - 16, 56), finder);
     painter.end();
     return picture;
 }
