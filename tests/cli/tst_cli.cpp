@@ -86,6 +86,7 @@ QStringList englishWordsIn(const QString &message)
     static const QRegularExpression quoted(
         QStringLiteral("\u201e[^\u201c]*\u201c|\u00ab[^\u00bb]*\u00bb|\"[^\"]*\"|'[^']*'"));
     static const QRegularExpression token(QStringLiteral("\\S+"));
+    static const QRegularExpression notLetters(QStringLiteral("[^a-z]+"));
     static const QStringList english { "above", "and", "are", "at", "be", "below", "between",
         "brick", "bricks", "candidate", "candidates", "cannot", "degrees", "denied", "device",
         "directory", "expected", "file", "from", "given", "hole", "holes", "is", "it", "its",
@@ -101,8 +102,7 @@ QStringList englishWordsIn(const QString &message)
         if (word.startsWith(QLatin1Char('-')) || word.contains(QLatin1Char('.'))
             || word.contains(QLatin1Char('/')) || word == word.toUpper())
             continue; // an option, a file name or a value's name, as --help writes them
-        for (const QString &part : word.toLower().split(
-                 QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts)) {
+        for (const QString &part : word.toLower().split(notLetters, Qt::SkipEmptyParts)) {
             if (english.contains(part))
                 found << part;
         }

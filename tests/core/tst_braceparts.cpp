@@ -169,6 +169,17 @@ std::vector<double> holeCentres(const Geometry &g)
     return centres;
 }
 
+// The brace triangle p, q, c as the front lists it; an empty one (p 0)
+// where none is listed.
+BraceTriangle listedTriangle(int p, int q, int c)
+{
+    for (const BraceTriangle &t : braceTriangles()) {
+        if (t.p == p && t.q == q && t.c == c)
+            return t;
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_BraceParts : public QObject
@@ -286,11 +297,7 @@ void tst_BraceParts::modelsReadBack()
     QFETCH(int, c);
     QFETCH(bool, through);
     QFETCH(double, cosine);
-    BraceTriangle triangle;
-    for (const BraceTriangle &t : braceTriangles()) {
-        if (t.p == p && t.q == q && t.c == c)
-            triangle = t;
-    }
+    const BraceTriangle triangle = listedTriangle(p, q, c);
     QCOMPARE(triangle.p, p);
     const Side side = through ? Side::Through : Side::Inside;
     const QString text = braceLDraw(braceBuild(triangle, side), QStringLiteral("brace.ldr"));
@@ -400,11 +407,7 @@ void tst_BraceParts::longPinWords()
     QFETCH(int, c);
     QFETCH(bool, through);
     QFETCH(QString, words);
-    BraceTriangle triangle;
-    for (const BraceTriangle &t : braceTriangles()) {
-        if (t.p == p && t.q == q && t.c == c)
-            triangle = t;
-    }
+    const BraceTriangle triangle = listedTriangle(p, q, c);
     QCOMPARE(triangle.p, p);
     const BraceBuild build = braceBuild(triangle, through ? Side::Through : Side::Inside);
     const QString text = braceLDraw(build, QStringLiteral("brace.ldr"));

@@ -192,33 +192,34 @@ QString localPartName(const QString &ldrawName)
     // translate, the size and angle filled in.
     struct NamePattern
     {
-        const char *pattern;
+        QRegularExpression pattern;
         const char *words;
     };
     static const NamePattern patterns[] = {
-        { "^Technic Brick (\\S+ x \\S+) with Hole$",
+        { QRegularExpression(QStringLiteral("^Technic Brick (\\S+ x \\S+) with Hole$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Brick %1 with Hole") },
-        { "^Technic Brick (\\S+ x \\S+) with Holes$",
+        { QRegularExpression(QStringLiteral("^Technic Brick (\\S+ x \\S+) with Holes$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Brick %1 with Holes") },
-        { "^Brick (.+) without Understud$",
+        { QRegularExpression(QStringLiteral("^Brick (.+) without Understud$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Brick %1 without Understud") },
-        { "^Plate (.+)$", QT_TRANSLATE_NOOP("LDrawPart", "Plate %1") },
-        { "^Technic Beam (\\d+)$", QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1") },
-        { "^Technic Beam (.+) Liftarm Bent (\\S+) Double$",
+        { QRegularExpression(QStringLiteral("^Plate (.+)$")),
+            QT_TRANSLATE_NOOP("LDrawPart", "Plate %1") },
+        { QRegularExpression(QStringLiteral("^Technic Beam (\\d+)$")),
+            QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1") },
+        { QRegularExpression(QStringLiteral("^Technic Beam (.+) Liftarm Bent (\\S+) Double$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Liftarm Bent %2 Double") },
-        { "^Technic Beam (.+) Liftarm Bent (\\S+)$",
+        { QRegularExpression(QStringLiteral("^Technic Beam (.+) Liftarm Bent (\\S+)$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Liftarm Bent %2") },
-        { "^Technic Beam (.+) Bent (\\S+)$",
+        { QRegularExpression(QStringLiteral("^Technic Beam (.+) Bent (\\S+)$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Beam %1 Bent %2") },
-        { "^Technic Pin with Friction and Slots$",
+        { QRegularExpression(QStringLiteral("^Technic Pin with Friction and Slots$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Pin with Friction and Slots") },
-        { "^Technic Pin Long with Friction and Slot$",
+        { QRegularExpression(QStringLiteral("^Technic Pin Long with Friction and Slot$")),
             QT_TRANSLATE_NOOP("LDrawPart", "Technic Pin Long with Friction and Slot") },
     };
     const QString name = ldrawName.simplified();
     for (const NamePattern &pattern : patterns) {
-        const QRegularExpression expression(QLatin1String(pattern.pattern));
-        const QRegularExpressionMatch match = expression.match(name);
+        const QRegularExpressionMatch match = pattern.pattern.match(name);
         if (!match.hasMatch())
             continue;
         QString local = QCoreApplication::translate("LDrawPart", pattern.words);
