@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/search/candidatefilter.h"
 #include "core/search/deviation.h"
 #include "core/search/shownrow.h"
 #include "core/search/trianglesearch.h"
@@ -77,6 +78,8 @@ private slots:
     void rowsCarryTheSearchFloats();
     void matchesPlainLoop_data();
     void matchesPlainLoop();
+    void filterVariantsAgree_data();
+    void filterVariantsAgree();
     void readsFields_data();
     void readsFields();
     void readsTolerance_data();
@@ -456,6 +459,70 @@ void SearchTest::defaultRanges()
     QCOMPARE(double(tallest), Trigonix::defaultMaxHeight(studless));
     QCOMPARE(Trigonix::defaultMaxLength(halfOffsets), halfOffsets ? 14.5 : 14.0);
     QCOMPARE(Trigonix::defaultMaxHeight(studless), studless ? 15.0 : 10.0);
+}
+
+// The search takes the widest filter the processor has; the others must
+// let through the very same heights, on any count of heights (the vectors'
+// padding) and at the filters' edges.
+void SearchTest::filterVariantsAgree_data()
+{
+    QTest::addColumn<int>("heightCount");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<double>("tolLDU"); // 0: the filter for whole pitches
+
+    QTest::newRow("whole, plates, half holes") << 1000 << 10 << 0.0;
+    QTest::newRow("whole, 63 heights, holes") << 63 << 20 << 0.0;
+    QTest::newRow("whole, 20 heights") << 20 << 20 << 0.0;
+    QTest::newRow("tolerance 0.2 LDU") << 777 << 20 << 0.2;
+    QTest::newRow("tolerance 9.9 LDU, half holes") << 300 << 10 << 9.9;
+    QTest::newRow("tolerance 19 LDU") << 129 << 20 << 19.0;
+}
+
+void SearchTest::filterVariantsAgree()
+{
+    QFETCH(int, heightCount);
+    QFETCH(int, modulus);
+    QFETCH(double, tolLDU);
+
+    const std::size_t count = std::size_t(heightCount);
+    // Heights in plates (8 LDU), repeating the last into the padding.
+    std::vector<double> squares(Trigonix::paddedHeightCount(count));
+    std::vector<float> squaresInPitches(squares.size());
+    for (std::size_t k = 0; k < squares.size(); ++k) {
+        const double height = 8.0 * double(std::min(k, count - 1) + 1);
+        squares[k] = height * height;
+        squaresInPitches[k] = float(squares[k] / (double(modulus) * modulus));
+    }
+
+    auto candidates = [&](Trigonix::FilterVariant variant, int halfHoles) {
+        std::vector<std::uint32_t> found(Trigonix::candidateRoom(count));
+        const double length = halfHoles * 10.0;
+        const std::size_t n = tolLDU == 0
+            ? Trigonix::nearWholeCandidates(variant, squaresInPitches.data(), count,
+                float(length * length / (double(modulus) * modulus)), found.data())
+            : Trigonix::withinToleranceCandidates(
+                variant, squares.data(), count, length * length, modulus, tolLDU, found.data());
+        found.resize(n);
+        return found;
+    };
+
+    const std::vector<Trigonix::FilterVariant> variants = Trigonix::filterVariants();
+    QCOMPARE(variants.front(), Trigonix::FilterVariant::Plain);
+    std::size_t foundInAll = 0;
+    for (int halfHoles = 1; halfHoles <= 400; ++halfHoles) {
+        const std::vector<std::uint32_t> plain =
+            candidates(Trigonix::FilterVariant::Plain, halfHoles);
+        QVERIFY(std::is_sorted(plain.begin(), plain.end()));
+        QVERIFY(plain.empty() || plain.back() < count);
+        foundInAll += plain.size();
+        for (Trigonix::FilterVariant variant : variants)
+            QCOMPARE(candidates(variant, halfHoles), plain);
+    }
+    // The filters did let something through: a comparison of empty lists
+    // would prove nothing.
+    QVERIFY(foundInAll > 0);
+    if (variants.size() == 1)
+        qInfo("this processor runs only the plain filter");
 }
 
 QTEST_APPLESS_MAIN(SearchTest)

@@ -3,13 +3,13 @@
 
 #include "core/geometry/units.h"
 #include "core/search/anglesort.h"
+#include "core/search/candidatefilter.h"
 #include "core/search/parallel.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <thread>
 
 // How the search stays fast and still gives the same floats as the plain
@@ -17,9 +17,10 @@
 //
 // - The height terms (q, heightLDU, heightLDU squared) do not depend on the
 //   length, so they are worked out once per search, by the same operations.
-// - Per length, a branch-free loop over all heights marks the hypotenuses
-//   that can possibly pass; the compiler vectorises it. Only those few are
-//   put through the exact test, and only the triangles kept get an arctan.
+// - Per length, a branch-free pass over all heights sets a bit for each
+//   hypotenuse that can possibly pass (candidatefilter.h, in the widest
+//   vectors the processor has). Only those few are put through the exact
+//   test, and only the triangles kept get an arctan.
 // - Lengths are split into chunks that run on all cores; the sort reads the
 //   chunks in length order, which is the order the triangles are found.
 // - One stable sort by angle, also on all cores (anglesort.cpp), orders the
@@ -30,25 +31,15 @@ namespace Trigonix {
 
 namespace {
 
-// Adding and subtracting 1.5 * 2^52 (1.5 * 2^23) rounds a double below 2^51
-// (a float below 2^22) to the nearest integer without a library call, so the
-// loops below stay vectorisable.
+// Adding and subtracting 1.5 * 2^52 rounds a double below 2^51 to the
+// nearest integer without a library call.
 constexpr double roundingMagic = 0x1.8p52;
-constexpr float roundingMagicF = 0x1.8p23f;
 
-// How close to a whole number of pitches a hypotenuse must come to have a
-// chance in the exact test. The float hypotenuse equals a multiple c only
-// when the double one lies within half a float step of c, that is within
-// c * 2^-24 (u). Worked in single precision, the scaled squares, their sum
-// and the root add 2u of rounding, 3u in all: 4u is safe. That needs a
-// nearest multiple that is unambiguous (3u of 2^21 pitches stays below
-// half a pitch) and roundable; longer hypotenuses, far beyond the largest
-// maxima (Limits::largestMaximum), go to the exact test unfiltered.
-constexpr float exactWindow = 0x1p-22f;
+// The filter for near-whole hypotenuses (nearWholeCandidates()) needs a nearest
+// multiple that is unambiguous and roundable in single precision; longer
+// hypotenuses, far beyond the largest maxima (Limits::largestMaximum), go to
+// the exact test unfiltered.
 constexpr double exactFilterLimit = 0x1p21;
-
-// The approximate remainder in the tolerance filter is off by far less.
-constexpr double remainderSlack = 1e-9;
 
 struct Plan
 {
@@ -61,7 +52,9 @@ struct Plan
     double tolLDU = 0;
     bool exactFilter = false; // hypotenuses short enough for the exact filter
 
-    // Per height step, in order of height.
+    // Per height step, in order of height; the squares go on to the
+    // filters' padded count, repeating the last.
+    std::size_t heightCount = 0;
     std::vector<double> heightSquared; // heightLDU * heightLDU
     std::vector<float> heightSquaredInPitches; // heightLDU² / modulus², rounded to float
     std::vector<double> heightF; // heightLDU rounded to float, as the angle takes it
@@ -93,7 +86,8 @@ Plan makePlan(const SearchOptions &options)
         return plan;
 
     const std::size_t heightCount = std::size_t(grid.heights);
-    plan.heightSquared.resize(heightCount);
+    plan.heightCount = heightCount;
+    plan.heightSquared.resize(paddedHeightCount(heightCount));
     plan.heightF.resize(heightCount);
     plan.heightValue.resize(heightCount);
     for (std::size_t k = 0; k < heightCount; ++k) {
@@ -104,103 +98,29 @@ Plan makePlan(const SearchOptions &options)
         plan.heightF[k] = float(heightLDU);
         plan.heightValue[k] = float(q);
     }
+    std::fill(plan.heightSquared.begin() + heightCount, plan.heightSquared.end(),
+        plan.heightSquared[heightCount - 1]);
 
     if (!plan.tolerance) {
         const double longest =
             (plan.firstLength + (plan.lengthCount - 1) * plan.e) * double(Units::halfPitch);
-        const double longestHyp = std::sqrt(plan.heightSquared.back() + longest * longest);
+        const double longestHyp =
+            std::sqrt(plan.heightSquared[heightCount - 1] + longest * longest);
         plan.exactFilter = longestHyp / plan.modulus < exactFilterLimit;
     }
     if (plan.exactFilter) {
         const double pitchSquared = double(plan.modulus) * plan.modulus;
-        plan.heightSquaredInPitches.resize(heightCount);
-        for (std::size_t k = 0; k < heightCount; ++k)
+        plan.heightSquaredInPitches.resize(plan.heightSquared.size());
+        for (std::size_t k = 0; k < plan.heightSquared.size(); ++k)
             plan.heightSquaredInPitches[k] = float(plan.heightSquared[k] / pitchSquared);
     }
     return plan;
 }
 
-// 1 when x is negative, 0 otherwise. The filters test their conditions
-// through sign bits because the compiler does not vectorise a comparison
-// whose result is stored as an integer.
-inline std::uint64_t isNegative(double x)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits >> 63;
-}
-
-inline std::uint32_t isNegative(float x)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits >> 31;
-}
-
-// The filters mark the heights that may pass the test for one length and
-// never miss one; the exact test sorts out the marks. They are the bulk of
-// the work, so on x86-64 they are also built for AVX2 and AVX-512 and the
-// loader picks the widest the processor has: the program still runs on any
-// x86-64, and every variant does the same IEEE operations. ThreadSanitizer
-// cannot run the loader's choice, which comes before it starts.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__)                                   \
-    && !defined(TRIGONIX_SANITIZE_THREAD)
-#define TRIGONIX_WIDE_VARIANTS __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define TRIGONIX_WIDE_VARIANTS
-#endif
-
-// Exact test, in single precision: twice the lanes of double and a faster
-// root. Squares are in pitches², so the root comes out in pitches.
-TRIGONIX_WIDE_VARIANTS
-void markExactCandidates(const float *__restrict heightSquared, std::size_t count,
-    float lengthSquared, unsigned char *__restrict marks)
-{
-    for (std::size_t k = 0; k < count; ++k) {
-        const float pitches = std::sqrt(heightSquared[k] + lengthSquared);
-        const float nearest = (pitches + roundingMagicF) - roundingMagicF;
-        marks[k] = isNegative(std::fabs(pitches - nearest) - pitches * exactWindow);
-    }
-}
-
-// Tolerance test for a tolerance below one pitch.
-TRIGONIX_WIDE_VARIANTS
-void markToleranceCandidates(const double *__restrict heightSquared, std::size_t count,
-    double lengthSquared, double modulus, double inverseModulus, double tolLDU,
-    unsigned char *__restrict marks)
-{
-    // The remainder from the nearest multiple lies within half a pitch; a
-    // negative one is the fmod remainder less a pitch.
-    const double above = tolLDU + remainderSlack;
-    const double below = tolLDU - modulus + remainderSlack;
-    for (std::size_t k = 0; k < count; ++k) {
-        const double hyp = std::sqrt(heightSquared[k] + lengthSquared);
-        const double pitches = hyp * inverseModulus;
-        const double nearest = (pitches + roundingMagic) - roundingMagic;
-        const double remainder = hyp - nearest * modulus;
-        const std::uint64_t justAbove =
-            (1 - isNegative(remainder + remainderSlack)) & isNegative(remainder - above);
-        marks[k] = justAbove | isNegative(remainder - below);
-    }
-}
-
-inline int lowestSetBit(std::uint64_t word)
-{
-#if defined(__GNUC__)
-    return __builtin_ctzll(word);
-#else
-    int bit = 0;
-    for (; !(word & 1); word >>= 1)
-        ++bit;
-    return bit;
-#endif
-}
-
 // Per-thread buffers of searchLengths, one entry per height step.
 struct Scratch
 {
-    std::vector<unsigned char> marks;
-    std::vector<std::size_t> candidates; // height steps marked
+    std::vector<std::uint32_t> candidates; // height steps the filter let through
     std::vector<unsigned char> passed;
     std::vector<float> hypotenuse; // in holes
 };
@@ -210,13 +130,12 @@ struct Scratch
 void searchLengths(const Plan &plan, long long begin, long long end, Scratch &scratch,
     std::vector<TriangleRow> &rows)
 {
-    const std::size_t heightCount = plan.heightSquared.size();
-    // Room for a whole word of marks past the end; the padding stays unmarked.
-    scratch.marks.resize(heightCount + 8);
-    scratch.candidates.resize(heightCount);
+    const std::size_t heightCount = plan.heightCount;
+    scratch.candidates.resize(candidateRoom(heightCount));
     scratch.passed.resize(heightCount);
     scratch.hypotenuse.resize(heightCount);
-    unsigned char *marks = scratch.marks.data();
+    std::uint32_t *candidates = scratch.candidates.data();
+    const FilterVariant variant = widestFilterVariant();
     const double modulus = plan.modulus;
     const double inverseModulus = 1.0 / plan.modulus;
     const double pitchSquared = modulus * modulus;
@@ -226,28 +145,22 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
         const float t = float(l * 0.5 * Units::pitch);
         const double lengthSquared = double(t) * double(t);
 
-        if (plan.exactFilter)
-            markExactCandidates(plan.heightSquaredInPitches.data(), heightCount,
-                float(lengthSquared / pitchSquared), marks);
-        else if (plan.tolerance && !plan.everyHypotenusePasses)
-            markToleranceCandidates(plan.heightSquared.data(), heightCount, lengthSquared, modulus,
-                inverseModulus, plan.tolLDU, marks);
-        else
-            std::memset(marks, 1, heightCount);
-
-        // Marks are few: collect them eight to a word.
         std::size_t candidateCount = 0;
-        for (std::size_t w = 0; w < heightCount; w += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, marks + w, sizeof word);
-            for (; word != 0; word &= word - 1)
-                scratch.candidates[candidateCount++] = w + lowestSetBit(word) / 8;
+        if (plan.exactFilter) {
+            candidateCount = nearWholeCandidates(variant, plan.heightSquaredInPitches.data(),
+                heightCount, float(lengthSquared / pitchSquared), candidates);
+        } else if (plan.tolerance && !plan.everyHypotenusePasses) {
+            candidateCount = withinToleranceCandidates(variant, plan.heightSquared.data(),
+                heightCount, lengthSquared, modulus, plan.tolLDU, candidates);
+        } else {
+            for (; candidateCount < heightCount; ++candidateCount)
+                candidates[candidateCount] = std::uint32_t(candidateCount);
         }
 
         // The exact test, its own loop so that the candidates do not wait
         // for each other.
         for (std::size_t c = 0; c < candidateCount; ++c) {
-            const std::size_t k = scratch.candidates[c];
+            const std::size_t k = candidates[c];
             const double hyp = std::sqrt(plan.heightSquared[k] + lengthSquared);
             if (!plan.tolerance) {
                 // fmodf(hypF, modulus) == 0: the nearest multiple of the
@@ -268,7 +181,7 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
         for (std::size_t c = 0; c < candidateCount; ++c) {
             if (!scratch.passed[c])
                 continue;
-            const std::size_t k = scratch.candidates[c];
+            const std::size_t k = candidates[c];
             const float angle = float(std::atan(plan.heightF[k] / double(t)));
             rows.push_back({ length, plan.heightValue[k], scratch.hypotenuse[c], angle });
         }
@@ -313,10 +226,9 @@ Chunks searchAll(const Plan &plan, unsigned threads)
 std::vector<TriangleRow> findTriangles(const SearchOptions &options)
 {
     const Plan plan = makePlan(options);
-    if (plan.heightSquared.empty())
+    if (plan.heightCount == 0)
         return {};
-    const unsigned threads =
-        threadsFor(double(plan.lengthCount) * double(plan.heightSquared.size()));
+    const unsigned threads = threadsFor(double(plan.lengthCount) * double(plan.heightCount));
     const Chunks found = searchAll(plan, threads);
 
     // The table puts a new row ahead of rows with an equal angle, so among
