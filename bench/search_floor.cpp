@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search behind Calculate against the least any search of the same
-// candidates must do: one vectorised pass, on one core, that tells for each
-// length and height whether the hypotenuse comes near a whole number of
-// pitches, and only counts. The search does that and more (the exact test,
-// the arctangent of each triangle kept, the rows, the sort by angle); its
-// processor time (all threads) against the floor's says how much more.
+// The search behind Calculate against two floors, each on one core:
+//
+// - the pass: one vectorised loop that tells for each length and height
+//   whether the hypotenuse comes near a whole number of pitches, and only
+//   counts; the least any search of the same candidates must do;
+// - the filter: that loop marking a byte per height, the marks read eight
+//   at a time and put through the exact test and the triangles that pass listed as
+//   pairs of length and height (no angle, no order).
+//
+// The search does the filter's work and more (the arctangent of each
+// triangle kept, the rows, the sort by angle); its processor time (all
+// threads) against each floor's says how much more.
 //
 //   search_floor [max length] [max height] [flags] [runs]
 //
@@ -24,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +62,72 @@ std::uint32_t nearWhole(const float *heightSquared, std::size_t count, float len
         near += isNegative(std::fabs(pitches - nearest) - pitches * window);
     }
     return near;
+}
+
+WIDE_VARIANTS
+void markNearWhole(const float *__restrict heightSquared, std::size_t count, float lengthSquared,
+    unsigned char *__restrict marks)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        const float pitches = std::sqrt(heightSquared[k] + lengthSquared);
+        const float nearest = (pitches + roundingMagic) - roundingMagic;
+        marks[k] = isNegative(std::fabs(pitches - nearest) - pitches * window);
+    }
+}
+
+struct Grid
+{
+    Trigonix::SearchGrid grid;
+    double modulus = 0; // LDU
+    std::vector<double> heightSquared; // LDU²
+    std::vector<float> heightSquaredInPitches;
+
+    explicit Grid(const Trigonix::SearchOptions &options)
+        : grid(Trigonix::searchGrid(options))
+        , modulus(Trigonix::Units::halfPitch * double(grid.lengthStep))
+    {
+        const int unit = options.studless ? Trigonix::Units::pitch : Trigonix::Units::brickHeight;
+        for (long long k = 0; k < grid.heights; ++k) {
+            const double height =
+                double(grid.firstHeight + k * grid.heightStep) / grid.firstHeight * unit;
+            heightSquared.push_back(height * height);
+            heightSquaredInPitches.push_back(float(height * height / (modulus * modulus)));
+        }
+    }
+    double lengthLdu(long long i) const
+    {
+        return float((2 + i * grid.lengthStep) * 0.5 * Trigonix::Units::pitch);
+    }
+};
+
+// The plain filter: marks, the exact test (the float hypotenuse a whole
+// number of pitches), the pairs that pass.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> filterPass(const Grid &grid)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> passed;
+    const std::size_t heights = grid.heightSquared.size();
+    // A whole word past the last height, never marked.
+    std::vector<unsigned char> marks(heights + 8);
+    const double pitchSquared = grid.modulus * grid.modulus;
+    for (long long i = 0; i < grid.grid.lengths; ++i) {
+        const double length = grid.lengthLdu(i);
+        const double lengthSquared = length * length;
+        markNearWhole(grid.heightSquaredInPitches.data(), heights,
+            float(lengthSquared / pitchSquared), marks.data());
+        // Marks are few: read them eight at a time.
+        for (std::size_t w = 0; w < heights; w += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, marks.data() + w, sizeof eight);
+            for (; eight != 0; eight &= eight - 1) {
+                const std::size_t k = w + std::size_t(__builtin_ctzll(eight)) / 8;
+                const float hyp = float(std::sqrt(grid.heightSquared[k] + lengthSquared));
+                const double pitches = double(hyp) / grid.modulus;
+                if (double(hyp) == std::nearbyint(pitches) * grid.modulus)
+                    passed.emplace_back(std::uint32_t(i), std::uint32_t(k));
+            }
+        }
+    }
+    return passed;
 }
 
 // Every length against every height, in pitches squared as the search
@@ -125,12 +198,17 @@ int main(int argc, char *argv[])
     const Timing search = best(runs, [&] { rows = Trigonix::findTriangles(options).size(); });
     std::uint64_t near = 0;
     const Timing floor = best(runs, [&] { near = floorPass(options); });
+    const Grid grid(options);
+    std::size_t filtered = 0;
+    const Timing filter = best(runs, [&] { filtered = filterPass(grid).size(); });
 
     std::printf("%d x %d, flags '%s': %zu rows, %llu near a whole pitch\n", *options.maxLength,
         *options.maxHeight, flags.c_str(), rows, static_cast<unsigned long long>(near));
     std::printf("search: %.0f ms wall, %.0f ms processor (all threads)\n", search.wall * 1e3,
         search.processor * 1e3);
-    std::printf("floor:  %.0f ms on one core\n", floor.processor * 1e3);
-    std::printf("search / floor, processor time: %.2f\n", search.processor / floor.processor);
+    std::printf("pass:   %.0f ms on one core\n", floor.processor * 1e3);
+    std::printf("filter: %.0f ms on one core, %zu pairs pass\n", filter.processor * 1e3, filtered);
+    std::printf("search / pass, processor time: %.2f\n", search.processor / floor.processor);
+    std::printf("search / filter, processor time: %.2f\n", search.processor / filter.processor);
     return 0;
 }

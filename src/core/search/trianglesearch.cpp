@@ -123,6 +123,10 @@ struct Scratch
     std::vector<std::uint32_t> candidates; // height steps the filter let through
     std::vector<unsigned char> passed;
     std::vector<float> hypotenuse; // in holes
+    // Triangles per length in this thread's last chunk: the next chunk's
+    // lengths are close by, so its rows get their room at once rather than
+    // by doubling and copying.
+    double rowsPerLength = 0;
 };
 
 // The triangles of lengths [begin, end) (counted in length steps), in the
@@ -215,7 +219,10 @@ Chunks searchAll(const Plan &plan, unsigned threads)
         for (long long c = next++; c < chunkCount; c = next++) {
             const long long begin = lengthCount * c / chunkCount;
             const long long end = lengthCount * (c + 1) / chunkCount;
-            searchLengths(plan, begin, end, scratch, chunks[std::size_t(c)]);
+            std::vector<TriangleRow> &rows = chunks[std::size_t(c)];
+            rows.reserve(std::size_t(scratch.rowsPerLength * double(end - begin) * 1.25));
+            searchLengths(plan, begin, end, scratch, rows);
+            scratch.rowsPerLength = double(rows.size()) / double(std::max(1LL, end - begin));
         }
     });
     return chunks;
