@@ -3,6 +3,7 @@
 #include "core/geometry/brickgeometry.h"
 #include "core/geometry/units.h"
 #include "exactrows.h"
+#include "gridwalk.h"
 
 #include <QFile>
 #include <QtTest>
@@ -55,25 +56,21 @@ QString describe(const Row &row)
 std::vector<Row> toleranceRows(
     bool studless, bool halfOffsets, int maxLength, int maxHeight, double percent)
 {
-    const int lengthStep = halfOffsets ? 1 : 2;
-    const double modulus = 10.0 * lengthStep;
+    const double modulus = halfOffsets ? 10.0 : 20.0;
     const double tolerance = percent / 100 * 12;
-    const int stepsPerUnit = studless ? 2 : 3;
-    const int lduPerStep = studless ? 10 : 8;
-    const int heightStep = studless ? lengthStep : 1;
     std::vector<Row> rows;
-    for (int l = 2; l <= 2 * maxLength; l += lengthStep) {
-        const double t = 10.0 * l;
-        for (int h = stepsPerUnit; h <= stepsPerUnit * maxHeight; h += heightStep) {
-            const double heightLdu = lduPerStep * h;
+    TrigonixTest::forEachGridStep(studless, halfOffsets, TrigonixTest::lastLengthStep(maxLength),
+        TrigonixTest::lastHeightStep(studless, maxHeight), [&](const TrigonixTest::GridStep &step) {
+            const double t = 10.0 * double(step.lengthHalfHoles);
+            const double heightLdu = double(step.lduPerStep * step.heightSteps);
             const double hyp = std::sqrt(t * t + heightLdu * heightLdu);
             const double remainder = std::fmod(hyp, modulus);
             if (remainder >= tolerance || remainder < 1e-6)
-                continue;
-            rows.push_back(tableRow(float(l * 0.5), float(double(h) / stepsPerUnit),
-                float(hyp / 20), float(std::atan(heightLdu / t)), studless, heightLdu, true));
-        }
-    }
+                return;
+            rows.push_back(tableRow(float(step.lengthHalfHoles * 0.5),
+                float(double(step.heightSteps) / step.stepsPerUnit), float(hyp / 20),
+                float(std::atan(heightLdu / t)), studless, heightLdu, true));
+        });
     return rows;
 }
 

@@ -5,6 +5,8 @@
 // table: every (length, height) on the grid whose hypotenuse is a whole number
 // of holes (half holes with half offsets), all four values as floats.
 
+#include "gridwalk.h"
+
 #include <QString>
 #include <QtTest>
 
@@ -24,25 +26,20 @@ struct ExactRow
 inline std::vector<ExactRow> exactRows(
     bool studless, bool halfOffsets, int maxLength, int maxHeight)
 {
-    const int lengthStep = halfOffsets ? 1 : 2; // in half holes
-    const float modulus = 10.0f * lengthStep; // hypotenuse pitch in LDU
-    const int heightStepsPerUnit = studless ? 2 : 3; // half holes, or plates per brick
-    const int lduPerHeightStep = studless ? 10 : 8;
-    const int heightStep = studless ? lengthStep : 1;
-
+    const float modulus = halfOffsets ? 10.0f : 20.0f; // hypotenuse pitch in LDU
     std::vector<ExactRow> rows;
-    for (int l = 2; l <= 2 * maxLength; l += lengthStep) {
-        const int t = 10 * l;
-        for (int h = heightStepsPerUnit; h <= heightStepsPerUnit * maxHeight; h += heightStep) {
-            const int heightLdu = lduPerHeightStep * h;
+    TrigonixTest::forEachGridStep(studless, halfOffsets, TrigonixTest::lastLengthStep(maxLength),
+        TrigonixTest::lastHeightStep(studless, maxHeight), [&](const TrigonixTest::GridStep &step) {
+            const int t = int(10 * step.lengthHalfHoles);
+            const int heightLdu = int(step.lduPerStep * step.heightSteps);
             const float hypotenuse =
                 float(std::sqrt(double(t) * t + double(heightLdu) * heightLdu));
             if (std::fmod(hypotenuse, modulus) != 0)
-                continue;
-            rows.push_back({ float(l * 0.5), float(double(h) / heightStepsPerUnit),
-                float(hypotenuse / 20.0), float(std::atan(double(heightLdu) / t)), t, heightLdu });
-        }
-    }
+                return;
+            rows.push_back({ float(step.lengthHalfHoles * 0.5),
+                float(double(step.heightSteps) / step.stepsPerUnit), float(hypotenuse / 20.0),
+                float(std::atan(double(heightLdu) / t)), t, heightLdu });
+        });
     return rows;
 }
 

@@ -7,6 +7,7 @@
 // tests, the fuzz target and the benchmark compare the fast search with it.
 
 #include "core/search/trianglesearch.h"
+#include "gridwalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,43 +48,35 @@ inline std::vector<Trigonix::TriangleRow> referenceSearch(const Trigonix::Search
         table.insert(place, TriangleRow { length, height, hypotenuse, angle });
     };
 
-    for (long long l = 2; l < lengthBound; l += e) {
-        const int h0 = options.studless ? 2 : 3;
-        const int unit = options.studless ? 20 : 24;
-        const long long hstep = options.studless ? e : 1;
-        if (h0 >= heightBound)
-            continue;
-        const float t = l * 0.5 * 20;
-        for (long long h = h0; h < heightBound; h += hstep) {
-            const double q = double(h) / h0;
+    const int unit = options.studless ? 20 : 24;
+    forEachGridStep(options.studless, options.halfOffsets, lengthBound - 1, heightBound - 1,
+        [&](const GridStep &step) {
+            const long long h0 = step.stepsPerUnit;
+            const float t = step.lengthHalfHoles * 0.5 * 20;
+            const double q = double(step.heightSteps) / h0;
             const float heightValue = q;
             const double heightLDU = q * unit;
             const float heightF = heightLDU;
             const double hyp = std::sqrt(heightLDU * heightLDU + double(t) * double(t));
-
             float hypotenuse;
             if (!options.tolerance) {
                 const float hypF = hyp;
                 if (std::fmod(hypF, float(modulus)) != 0)
-                    continue;
+                    return;
                 hypotenuse = hypF / 20;
             } else {
                 if (!(std::fmod(hyp, double(modulus)) < tolLDU))
-                    continue;
+                    return;
                 hypotenuse = hyp / 20;
             }
-
             const float angle = std::atan(double(heightF) / double(t));
             if (!options.multiples) {
                 if (std::find(foundAngles.begin(), foundAngles.end(), angle) != foundAngles.end())
-                    continue;
+                    return;
             }
             foundAngles.push_back(angle);
-
-            addRow(float(l * 0.5), heightValue, hypotenuse, angle);
-        }
-    }
-
+            addRow(float(step.lengthHalfHoles * 0.5), heightValue, hypotenuse, angle);
+        });
     std::stable_sort(table.begin(), table.end(), [](const TriangleRow &a, const TriangleRow &b) {
         return tableDegrees(a.angle) < tableDegrees(b.angle);
     });
