@@ -140,8 +140,8 @@ std::uint64_t floorPass(const Trigonix::SearchOptions &options)
     const double pitchSquared = modulus * modulus;
     std::vector<float> heightSquared(std::size_t(grid.heights));
     for (std::size_t k = 0; k < heightSquared.size(); ++k) {
-        const double height =
-            double(grid.firstHeight + (long long)k * grid.heightStep) / grid.firstHeight * unit;
+        const double height = double(grid.firstHeight + static_cast<long long>(k) * grid.heightStep)
+            / grid.firstHeight * unit;
         heightSquared[k] = float(height * height / pitchSquared);
     }
     std::uint64_t near = 0;

@@ -28,9 +28,9 @@ namespace {
 class TypeAhead : public QObject
 {
 public:
-    explicit TypeAhead(QTableWidget *table)
-        : QObject(table)
-        , table(table)
+    explicit TypeAhead(QTableWidget *resultTable)
+        : QObject(resultTable)
+        , table(resultTable)
     {
         table->installEventFilter(this);
     }

@@ -71,8 +71,8 @@ struct Geometry
 class Library
 {
 public:
-    explicit Library(const QString &root)
-        : root(root)
+    explicit Library(const QString &folder)
+        : root(folder)
     {
     }
 

@@ -402,10 +402,10 @@ void DrawingExportTest::partsListFollowsTheSelection()
     QVERIFY(partsWindow && partsWindow->isVisible());
     auto *parts = partsWindow->findChild<QTableWidget *>("partsTable");
     QVERIFY(parts);
-    auto column = [parts](int column) {
+    auto column = [parts](int index) {
         QStringList texts;
         for (int row = 0; row < parts->rowCount(); ++row)
-            texts << parts->item(row, column)->text();
+            texts << parts->item(row, index)->text();
         return texts;
     };
     // The numbers a shop sells them under: 3023, which the library files as 3023b.

@@ -139,10 +139,10 @@ void SoakTest::dialogsComeAndGoBeforeTheWindow()
 class Soak
 {
 public:
-    Soak(quint32 seed, const QString &workDir, FullFolder *full = nullptr)
+    Soak(quint32 seed, const QString &workDir, FullFolder *fullFolder = nullptr)
         : random(seed)
         , dir(workDir)
-        , full(full)
+        , full(fullFolder)
     {
         window.show();
     }

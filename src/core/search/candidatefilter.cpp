@@ -59,11 +59,11 @@ inline std::uint64_t nearWholeBit(float heightSquared, float lengthSquared)
 // negative one is the fmod remainder less a pitch.
 struct ToleranceBounds
 {
-    ToleranceBounds(double modulus, double tolLDU)
-        : modulus(modulus)
-        , inverseModulus(1.0 / modulus)
+    ToleranceBounds(double pitch, double tolLDU)
+        : modulus(pitch)
+        , inverseModulus(1.0 / pitch)
         , above(tolLDU + remainderSlack)
-        , below(tolLDU - modulus + remainderSlack)
+        , below(tolLDU - pitch + remainderSlack)
     {
     }
     double modulus;
