@@ -3,7 +3,7 @@
 // same inputs, and the fast one at the window's largest fields. Wall-clock
 // time, since the fast search runs on all cores.
 
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 #include "referencesearch.h"
 
 #include <benchmark/benchmark.h>

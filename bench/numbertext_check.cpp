@@ -17,9 +17,9 @@
 //   numbertext_check [quick]     quick: every 64th float only
 
 #include "core/format/numbertext.h"
-#include "core/search/deviation.h"
-#include "core/search/shownrow.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/deviation.h"
+#include "core/triangles/shownrow.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -18,8 +18,8 @@
 // 9999 9999 hm 5. Best of the runs, on a quiet machine.
 
 #include "core/geometry/units.h"
-#include "core/search/searchoptions.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/searchoptions.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <algorithm>
 #include <chrono>

@@ -20,7 +20,7 @@
 // larger sizes are covered by the tests against the reference.
 
 #include "core/input/fieldlimits.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 #include "referencesearch.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/workingicon.h"
 
 #include "core/brace/bracebuild.h"
-#include "core/files/drawingfile.h"
+#include "core/fileformats/drawingfile.h"
 #include "core/input/fieldlimits.h"
 #include "core/version.h"
 #include "dialogs/about.h"

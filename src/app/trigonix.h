@@ -18,7 +18,7 @@
 // the members here only read the widgets and turn results into items.
 
 #include "app/myscene.h"
-#include "core/files/savefile.h"
+#include "core/saving/savefile.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commandline.h"
 
-#include "core/files/drawingfile.h"
+#include "core/fileformats/drawingfile.h"
 #include "core/input/fieldlimits.h"
 
 #include <QCommandLineParser>

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/brace/bracefront.h"
-#include "core/files/ldrawtext.h"
-#include "core/files/partslisting.h"
 #include "core/finder/anglefinder.h"
 #include "core/input/result.h"
-#include "core/search/trianglesearch.h"
+#include "core/ldraw/ldrawtext.h"
+#include "core/models/partslisting.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <QCoreApplication>
 #include <QString>

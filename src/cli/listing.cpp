@@ -5,7 +5,7 @@
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/listing/listingwriter.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 
 #include <QMap>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "cli/commandline.h"
 #include "core/brace/bracefront.h"
 #include "core/finder/anglefinder.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <vector>
 

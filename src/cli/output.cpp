@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output.h"
 
-#include "core/files/savefile.h"
 #include "core/l10n/localencoding.h"
+#include "core/saving/savefile.h"
 
 #include <cerrno>
 

@@ -2,7 +2,7 @@
 #include "dialogs/findangle.h"
 
 #include "core/input/fieldlimits.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 #include "dialogs/cellwrap.h"
 #include "ui_findangle.h"
 

@@ -5,7 +5,7 @@
 #include "core/brace/bracebuild.h"
 #include "core/brace/liftarms.h"
 #include "core/input/fieldlimits.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 #include "dialogs/cellwrap.h"
 #include "ui_findbrace.h"
 

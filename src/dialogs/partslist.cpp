@@ -2,13 +2,13 @@
 #include "dialogs/partslist.h"
 
 #include "core/brace/bentliftarms.h"
-#include "core/brace/bracedrawing.h"
-#include "core/brace/braceldraw.h"
-#include "core/files/drawingfile.h"
-#include "core/files/ldrawmodel.h"
-#include "core/files/partslisting.h"
-#include "core/files/savefile.h"
-#include "core/search/shownrow.h"
+#include "core/fileformats/drawingfile.h"
+#include "core/models/bracemodel.h"
+#include "core/models/partslisting.h"
+#include "core/models/trianglemodel.h"
+#include "core/pictures/bracepicture.h"
+#include "core/saving/savefile.h"
+#include "core/triangles/shownrow.h"
 
 #include <QApplication>
 #include <QClipboard>

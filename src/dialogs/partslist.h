@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/brace/braceldraw.h"
-#include "core/files/ldrawmodel.h"
+#include "core/models/bracemodel.h"
+#include "core/models/trianglemodel.h"
 
 #include <QDialog>
 

@@ -3,9 +3,9 @@
 
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
-#include "core/brace/bracedrawing.h"
-#include "core/brace/braceldraw.h"
-#include "core/search/shownrow.h"
+#include "core/models/bracemodel.h"
+#include "core/pictures/bracepicture.h"
+#include "core/triangles/shownrow.h"
 #include "ui_trigonix.h"
 
 #include <QGraphicsPathItem>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
-#include "core/files/shapepainting.h"
 #include "core/geometry/brickgeometry.h"
-#include "core/search/shownrow.h"
+#include "core/pictures/shapepainting.h"
+#include "core/triangles/shownrow.h"
 #include "ui_trigonix.h"
 
 #include <QGroupBox>

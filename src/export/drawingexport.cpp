@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
-#include "core/brace/bracedrawing.h"
-#include "core/files/drawingfile.h"
-#include "core/files/savefile.h"
-#include "core/search/shownrow.h"
+#include "core/fileformats/bracefile.h"
+#include "core/fileformats/drawingfile.h"
+#include "core/pictures/bracepicture.h"
+#include "core/saving/savefile.h"
+#include "core/triangles/shownrow.h"
 #include "dialogs/partslist.h"
 #include "ui_trigonix.h"
 

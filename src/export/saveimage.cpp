@@ -3,9 +3,10 @@
 
 #include "ui_trigonix.h"
 
-#include "core/brace/bracedrawing.h"
-#include "core/files/drawingfile.h"
-#include "core/search/shownrow.h"
+#include "core/fileformats/bracefile.h"
+#include "core/fileformats/drawingfile.h"
+#include "core/pictures/bracepicture.h"
+#include "core/triangles/shownrow.h"
 
 #include <QImage>
 #include <QPainter>

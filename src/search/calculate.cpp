@@ -2,8 +2,8 @@
 #include "app/trigonix.h"
 
 #include "core/input/fieldlimits.h"
-#include "core/search/searchsize.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/searchsize.h"
+#include "core/triangles/trianglesearch.h"
 #include "search/resulttable.h"
 #include "ui_trigonix.h"
 

@@ -6,7 +6,7 @@
 // keep their numbers, come from a slab pool, sort in place and answer
 // type-ahead by a binary search, where Qt's own ways take seconds.
 
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 
 #include <QTableWidgetItem>
 

@@ -4,9 +4,9 @@
 #include "core/finder/anglefinder.h"
 #include "core/input/fieldlimits.h"
 #include "core/input/numberreader.h"
-#include "core/search/deviation.h"
-#include "core/search/searchsize.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/deviation.h"
+#include "core/triangles/searchsize.h"
+#include "core/triangles/shownrow.h"
 #include "search/resulttable.h"
 #include "ui_trigonix.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracefront.h"
-#include "core/brace/braceldraw.h"
-#include "core/brace/bracesheet.h"
-#include "core/search/shownrow.h"
+#include "core/models/bracemodel.h"
+#include "core/sheets/bracesheet.h"
+#include "core/triangles/shownrow.h"
 
 #include <QImage>
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracecheck.h"
-#include "core/brace/bracedrawing.h"
-#include "core/brace/bracesheet.h"
+#include "core/pictures/bracepicture.h"
+#include "core/sheets/bracesheet.h"
 
 #include <QtTest>
 

@@ -6,12 +6,12 @@
 
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
-#include "core/brace/braceldraw.h"
-#include "core/brace/bracesheet.h"
 #include "core/brace/liftarms.h"
-#include "core/files/buildsheet.h"
-#include "core/files/ldrawmodel.h"
-#include "core/files/ldrawparts.h"
+#include "core/ldraw/ldrawparts.h"
+#include "core/models/bracemodel.h"
+#include "core/models/trianglemodel.h"
+#include "core/sheets/bracesheet.h"
+#include "core/sheets/trianglesheet.h"
 
 #include <QDir>
 #include <QFile>

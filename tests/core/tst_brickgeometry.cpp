@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/geometry/brickgeometry.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 #include "exactrows.h"
 
 #include <QtTest>

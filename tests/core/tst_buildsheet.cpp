@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/files/buildsheet.h"
-#include "core/files/drawingfile.h"
+#include "core/fileformats/drawingfile.h"
 #include "core/l10n/translations.h"
+#include "core/sheets/trianglesheet.h"
 
 #include <QBuffer>
 #include <QLocale>

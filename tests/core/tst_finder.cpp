@@ -3,8 +3,8 @@
 // search, both ways round, and the front taken by its definition.
 
 #include "core/finder/anglefinder.h"
-#include "core/search/shownrow.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/shownrow.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/files/ldrawmodel.h"
 #include "core/geometry/brickgeometry.h"
 #include "core/geometry/units.h"
+#include "core/models/trianglemodel.h"
 #include "exactrows.h"
 #include "gridwalk.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/files/drawingfile.h"
-#include "core/files/savefile.h"
+#include "core/fileformats/drawingfile.h"
+#include "core/saving/savefile.h"
 #include "fullfolder.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/search/candidatefilter.h"
-#include "core/search/deviation.h"
-#include "core/search/shownrow.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/candidatefilter.h"
+#include "core/triangles/deviation.h"
+#include "core/triangles/shownrow.h"
+#include "core/triangles/trianglesearch.h"
 #include "exactrows.h"
 #include "referencesearch.h"
 

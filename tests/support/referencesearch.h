@@ -6,7 +6,7 @@
 // every row inserted into a table kept sorted by angle. Slow on purpose; the
 // tests, the fuzz target and the benchmark compare the fast search with it.
 
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 #include "gridwalk.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
-#include "core/files/drawingfile.h"
-#include "core/files/ldrawmodel.h"
-#include "core/search/shownrow.h"
+#include "core/fileformats/drawingfile.h"
+#include "core/models/trianglemodel.h"
+#include "core/triangles/shownrow.h"
 #include "quietmessages.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

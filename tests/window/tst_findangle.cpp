@@ -4,9 +4,9 @@
 // selected, in view and drawn.
 
 #include "app/trigonix.h"
-#include "core/files/drawingfile.h"
+#include "core/fileformats/drawingfile.h"
 #include "core/finder/anglefinder.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 #include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

@@ -8,7 +8,7 @@
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracebuild.h"
 #include "core/brace/bracefront.h"
-#include "core/brace/braceldraw.h"
+#include "core/models/bracemodel.h"
 #include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

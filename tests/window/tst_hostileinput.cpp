@@ -6,7 +6,7 @@
 // would pass more triangles than memory holds is not run.
 
 #include "app/trigonix.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 #include "quietmessages.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

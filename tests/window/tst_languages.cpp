@@ -5,8 +5,8 @@
 // In the C locale the texts stay as written, with English's counts.
 
 #include "app/trigonix.h"
-#include "core/files/buildsheet.h"
-#include "core/search/shownrow.h"
+#include "core/sheets/trianglesheet.h"
+#include "core/triangles/shownrow.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"
 

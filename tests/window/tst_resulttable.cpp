@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 #include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

@@ -15,8 +15,8 @@
 // length, for exploring; a failure prints the seed and the last actions.
 
 #include "app/trigonix.h"
-#include "core/search/searchsize.h"
-#include "core/search/trianglesearch.h"
+#include "core/triangles/searchsize.h"
+#include "core/triangles/trianglesearch.h"
 #include "fullfolder.h"
 #include "quietmessages.h"
 #include "windowwidgets.h"

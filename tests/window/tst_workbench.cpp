@@ -5,7 +5,7 @@
 // with its drawing, and the help explains and finds.
 
 #include "app/trigonix.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/shownrow.h"
 #include "localeguard.h"
 #include "windowfixture.h"
 #include "windowwidgets.h"

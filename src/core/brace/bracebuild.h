@@ -16,7 +16,7 @@
 #include "core/brace/bentliftarms.h"
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
-#include "core/files/ldrawparts.h"
+#include "core/ldraw/ldrawparts.h"
 
 #include <QPointF>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "core/geometry/units.h"
 #include "core/input/fieldlimits.h"
-#include "core/search/gridtriangle.h"
-#include "core/search/shownrow.h"
+#include "core/triangles/gridtriangle.h"
+#include "core/triangles/shownrow.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 // query over every list the window can show: the triangles worth choosing
 // between, closest to the angle for their size.
 
-#include "core/search/trianglesearch.h"
+#include "core/triangles/trianglesearch.h"
 
 #include <optional>
 #include <vector>

@@ -6,7 +6,7 @@
 // function that writes row i's texts; a search can list a million rows, so
 // they are formatted in blocks on all cores and no row is kept formatted.
 
-#include "core/search/parallel.h"
+#include "core/triangles/parallel.h"
 
 #include <algorithm>
 #include <array>

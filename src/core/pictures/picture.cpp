@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/pictures/picture.h"
+
+#include "core/geometry/units.h"
+#include "core/input/searchtext.h"
+#include "core/pictures/shapepainting.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace Trigonix {
+
+namespace {
+
+// The painter's line drawing works in 16-bit pixel coordinates and leaves
+// out whatever lies beyond 32767.
+constexpr int maxPainterCoordinate = 32767;
+constexpr int tileSize = 16384;
+
+// Both formats declare the model's true size: an LDU is 0.4 mm, so a
+// picture of one pixel per LDU has 2500 pixels a metre. Left alone, a PNG
+// would carry whatever the screen (or its absence) suggests.
+constexpr double pixelsPerMetreAtScale1 = 1000.0 / (Units::micrometresPerLdu / 1000.0);
+// A graphics item's shape: its path stroked with its pen, plus the path.
+QRectF strokedBounds(const QPainterPath &path)
+{
+    const QPen pen = outlinePen();
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(pen.capStyle());
+    stroker.setWidth(pen.widthF());
+    stroker.setJoinStyle(pen.joinStyle());
+    stroker.setMiterLimit(pen.miterLimit());
+    QPainterPath shape = stroker.createStroke(path);
+    shape.addPath(path);
+    return shape.controlPointRect();
+}
+
+QRectF shapeBounds(const Shape &shape)
+{
+    switch (shape.kind) {
+    case Shape::Kind::Rectangle: {
+        const qreal half = outlinePen().widthF() / 2;
+        return shape.rect.adjusted(-half, -half, half, half);
+    }
+    case Shape::Kind::Ellipse: {
+        QPainterPath path;
+        path.addEllipse(shape.rect);
+        return strokedBounds(path);
+    }
+    case Shape::Kind::Line: {
+        if (shape.line.isNull())
+            return {};
+        QPainterPath path(shape.line.p1());
+        path.lineTo(shape.line.p2());
+        return strokedBounds(path);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+QRectF shapesBoundingRect(const std::vector<Shape> &shapes)
+{
+    QRectF bounds;
+    for (const Shape &shape : shapes)
+        bounds |= shapeBounds(shape);
+    return bounds;
+}
+
+std::optional<QSize> pictureSize(const QRectF &bounds, double scale)
+{
+    // Whole LDU first, as the window's export truncates its scene rectangle.
+    const double width = std::trunc(std::trunc(bounds.width()) * scale);
+    const double height = std::trunc(std::trunc(bounds.height()) * scale);
+    constexpr double largestSide = 1 << 24;
+    if (!(width >= 1 && height >= 1 && width <= largestSide && height <= largestSide))
+        return std::nullopt;
+    return QSize(int(width), int(height));
+}
+
+QString pictureSizeError(const QRectF &bounds, double scale)
+{
+    const QString text = scale < 1
+        ? Search::tr("at scale %1 the drawing of %2 x %3 LDU would be smaller than a pixel")
+        : Search::tr("at scale %1 the drawing of %2 x %3 LDU would be too large");
+    return text.arg(scale).arg(bounds.width()).arg(bounds.height());
+}
+
+namespace {
+
+// The painter as a target of addShapes, as the window's scene is.
+class ShapePainter
+{
+public:
+    explicit ShapePainter(QPainter &onto)
+        : painter(onto)
+    {
+    }
+    void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        use(pen, brush);
+        painter.drawRect(rect);
+    }
+    void addEllipse(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        use(pen, brush);
+        painter.drawEllipse(rect);
+    }
+    void addLine(const QLineF &line, const QPen &pen)
+    {
+        use(pen, Qt::NoBrush);
+        painter.drawLine(line);
+    }
+
+private:
+    void use(const QPen &pen, const QBrush &brush)
+    {
+        if (painter.pen() != pen)
+            painter.setPen(pen);
+        painter.setBrush(brush);
+    }
+
+    QPainter &painter;
+};
+
+} // namespace
+
+void paintShapes(
+    QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source, const QRectF &target)
+{
+    // One ratio for both axes, as QGraphicsScene::render with
+    // Qt::KeepAspectRatio: the truncated target shrinks the picture a hair
+    // instead of cutting its right or bottom edge off.
+    const qreal ratio =
+        std::min(target.width() / source.width(), target.height() / source.height());
+
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setTransform(QTransform()
+                             .translate(target.left(), target.top())
+                             .scale(ratio, ratio)
+                             .translate(-source.left(), -source.top()),
+        true);
+    ShapePainter shapePainter(painter);
+    addShapes(shapePainter, shapes);
+    painter.restore();
+}
+
+double fittingScale(const QRectF &bounds, qint64 pixelLimit)
+{
+    const double pixels = std::trunc(bounds.width()) * std::trunc(bounds.height());
+    return std::sqrt(double(pixelLimit) / pixels);
+}
+
+void paintImage(QImage &image, const ImagePainter &paint)
+{
+    image.fill(Qt::white);
+    if (image.width() <= maxPainterCoordinate && image.height() <= maxPainterCoordinate) {
+        QPainter painter(&image);
+        paint(painter, image.rect());
+        return;
+    }
+    // Each tile through a view onto its part of the image, shifted by whole
+    // pixels; a pixel where an outline crosses exactly on a rounding edge may
+    // come out one pixel off.
+    for (int top = 0; top < image.height(); top += tileSize) {
+        for (int left = 0; left < image.width(); left += tileSize) {
+            const int width = std::min(tileSize, image.width() - left);
+            const int height = std::min(tileSize, image.height() - top);
+            QImage tile(image.bits() + std::ptrdiff_t(top) * image.bytesPerLine()
+                    + std::ptrdiff_t(left) * (image.depth() / 8),
+                width, height, image.bytesPerLine(), image.format());
+            QPainter painter(&tile);
+            painter.translate(-left, -top);
+            paint(painter, QRect(left, top, width, height));
+        }
+    }
+}
+
+QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu)
+{
+    // Moved in, so that marking it copies no pixels.
+    const int perMetre = std::max(1, int(std::lround(pixelsPerMetreAtScale1 * pixelsPerLdu)));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    // Encoded in memory first: a line drawing packs small, and a failed write
+    // is then the device's alone, with nothing for libpng to complain of.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    if (device.write(png) != png.size())
+        return device.errorString();
+    return {};
+}
+
+} // namespace Trigonix
