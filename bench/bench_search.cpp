@@ -42,7 +42,8 @@ void plainLoop(benchmark::State &state, SearchOptions options)
 
 void fastSearch(benchmark::State &state, SearchOptions options)
 {
-    run(state, Trigonix::findTriangles, options);
+    run(
+        state, [](const SearchOptions &asked) { return Trigonix::findTriangles(asked); }, options);
 }
 
 } // namespace

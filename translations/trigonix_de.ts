@@ -539,6 +539,17 @@
     </message>
 </context>
 <context>
+    <name>LongWorkControls</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the work that runs (Escape)</source>
+        <translation>Die laufende Arbeit abbrechen (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>
@@ -1634,10 +1645,6 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <translation>Nichts zu speichern: Die Zeichnung ist leer</translation>
     </message>
     <message>
-        <source>Could not save %1: not enough memory for %2 x %3 pixels</source>
-        <translation>%1 konnte nicht gespeichert werden: nicht genug Speicher für %2 x %3 Pixel</translation>
-    </message>
-    <message>
         <source>Saved %1, scaled down to %2%</source>
         <translation>%1 gespeichert, verkleinert auf %2&#xa0;%</translation>
     </message>
@@ -1763,6 +1770,26 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     <message>
         <source>%1; the former options are back</source>
         <translation>%1; die bisherigen Optionen sind zurück</translation>
+    </message>
+    <message>
+        <source>Drawing...</source>
+        <translation>Zeichnung entsteht...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled</source>
+        <translation>Zeichnen abgebrochen</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Not saved: cancelled; %1 is as it was</source>
+        <translation>Nicht gespeichert: abgebrochen; %1 ist unverändert</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the list is empty</source>
+        <translation>Suche abgebrochen: die Liste ist leer</translation>
     </message>
 </context>
 </TS>

@@ -539,6 +539,17 @@
     </message>
 </context>
 <context>
+    <name>LongWorkControls</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the work that runs (Escape)</source>
+        <translation>Arrêter le travail en cours (Échap)</translation>
+    </message>
+</context>
+<context>
     <name>Trigonix::Cli::CommandLine</name>
     <message>
         <source>With --angle: allow half offsets and studless builds at once.</source>
@@ -1634,10 +1645,6 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <translation>Rien à enregistrer&#xa0;: le dessin est vide</translation>
     </message>
     <message>
-        <source>Could not save %1: not enough memory for %2 x %3 pixels</source>
-        <translation>Impossible d’enregistrer %1&#xa0;: pas assez de mémoire pour %2 x %3 pixels</translation>
-    </message>
-    <message>
         <source>Saved %1, scaled down to %2%</source>
         <translation>Enregistré&#xa0;: %1, réduit à %2&#xa0;%</translation>
     </message>
@@ -1763,6 +1770,26 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     <message>
         <source>%1; the former options are back</source>
         <translation>%1&#xa0;; les options précédentes sont revenues</translation>
+    </message>
+    <message>
+        <source>Drawing...</source>
+        <translation>Dessin en cours...</translation>
+    </message>
+    <message>
+        <source>Drawing cancelled</source>
+        <translation>Dessin annulé</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement de %1...</translation>
+    </message>
+    <message>
+        <source>Not saved: cancelled; %1 is as it was</source>
+        <translation>Non enregistré&#xa0;: annulé&#xa0;; %1 est inchangé</translation>
+    </message>
+    <message>
+        <source>Search cancelled: the list is empty</source>
+        <translation>Recherche annulée&#xa0;: la liste est vide</translation>
     </message>
 </context>
 </TS>

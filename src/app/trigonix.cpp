@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
+#include "app/longwork.h"
 #include "app/workingicon.h"
 
 #include "core/brace/bracebuild.h"
@@ -43,6 +44,7 @@ trigonix::trigonix(QWidget *parent)
     ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
     addAction(ui->actionHelp);
     ui->actionHelp->setShortcutContext(Qt::ApplicationShortcut);
+    longWork = new LongWorkControls(this, ui->statusBar, ui->actionQuit);
 
     ui->itemList->setHorizontalHeaderLabels(
         { tr("Holes"), tr("Bricks"), tr("Holes"), tr("Angle") });

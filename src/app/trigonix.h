@@ -24,11 +24,13 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class LongWorkControls;
 class QAction;
 class QIODevice;
 class QMenu;
@@ -218,7 +220,13 @@ private:
     // Asks where to save the selected row in format (the command line's
     // name and suffix: svg, ldr, pdf) and writes it there.
     void exportSelectedRow(const QString &title, const QString &format, const QString &filter);
-    bool saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write);
+    // Runs save, which writes fileName whole or not at all with the options
+    // it is given, as long work: Cancel stops it before the new file takes
+    // the old one's place, which then stays as it was. The status bar tells
+    // the outcome; true when saved.
+    bool saveLongWork(const QString &fileName, Trigonix::SaveOptions options,
+        const std::function<QString(const Trigonix::SaveOptions &, const std::atomic<bool> &)>
+            &save);
     // How to save fileName: a read-only file is replaced only once the user
     // agreed; nothing when the user keeps it (the status bar says so).
     std::optional<Trigonix::SaveOptions> saveOptionsFor(const QString &fileName);
@@ -245,6 +253,8 @@ private:
     // Set by the user's zoom; until then a resized view refits the drawing.
     bool drawingMoved = false;
     bool searching = false; // inside calculate()
+    // Work that may take seconds shows its progress and Cancel here.
+    LongWorkControls *longWork;
     bool fittedToScreen = false;
     std::vector<float> selectedValues;
     // A turned candidate shown from Find Angle: the angle it stands at, and

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
+#include "app/longwork.h"
+
 #include "core/geometry/brickgeometry.h"
 #include "core/pictures/shapepainting.h"
 #include "core/triangles/shownrow.h"
 #include "ui_trigonix.h"
 
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGroupBox>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +39,68 @@ private:
     std::function<bool(QEvent *)> handle;
 };
 
+// The scene's items of shapes as QGraphicsScene's addRect(), addEllipse()
+// and addLine() make them, made off the scene (and off the window's thread)
+// and added to it at once.
+class ItemMaker
+{
+public:
+    explicit ItemMaker(const std::atomic<bool> &cancel)
+        : cancel(cancel)
+    {
+    }
+    ~ItemMaker() { qDeleteAll(items); }
+    ItemMaker(const ItemMaker &) = delete;
+    ItemMaker &operator=(const ItemMaker &) = delete;
+
+    void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        if (stopped())
+            return;
+        auto *item = new QGraphicsRectItem(rect);
+        item->setPen(pen);
+        item->setBrush(brush);
+        items.push_back(item);
+    }
+    void addEllipse(const QRectF &rect, const QPen &pen, const QBrush &brush)
+    {
+        if (stopped())
+            return;
+        auto *item = new QGraphicsEllipseItem(rect);
+        item->setPen(pen);
+        item->setBrush(brush);
+        items.push_back(item);
+    }
+    void addLine(const QLineF &line, const QPen &pen)
+    {
+        if (stopped())
+            return;
+        auto *item = new QGraphicsLineItem(line);
+        item->setPen(pen);
+        items.push_back(item);
+    }
+
+    // The items in order, now the caller's.
+    std::vector<QGraphicsItem *> take() { return std::exchange(items, {}); }
+
+private:
+    bool stopped()
+    {
+        // A look at the flag every few thousand shapes costs nothing.
+        if (++made % 4096 == 0 && cancel.load(std::memory_order_relaxed))
+            halted = true;
+        return halted;
+    }
+
+    const std::atomic<bool> &cancel;
+    std::vector<QGraphicsItem *> items;
+    std::size_t made = 0;
+    bool halted = false;
+};
+
+// Items added between two looks at the window.
+constexpr std::size_t addBlock = 20000;
+
 } // namespace
 
 void trigonix::drawTriangle()
@@ -39,8 +109,42 @@ void trigonix::drawTriangle()
     scene.clear();
     scene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
+    // A row of thousands of holes has a hundred thousand shapes: they and
+    // their items are made on a worker thread; only the scene takes them
+    // here, which the window's thread alone may touch.
     const Trigonix::TriangleValues values = selectedTriangle();
-    Trigonix::addShapes(scene, Trigonix::triangleShapes(values));
+    std::vector<QGraphicsItem *> items;
+    LongWork work(*longWork, tr("Drawing..."));
+    bool cancelled = !work.run([&values, &items](const std::atomic<bool> &cancel) {
+        ItemMaker maker(cancel);
+        Trigonix::addShapes(maker, Trigonix::triangleShapes(values));
+        if (!cancel)
+            items = maker.take();
+    });
+    if (items.size() > addBlock)
+        ui->graphicsView->setScene(nullptr); // no half-drawn picture meanwhile
+    for (std::size_t first = 0; first < items.size(); first += addBlock) {
+        const std::size_t end = std::min(items.size(), first + addBlock);
+        if (!cancelled) {
+            for (std::size_t i = first; i < end; ++i)
+                scene.addItem(items[i]);
+            if (items.size() > addBlock)
+                cancelled = !work.step(qint64(end), qint64(items.size()));
+        } else {
+            for (std::size_t i = first; i < end; ++i)
+                delete items[i];
+        }
+    }
+    if (cancelled) {
+        scene.clear();
+        ui->graphicsView->setScene(&scene);
+        setDrawingTitle(QString());
+        ui->saveButton->setDisabled(true);
+        ui->actionSave_Image->setEnabled(false);
+        enableDrawingExports();
+        ui->statusBar->showMessage(tr("Drawing cancelled"));
+        return;
+    }
     setDrawingTitle(rowTitle(selectedRow()));
 
     ui->graphicsView->setScene(&scene);

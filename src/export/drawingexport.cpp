@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
+#include "app/longwork.h"
+
 #include "core/fileformats/bracefile.h"
 #include "core/fileformats/drawingfile.h"
 #include "core/pictures/bracepicture.h"
@@ -138,15 +140,21 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
     const auto layout =
         ldrawMultiPart ? Trigonix::LDrawLayout::MultiPart : Trigonix::LDrawLayout::SingleFile;
     if (drawnBrace) {
-        showSaveResult(
-            fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options, layout));
+        saveLongWork(fileName, *options,
+            [&fileName, brace = drawnBrace, layout](
+                const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &) {
+                return Trigonix::Brace::writeBraceFile(fileName, *brace, 1, withCancel, layout);
+            });
         return;
     }
 
     // One LDU to the pixel, as the PNG.
-    showSaveResult(fileName,
-        Trigonix::writeDrawingFile(fileName, Trigonix::drawingFormat(format),
-            Trigonix::Drawing { selectedRow(), 1, QString(), layout }, *options));
+    const Trigonix::Drawing drawing { selectedRow(), 1, QString(), layout };
+    const Trigonix::DrawingFormat &writer = Trigonix::drawingFormat(format);
+    saveLongWork(fileName, *options,
+        [&](const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &) {
+            return Trigonix::writeDrawingFile(fileName, writer, drawing, withCancel);
+        });
 }
 
 void trigonix::showPartsList()
@@ -181,10 +189,35 @@ void trigonix::updatePartsList()
 
 // Written whole or not at all, as every file: a failed write never leaves a
 // truncated file or destroys the one it would replace.
-bool trigonix::saveFile(const QString &fileName, const std::function<QString(QIODevice &)> &write)
+bool trigonix::saveLongWork(const QString &fileName, Trigonix::SaveOptions options,
+    const std::function<QString(const Trigonix::SaveOptions &, const std::atomic<bool> &)> &save)
 {
-    const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
-    return options && showSaveResult(fileName, Trigonix::saveWhole(fileName, write, *options));
+    const QString name = QFileInfo(fileName).fileName();
+    LongWork work(*longWork, tr("Saving %1...").arg(name));
+    QString error;
+    // Cancel counts until the new file is whole: then it takes the old
+    // one's place all the same.
+    std::atomic<bool> replacing { false };
+    work.run([&](const std::atomic<bool> &cancel) {
+        const std::function<QString()> before = options.beforeReplacing;
+        options.beforeReplacing = [&cancel, &replacing, &before]() -> QString {
+            if (cancel)
+                return QStringLiteral("cancelled");
+            if (before) {
+                if (QString refused = before(); !refused.isEmpty())
+                    return refused;
+            }
+            replacing = true;
+            return QString();
+        };
+        error = save(options, cancel);
+    });
+    if (work.cancelled() && !replacing) {
+        drawingMessage = tr("Not saved: cancelled; %1 is as it was").arg(name);
+        ui->statusBar->showMessage(drawingMessage);
+        return false;
+    }
+    return showSaveResult(fileName, error);
 }
 
 std::optional<Trigonix::SaveOptions> trigonix::saveOptionsFor(const QString &fileName)

@@ -5,6 +5,7 @@
 
 #include "core/fileformats/bracefile.h"
 #include "core/fileformats/drawingfile.h"
+#include "core/input/searchtext.h"
 #include "core/pictures/bracepicture.h"
 #include "core/triangles/shownrow.h"
 
@@ -13,31 +14,6 @@
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// Paints the scene rectangle into the image as QGraphicsScene::render() with
-// its default arguments does: scaled uniformly to fit, its top-left corner on
-// the image's. A tile gets the same scale and only the items in its part.
-void renderScene(QGraphicsScene &scene, QImage &image)
-{
-    Trigonix::paintImage(image, [&scene, &image](QPainter &painter, const QRect &area) {
-        if (area == image.rect()) {
-            scene.render(&painter);
-            return;
-        }
-        const QRectF source = scene.sceneRect();
-        const qreal scale =
-            std::min(image.width() / source.width(), image.height() / source.height());
-        painter.scale(scale, scale);
-        painter.translate(-source.topLeft());
-        const QRectF part(source.x() + area.x() / scale, source.y() + area.y() / scale,
-            area.width() / scale, area.height() / scale);
-        scene.render(&painter, part, part, Qt::IgnoreAspectRatio);
-    });
-}
-
-} // namespace
 
 QString trigonix::rowFileName(const QString &suffix) const
 {
@@ -52,8 +28,11 @@ void trigonix::saveImage()
     if (drawnBrace) {
         const QString fileName = braceFileName(QStringLiteral(".png"));
         if (const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName)) {
-            showSaveResult(
-                fileName, Trigonix::Brace::writeBraceFile(fileName, *drawnBrace, 1, *options));
+            saveLongWork(fileName, *options,
+                [fileName, brace = drawnBrace](
+                    const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &) {
+                    return Trigonix::Brace::writeBraceFile(fileName, *brace, 1, withCancel);
+                });
         }
         return;
     }
@@ -76,25 +55,40 @@ void trigonix::saveImage()
         return;
     }
 
-    QImage image(width, height, QImage::Format_ARGB32);
-    if (image.isNull()) {
-        ui->statusBar->showMessage(tr("Could not save %1: not enough memory for %2 x %3 pixels")
-                                       .arg(rowFileName(QStringLiteral(".png")))
-                                       .arg(width)
-                                       .arg(height));
-        return;
-    }
-    // The render may fall short of the truncated size by a pixel strip;
-    // that strip shows the scene's white background too.
-    renderScene(scene, image);
-    // A turned triangle's picture says so in its text, as the files do.
-    if (const QString note = Trigonix::turnedNote(selectedRow()); !note.isEmpty())
-        image.setText(QStringLiteral("Description"), note);
-
     const QString fileName = rowFileName(QStringLiteral(".png"));
-    const bool saved = saveFile(fileName, [&image, scale](QIODevice &device) {
-        return Trigonix::writePngImage(device, std::move(image), scale);
-    });
+    const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
+    if (!options)
+        return;
+    // The picture is painted from the drawing's shapes, as the scene renders
+    // them (scaled uniformly to fit, its top-left corner on the image's), on
+    // a worker thread: a large one takes seconds to paint and encode.
+    const Trigonix::TriangleValues values = selectedTriangle();
+    // A turned triangle's picture says so in its text, as the files do.
+    const QString note = Trigonix::turnedNote(selectedRow());
+    const bool saved = saveLongWork(fileName, *options,
+        [&](const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &cancel) {
+            QImage image(width, height, QImage::Format_ARGB32);
+            if (image.isNull()) {
+                return Trigonix::Search::tr("not enough memory for %1 x %2 pixels")
+                    .arg(width)
+                    .arg(height);
+            }
+            const std::vector<Trigonix::Shape> shapes = Trigonix::triangleShapes(values);
+            const QRectF target(0, 0, width, height);
+            // The render may fall short of the truncated size by a pixel
+            // strip; that strip shows the white background too.
+            Trigonix::paintImage(image, [&](QPainter &painter, const QRect &) {
+                Trigonix::paintShapes(painter, shapes, sceneRect, target, &cancel);
+            });
+            if (!note.isEmpty())
+                image.setText(QStringLiteral("Description"), note);
+            return Trigonix::saveWhole(
+                fileName,
+                [&image, scale, &cancel](QIODevice &device) {
+                    return Trigonix::writePngImage(device, std::move(image), scale, &cancel);
+                },
+                withCancel);
+        });
     if (saved && scale < 1) {
         ui->statusBar->showMessage(
             tr("Saved %1, scaled down to %2%").arg(fileName).arg(scale * 100, 0, 'g', 3));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trigonix.h"
 
+#include "app/longwork.h"
+
 #include "core/input/fieldlimits.h"
 #include "core/triangles/searchsize.h"
 #include "core/triangles/trianglesearch.h"
@@ -10,6 +12,9 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <optional>
 
 using namespace ResultTable;
 
@@ -23,6 +28,9 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
+
+// Rows filled between two looks at the window: a few milliseconds' worth.
+constexpr int fillBlock = 32768;
 
 } // namespace
 
@@ -52,8 +60,15 @@ void trigonix::calculate()
 
     const Trigonix::Check allowed = Trigonix::searchAllowed(options);
     std::vector<Trigonix::TriangleRow> rows;
-    if (allowed.ok())
-        rows = Trigonix::findTriangles(options);
+    // The search on a worker thread, the cells on this one, which alone may
+    // touch the table; a cancelled search leaves the table empty.
+    std::optional<LongWork> work(std::in_place, *longWork, tr("Searching..."));
+    bool cancelled = false;
+    if (allowed.ok()) {
+        cancelled = !work->run([&options, &rows](const std::atomic<bool> &cancel) {
+            rows = Trigonix::findTriangles(options, &cancel);
+        });
+    }
 
     // The rows arrive in their final order. Inserting them into a sorted
     // table would move every row behind each new one, and sorting a million
@@ -69,25 +84,38 @@ void trigonix::calculate()
         const QSignalBlocker quietHeader(header);
         header->setSortIndicator(-1, Qt::AscendingOrder);
     }
-    table->setRowCount(int(rows.size()));
-    NumberItem::reserve(rows.size() * columnCount);
-    {
-        const QSignalBlocker quietModel(table->model());
-        for (int row = 0; row < int(rows.size()); ++row) {
-            const Trigonix::TriangleRow &triangle = rows[row];
-            setRowItems(
-                table, row, triangle.length, triangle.height, triangle.hypotenuse, triangle.angle);
+    if (!cancelled) {
+        const int count = int(rows.size());
+        table->setRowCount(count);
+        NumberItem::reserve(rows.size() * columnCount);
+        for (int first = 0; first < count && !cancelled; first += fillBlock) {
+            {
+                const QSignalBlocker quietModel(table->model());
+                const int end = std::min(count, first + fillBlock);
+                for (int row = first; row < end; ++row) {
+                    const Trigonix::TriangleRow &triangle = rows[row];
+                    setRowItems(table, row, triangle.length, triangle.height, triangle.hypotenuse,
+                        triangle.angle);
+                }
+            }
+            // The rows not yet filled show empty meanwhile.
+            if (count > fillBlock)
+                cancelled = !work->step(std::min(count, first + fillBlock), count);
         }
+        NumberItem::finishReserve();
+        if (cancelled)
+            table->setRowCount(0);
     }
-    NumberItem::finishReserve();
-    {
+    if (!cancelled) {
         const QSignalBlocker quietHeader(header);
         header->setSortIndicator(angleColumn, Qt::AscendingOrder);
     }
     table->viewport()->update();
 
     const Trigonix::EmptyingInput emptying = Trigonix::inputLeavingNothing(options);
-    if (emptying == Trigonix::EmptyingInput::Tolerance) {
+    if (cancelled) {
+        ui->statusBar->showMessage(tr("Search cancelled: the list is empty"));
+    } else if (emptying == Trigonix::EmptyingInput::Tolerance) {
         ui->statusBar->showMessage(
             Trigonix::numberRefusal(ui->toleranceField->text(), Trigonix::Limits::tolerance));
     } else if (!allowed.ok()) {
@@ -107,10 +135,11 @@ void trigonix::calculate()
         ui->statusBar->showMessage(tr("%n triangle(s)", nullptr, int(rows.size())));
     }
     listMessage = ui->statusBar->currentMessage();
+    work.reset();
 
-    // Clicks and keys queued while the search held the window reach it now,
-    // and a Calculate among them is dropped. Anything else they ask for
-    // (a row, a switch) happens as usual.
+    // Clicks and keys made while a short search held the window reach it
+    // now (a long one refused them), and a Calculate among them is dropped. Anything else they ask
+    // for (a row, a switch) happens as usual.
     QCoreApplication::processEvents();
     searching = false;
 }

@@ -100,41 +100,74 @@ namespace {
 class ShapePainter
 {
 public:
-    explicit ShapePainter(QPainter &onto)
+    ShapePainter(QPainter &onto, const std::atomic<bool> *cancel)
         : painter(onto)
+        , cancel(cancel)
     {
     }
     void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)
     {
-        use(pen, brush);
-        painter.drawRect(rect);
+        if (use(pen, brush))
+            painter.drawRect(rect);
     }
     void addEllipse(const QRectF &rect, const QPen &pen, const QBrush &brush)
     {
-        use(pen, brush);
-        painter.drawEllipse(rect);
+        if (use(pen, brush))
+            painter.drawEllipse(rect);
     }
     void addLine(const QLineF &line, const QPen &pen)
     {
-        use(pen, Qt::NoBrush);
-        painter.drawLine(line);
+        if (use(pen, Qt::NoBrush))
+            painter.drawLine(line);
     }
 
 private:
-    void use(const QPen &pen, const QBrush &brush)
+    bool use(const QPen &pen, const QBrush &brush)
     {
+        // The flag is looked at every thousand shapes or so.
+        if (cancel && ++painted % 1024 == 0 && cancel->load(std::memory_order_relaxed))
+            stopped = true;
+        if (stopped)
+            return false;
         if (painter.pen() != pen)
             painter.setPen(pen);
         painter.setBrush(brush);
+        return true;
     }
 
     QPainter &painter;
+    const std::atomic<bool> *cancel;
+    std::size_t painted = 0;
+    bool stopped = false;
+};
+
+// A buffer that takes no more bytes once cancel is set, which ends an
+// encoder writing into it.
+class CancellableBuffer : public QBuffer
+{
+public:
+    CancellableBuffer(QByteArray *bytes, const std::atomic<bool> *cancel)
+        : QBuffer(bytes)
+        , cancel(cancel)
+    {
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+private:
+    const std::atomic<bool> *cancel;
 };
 
 } // namespace
 
-void paintShapes(
-    QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source, const QRectF &target)
+void paintShapes(QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source,
+    const QRectF &target, const std::atomic<bool> *cancel)
 {
     // One ratio for both axes, as QGraphicsScene::render with
     // Qt::KeepAspectRatio: the truncated target shrinks the picture a hair
@@ -149,7 +182,7 @@ void paintShapes(
                              .scale(ratio, ratio)
                              .translate(-source.left(), -source.top()),
         true);
-    ShapePainter shapePainter(painter);
+    ShapePainter shapePainter(painter, cancel);
     addShapes(shapePainter, shapes);
     painter.restore();
 }
@@ -185,7 +218,8 @@ void paintImage(QImage &image, const ImagePainter &paint)
     }
 }
 
-QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu)
+QString writePngImage(
+    QIODevice &device, QImage image, double pixelsPerLdu, const std::atomic<bool> *cancel)
 {
     // Moved in, so that marking it copies no pixels.
     const int perMetre = std::max(1, int(std::lround(pixelsPerMetreAtScale1 * pixelsPerLdu)));
@@ -194,7 +228,7 @@ QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu)
     // Encoded in memory first: a line drawing packs small, and a failed write
     // is then the device's alone, with nothing for libpng to complain of.
     QByteArray png;
-    QBuffer buffer(&png);
+    CancellableBuffer buffer(&png, cancel);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -44,9 +45,10 @@ QString pictureSizeError(const QRectF &bounds, double scale);
 // Paints the shapes as the window's scene renders them: a white background,
 // then every shape in order with a black pen 1 LDU wide, white inside where
 // the shape is filled. source (LDU) goes into target (device units) with the
-// aspect ratio kept, anchored at the top left.
+// aspect ratio kept, anchored at the top left. Once cancel is set (from any
+// thread) the rest of the shapes are left out.
 void paintShapes(QPainter &painter, const std::vector<Shape> &shapes, const QRectF &source,
-    const QRectF &target);
+    const QRectF &target, const std::atomic<bool> *cancel = nullptr);
 
 // Paints a picture into image, which is first filled white. paint gets a
 // painter in the image's pixel coordinates and the part of the image it
@@ -56,7 +58,9 @@ using ImagePainter = std::function<void(QPainter &painter, const QRect &area)>;
 void paintImage(QImage &image, const ImagePainter &paint);
 
 // Writes image to device as PNG, declaring the true size of what it shows
-// at pixelsPerLdu (an LDU is 0.4 mm), as the SVG does.
-QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu);
+// at pixelsPerLdu (an LDU is 0.4 mm), as the SVG does. Setting cancel stops
+// the encoding, which then fails and writes nothing.
+QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu,
+    const std::atomic<bool> *cancel = nullptr);
 
 } // namespace Trigonix

@@ -132,7 +132,7 @@ struct Scratch
 // The triangles of lengths [begin, end) (counted in length steps), in the
 // order they are found, before repeated angles are left out.
 void searchLengths(const Plan &plan, long long begin, long long end, Scratch &scratch,
-    std::vector<TriangleRow> &rows)
+    std::vector<TriangleRow> &rows, const std::atomic<bool> *cancel)
 {
     const std::size_t heightCount = plan.heightCount;
     scratch.candidates.resize(candidateRoom(heightCount));
@@ -145,6 +145,8 @@ void searchLengths(const Plan &plan, long long begin, long long end, Scratch &sc
     const double pitchSquared = modulus * modulus;
 
     for (long long i = begin; i < end; ++i) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return;
         const long long l = plan.firstLength + i * plan.e;
         const float t = float(l * 0.5 * Units::pitch);
         const double lengthSquared = double(t) * double(t);
@@ -205,7 +207,7 @@ unsigned threadsFor(double work)
 
 // All triangles in the order they are found, as consecutive chunks of
 // lengths.
-Chunks searchAll(const Plan &plan, unsigned threads)
+Chunks searchAll(const Plan &plan, unsigned threads, const std::atomic<bool> *cancel)
 {
     const long long lengthCount = plan.lengthCount;
     // Many small chunks: a slow one does not hold up the rest, and their
@@ -221,7 +223,7 @@ Chunks searchAll(const Plan &plan, unsigned threads)
             const long long end = lengthCount * (c + 1) / chunkCount;
             std::vector<TriangleRow> &rows = chunks[std::size_t(c)];
             rows.reserve(std::size_t(scratch.rowsPerLength * double(end - begin) * 1.25));
-            searchLengths(plan, begin, end, scratch, rows);
+            searchLengths(plan, begin, end, scratch, rows, cancel);
             scratch.rowsPerLength = double(rows.size()) / double(std::max(1LL, end - begin));
         }
     });
@@ -230,13 +232,16 @@ Chunks searchAll(const Plan &plan, unsigned threads)
 
 } // namespace
 
-std::vector<TriangleRow> findTriangles(const SearchOptions &options)
+std::vector<TriangleRow> findTriangles(
+    const SearchOptions &options, const std::atomic<bool> *cancel)
 {
     const Plan plan = makePlan(options);
     if (plan.heightCount == 0)
         return {};
     const unsigned threads = threadsFor(double(plan.lengthCount) * double(plan.heightCount));
-    const Chunks found = searchAll(plan, threads);
+    const Chunks found = searchAll(plan, threads, cancel);
+    if (cancel && cancel->load())
+        return {};
 
     // The table puts a new row ahead of rows with an equal angle, so among
     // equal angles the one found last comes first: sort the rows fed in

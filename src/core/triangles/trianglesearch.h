@@ -6,6 +6,7 @@
 
 #include "core/triangles/searchoptions.h"
 
+#include <atomic>
 #include <vector>
 
 namespace Trigonix {
@@ -23,6 +24,9 @@ struct TriangleRow
 // The triangles in the table's order: ascending angle, and among equal
 // angles the one found last first. The maxima are meant to be at most
 // Limits::largestMaximum; larger ones cost time and memory in proportion.
-std::vector<TriangleRow> findTriangles(const SearchOptions &options);
+// Setting cancel, from any thread, ends the search early with no rows; it is
+// looked at once per length, so a search ends within a few milliseconds.
+std::vector<TriangleRow> findTriangles(
+    const SearchOptions &options, const std::atomic<bool> *cancel = nullptr);
 
 } // namespace Trigonix
