@@ -1006,7 +1006,7 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     </message>
     <message>
         <source>Hypotenuse</source>
-        <translation>Hypotenuse</translation>
+        <translation>Hypo­tenuse</translation>
     </message>
     <message>
         <source>Turned</source>
@@ -1172,7 +1172,7 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     </message>
     <message>
         <source>through</source>
-        <translation>durchgehend</translation>
+        <translation>durch­gehend</translation>
     </message>
     <message>
         <source>inside</source>
@@ -1219,6 +1219,31 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
     <message>
         <source>Chosen: %1° (%2° off), %3</source>
         <translation>Gewählt: %1° (%2° daneben), %3</translation>
+    </message>
+    <message>
+        <source>Bent %1
+%2 x %3
+no brace</source>
+        <comment>a bent liftarm&apos;s cell: its part number, its arms in holes, and that it needs no brace</comment>
+        <translation>Gebogen %1
+%2 x %3
+keine Strebe</translation>
+    </message>
+    <message>
+        <source>2 x %1
+%2
++ %3</source>
+        <comment>the pins&apos; cell: the short pins, the long pin, + the spacer</comment>
+        <translation>2 x %1
+%2
++ %3</translation>
+    </message>
+    <message>
+        <source>2 x %1
+%2</source>
+        <comment>the pins&apos; cell: the short pins, the long pin</comment>
+        <translation>2 x %1
+%2</translation>
     </message>
 </context>
 <context>

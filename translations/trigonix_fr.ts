@@ -1006,7 +1006,7 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     </message>
     <message>
         <source>Hypotenuse</source>
-        <translation>Hypoténuse</translation>
+        <translation>Hypo­ténuse</translation>
     </message>
     <message>
         <source>Turned</source>
@@ -1172,7 +1172,7 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     </message>
     <message>
         <source>through</source>
-        <translation>traversante</translation>
+        <translation>traver­sante</translation>
     </message>
     <message>
         <source>inside</source>
@@ -1219,6 +1219,31 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
     <message>
         <source>Chosen: %1° (%2° off), %3</source>
         <translation>Choisi&#xa0;: %1° (écart de %2°), %3</translation>
+    </message>
+    <message>
+        <source>Bent %1
+%2 x %3
+no brace</source>
+        <comment>a bent liftarm&apos;s cell: its part number, its arms in holes, and that it needs no brace</comment>
+        <translation>Coudé %1
+%2 x %3
+sans entretoise</translation>
+    </message>
+    <message>
+        <source>2 x %1
+%2
++ %3</source>
+        <comment>the pins&apos; cell: the short pins, the long pin, + the spacer</comment>
+        <translation>2 x %1
+%2
++ %3</translation>
+    </message>
+    <message>
+        <source>2 x %1
+%2</source>
+        <comment>the pins&apos; cell: the short pins, the long pin</comment>
+        <translation>2 x %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,11 @@ void trigonix::placeDialog(QWidget *dialog) const
         if (size.width() > room && dialog->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
             size.setWidth(std::max(least.width(), room));
         placed = QRect(QPoint(available.right() + 1 - size.width(), drawing.y()), size);
+        // On a low screen the dialog gives up the height its list can spare
+        // rather than climb over the title.
+        const int below = available.bottom() + 1 - drawing.y();
+        if (size.height() > below && dialog->sizePolicy().verticalPolicy() != QSizePolicy::Fixed)
+            placed.setHeight(std::max(least.height(), below));
     }
     placed = keptInside(placed, available);
     dialog->resize(placed.size() - frame);

@@ -5,14 +5,17 @@
 #include <QStringList>
 
 // A cell's or a column title's text broken at spaces into lines no wider
-// than width (a longer word keeps a line of its own), so that the finders'
-// columns show whole in a dialog a small screen leaves room for, each cell
-// on a line or two more.
+// than width, so that the finders' columns show whole in a dialog a small
+// screen leaves room for, each cell on a line or two more. A word wider than
+// that breaks where a translation marks it with soft hyphens (U+00AD), the
+// hyphen shown at the break ("Hypo-" over "tenuse"); without them it keeps
+// a line of its own. Soft hyphens not broken at are left out.
 inline QString wrappedText(const QString &text, const QFontMetrics &metrics, int width)
 {
+    const QChar softHyphen(0x00ad);
     QStringList lines;
     QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    auto add = [&](const QString &word) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
         if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
             lines << line;
@@ -20,6 +23,29 @@ inline QString wrappedText(const QString &text, const QFontMetrics &metrics, int
         } else {
             line = longer;
         }
+    };
+    for (const QString &marked : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString word = marked;
+        word.remove(softHyphen);
+        if (metrics.horizontalAdvance(word) <= width || !marked.contains(softHyphen)) {
+            add(word);
+            continue;
+        }
+        // The longest head up to a soft hyphen that fits with its hyphen,
+        // again and again; the rest goes on as a word.
+        const QStringList parts = marked.split(softHyphen);
+        QString head;
+        for (const QString &part : parts) {
+            if (!head.isEmpty()
+                && metrics.horizontalAdvance(head + part + QLatin1Char('-')) > width) {
+                add(head + QLatin1Char('-'));
+                lines << line;
+                line.clear();
+                head.clear();
+            }
+            head += part;
+        }
+        add(head);
     }
     if (!line.isEmpty())
         lines << line;

@@ -70,6 +70,11 @@ findAngle::findAngle(QWidget *parent)
     showButton->setDefault(true);
 
     QTableWidget *table = ui->candidateList;
+    // The last column takes the room left, but no more than its contents
+    // where there is none: not the default hundred pixels, which it keeps
+    // from when it is made.
+    table->horizontalHeader()->setDefaultSectionSize(
+        table->horizontalHeader()->minimumSectionSize());
     table->setColumnCount(columnCount);
     // Titles and cells on two lines or three where that keeps every column
     // in view of a dialog a 1024 pixels wide screen leaves room for.

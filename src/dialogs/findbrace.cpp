@@ -33,8 +33,10 @@ enum Column {
     PinsColumn,
     ColumnCount
 };
-// How wide a cell's lines may grow before they break, in pixels.
+// How wide a cell's lines may grow before they break, in pixels; a
+// liftarm's line ("A 32525 (11)") stays whole.
 constexpr int cellWidth = 64;
+constexpr int liftarmWidth = 104;
 
 } // namespace
 
@@ -50,6 +52,11 @@ findBrace::findBrace(QWidget *parent)
     ui->buttonBox->button(QDialogButtonBox::Close)->setAutoDefault(false);
 
     QTableWidget *table = ui->candidateList;
+    // The last column takes the room left, but no more than its contents
+    // where there is none: not the default hundred pixels, which it keeps
+    // from when it is made.
+    table->horizontalHeader()->setDefaultSectionSize(
+        table->horizontalHeader()->minimumSectionSize());
     table->setColumnCount(ColumnCount);
     // Titles and cells on two lines or three where that keeps every column
     // in view of a dialog a 1024 pixels wide screen leaves room for.
@@ -229,14 +236,22 @@ void findBrace::showCandidates()
             // One part: no triangle of holes, no brace, no pins.
             const Trigonix::Brace::BentLiftarm &bent = *candidate.bent;
             const Trigonix::Brace::BentCorner &corner = bent.corners[std::size_t(candidate.corner)];
+            const int armA = bent.armHoles(corner.aCorner, corner.aEnd);
+            const int armB = bent.armHoles(corner.bCorner, corner.bEnd);
+            // In the list in three short lines; in words under it.
             const QString texts[ColumnCount] = { QString(), QString(), QString(), angle, error,
                 side,
-                tr("Bent liftarm %1 (arms %2 and %3), no brace")
+                tr("Bent %1\n%2 x %3\nno brace",
+                    "a bent liftarm's cell: its part number, its "
+                    "arms in holes, and that it needs no brace")
                     .arg(bent.number())
-                    .arg(bent.armHoles(corner.aCorner, corner.aEnd))
-                    .arg(bent.armHoles(corner.bCorner, corner.bEnd)),
+                    .arg(armA)
+                    .arg(armB),
                 tr("none") };
-            briefs[std::size_t(row)] = texts[LiftarmsColumn];
+            briefs[std::size_t(row)] = tr("Bent liftarm %1 (arms %2 and %3), no brace")
+                                           .arg(bent.number())
+                                           .arg(armA)
+                                           .arg(armB);
             setRow(row, texts);
             continue;
         }
@@ -251,6 +266,14 @@ void findBrace::showCandidates()
         const QStringList arms { liftarm(Trigonix::Brace::Member::BeamA),
             liftarm(Trigonix::Brace::Member::BeamB), liftarm(Trigonix::Brace::Member::Brace) };
         const QString liftarms = arms.join(QLatin1Char('\n'));
+        // The pins' cell names the parts a line each, the spacer with a
+        // plus; the line under the list says it in words.
+        const QString pinParts = build.spacer
+            ? tr("2 x %1\n%2\n+ %3", "the pins' cell: the short pins, the long pin, + the spacer")
+                  .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number(),
+                      Trigonix::Brace::spacer().number())
+            : tr("2 x %1\n%2", "the pins' cell: the short pins, the long pin")
+                  .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number());
         const QString pins = build.spacer
             ? tr("2 x %1, %2 with spacer %3")
                   .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number(),
@@ -259,7 +282,7 @@ void findBrace::showCandidates()
                   .arg(Trigonix::Brace::shortPin().number(), Trigonix::Brace::longPin().number());
 
         const QString texts[ColumnCount] = { QString::number(t.p), QString::number(t.q),
-            QString::number(t.c), angle, error, side, liftarms, pins };
+            QString::number(t.c), angle, error, side, liftarms, pinParts };
         setRow(row, texts);
         briefs[std::size_t(row)] = tr("p %1, q %2, c %3, %4: liftarms %5; pins %6")
                                        .arg(texts[PColumn], texts[QColumn], texts[CColumn], side,
@@ -276,7 +299,7 @@ void findBrace::setRow(int row, const QString *texts)
         // The liftarms one a line; long words wrapped.
         QStringList lines = texts[column].split(QLatin1Char('\n'));
         for (QString &line : lines)
-            line = wrappedText(line, metrics, cellWidth);
+            line = wrappedText(line, metrics, column == LiftarmsColumn ? liftarmWidth : cellWidth);
         auto *item = new QTableWidgetItem(lines.join(QLatin1Char('\n')));
         if (column < SideColumn)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -573,11 +573,25 @@ void WorkbenchTest::finderColumnsWhole()
             const int lines = int(list->item(row, column)->text().count('\n')) + 1;
             if (lines * cellMetrics.lineSpacing() > list->rowHeight(row))
                 cut << QStringLiteral("row %1 too low").arg(row);
+            // A brace's liftarms one a line, a bent liftarm and the pins in
+            // as few: no cell of a tall row.
+            if (!angle && lines > 3)
+                cut << QStringLiteral("row %1 column %2 of %3 lines")
+                           .arg(row)
+                           .arg(column)
+                           .arg(lines);
         }
     }
+    QStringList widths;
+    for (int column = 0; column < list->columnCount(); ++column)
+        widths << QString::number(header->sectionSize(column));
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(cut.isEmpty(),
-        qPrintable(QStringLiteral("%1 px wide: ").arg(dialog->width()) + cut.join(", ")));
+        qPrintable(QStringLiteral("%1 px wide, list %2 px, columns %3: ")
+                       .arg(dialog->width())
+                       .arg(list->viewport()->width())
+                       .arg(widths.join(QLatin1Char('+')))
+            + cut.join(", ")));
 }
 
 // A candidate already in the builder's own list is chosen there: the fields,
