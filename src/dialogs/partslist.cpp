@@ -117,7 +117,7 @@ void partsList::copySelection()
 
 void partsList::saveCsv()
 {
-    if ((lines.empty() && braceLines.empty()) || !chooseSaveFileName)
+    if (lines.empty() || !chooseSaveFileName)
         return;
     const QString chosen = chooseSaveFileName(
         tr("Save parts list"), fileStem + QStringLiteral("_parts.csv"), tr("CSV files (*.csv)"));
@@ -144,11 +144,7 @@ void partsList::saveCsv()
             name.fileName,
             [this](QIODevice &device) {
                 QTextStream stream(&device);
-                if (braceLines.empty())
-                    Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
-                else
-                    Trigonix::Brace::writePartsList(
-                        stream, braceLines, Trigonix::ListingFormat::Csv);
+                Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
                 stream.flush();
                 return stream.status() == QTextStream::Ok ? QString() : device.errorString();
             },
@@ -159,13 +155,8 @@ void partsList::saveCsv()
                                         : tr("Could not save %1: %2").arg(shownName, error));
 }
 
-void partsList::showRow(const Trigonix::ShownRow &row)
+int partsList::fillTable()
 {
-    lines = Trigonix::partsList(Trigonix::triangleModel(row.triangle()));
-    braceLines.clear();
-    fileStem = row.length + QLatin1Char('_') + row.height + QLatin1Char('_') + row.hypotenuse;
-    saveButton->setEnabled(true);
-    saveStatus->clear();
     int total = 0;
     table->setRowCount(int(lines.size()));
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -185,6 +176,16 @@ void partsList::showRow(const Trigonix::ShownRow &row)
     table->resizeColumnToContents(PartColumn);
     table->resizeColumnToContents(ColourColumn);
     table->resizeColumnToContents(CountColumn);
+    return total;
+}
+
+void partsList::showRow(const Trigonix::ShownRow &row)
+{
+    lines = Trigonix::partsList(Trigonix::triangleModel(row.triangle()));
+    fileStem = row.length + QLatin1Char('_') + row.height + QLatin1Char('_') + row.hypotenuse;
+    saveButton->setEnabled(true);
+    saveStatus->clear();
+    const int total = fillTable();
     using Trigonix::localText;
     QString text =
         tr("Length %1, height %2, hypotenuse %3: %n part(s)", nullptr, total)
@@ -197,34 +198,11 @@ void partsList::showRow(const Trigonix::ShownRow &row)
 
 void partsList::showBrace(const Trigonix::Brace::BraceBuild &build)
 {
-    lines.clear();
-    braceLines = Trigonix::Brace::braceParts(build);
+    lines = Trigonix::Brace::braceParts(build);
     fileStem = Trigonix::Brace::buildFileStem(build);
     saveButton->setEnabled(true);
     saveStatus->clear();
-    int total = 0;
-    table->setRowCount(int(braceLines.size()));
-    for (int i = 0; i < int(braceLines.size()); ++i) {
-        const Trigonix::Brace::BracePartsLine &line = braceLines[std::size_t(i)];
-        QPixmap pixmap(12, 12);
-        pixmap.fill(Trigonix::ldrawColourValue(line.colour));
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, 11, 11);
-        painter.end();
-        auto *count = new QTableWidgetItem(QString::number(line.count));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table->setItem(i, PartColumn, new QTableWidgetItem(line.number));
-        table->setItem(i, NameColumn, new QTableWidgetItem(Trigonix::localPartName(line.name)));
-        table->setItem(i, ColourColumn,
-            new QTableWidgetItem(QIcon(pixmap),
-                tr("%1 (%2)").arg(Trigonix::localColourName(line.colour)).arg(line.colour)));
-        table->setItem(i, CountColumn, count);
-        total += line.count;
-    }
-    table->resizeColumnToContents(PartColumn);
-    table->resizeColumnToContents(ColourColumn);
-    table->resizeColumnToContents(CountColumn);
+    const int total = fillTable();
     // In the reader's language, numbers and all; the files keep the
     // listings' words.
     const bool through = build.side == Trigonix::Brace::Side::Through;
@@ -250,7 +228,6 @@ void partsList::showNoRow()
 {
     table->setRowCount(0);
     lines.clear();
-    braceLines.clear();
     saveButton->setEnabled(false);
     saveStatus->clear();
     heading->setText(tr("Select a triangle to see its parts."));

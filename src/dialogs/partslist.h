@@ -46,11 +46,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The table from lines; the parts counted.
+    int fillTable();
     QLabel *heading;
     QTableWidget *table;
     QLabel *saveStatus;
     QPushButton *saveButton;
-    std::vector<Trigonix::PartsListLine> lines;
-    std::vector<Trigonix::Brace::BracePartsLine> braceLines; // or a brace's
+    std::vector<Trigonix::PartsListLine> lines; // a triangle's or a brace's
     QString fileStem; // the row's file name without a suffix
 };

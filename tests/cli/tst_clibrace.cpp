@@ -276,12 +276,12 @@ void CliBraceTest::listsTheParts()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     const BraceBuild build = braceBuild(findBraces({ 30, 15 })[3].triangle);
-    const std::vector<BracePartsLine> parts = braceParts(build);
+    const std::vector<Trigonix::PartsListLine> parts = braceParts(build);
     QCOMPARE(lines.size(), int(parts.size()) + 1);
     QCOMPARE(lines.first(), QStringLiteral("part,name,colour,ldraw_colour,count"));
     int count = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        QVERIFY(lines[int(i) + 1].startsWith(parts[i].number + ','));
+        QVERIFY(lines[int(i) + 1].startsWith(parts[i].part->number + ','));
         count += parts[i].count;
     }
     // Three liftarms, three pins and the spacer.

@@ -26,14 +26,14 @@ BraceTriangle triangle(int p, int q, int c)
     return {};
 }
 
-std::vector<PlacedPart> partsOf(const BraceBuild &build)
+std::vector<BracePart> partsOf(const BraceBuild &build)
 {
     return build.parts();
 }
 
-PlacedPart *find(std::vector<PlacedPart> &parts, Member member)
+BracePart *find(std::vector<BracePart> &parts, Member member)
 {
-    for (PlacedPart &part : parts) {
+    for (BracePart &part : parts) {
         if (part.member == member)
             return &part;
     }
@@ -41,7 +41,7 @@ PlacedPart *find(std::vector<PlacedPart> &parts, Member member)
 }
 
 // Turns a liftarm about the meeting hole (the plane's origin) by degrees.
-void turn(PlacedPart &part, double degrees)
+void turn(BracePart &part, double degrees)
 {
     const double a = degrees * 3.14159265358979323846 / 180;
     const double c = std::cos(a), s = std::sin(a);
@@ -92,7 +92,7 @@ void tst_BraceBuild::everyTriangleHolds()
         spacers += build.spacer;
         // Three pins, one of them long, and the spacer round it if any.
         int shortPins = 0, longPins = 0, fillers = 0;
-        for (const PlacedPart &part : build.parts()) {
+        for (const BracePart &part : build.parts()) {
             shortPins += part.pin == &shortPin();
             longPins += part.pin == &longPin();
             fillers += part.member == Member::Spacer;
@@ -187,7 +187,7 @@ void tst_BraceBuild::brokenModelsRejected()
     QFETCH(QString, fault);
     BraceTriangle t = triangle(1, 1, 1);
     const BraceBuild build = braceBuild(t);
-    std::vector<PlacedPart> parts = partsOf(build);
+    std::vector<BracePart> parts = partsOf(build);
     QVERIFY(braceFaults(parts, t).isEmpty());
 
     if (breakage == "offset pin") {
@@ -369,7 +369,7 @@ void tst_BraceBuild::labelsClearOfHoles()
             // Step d has placed the liftarms of its steps so far.
             expected = 0;
             for (std::size_t step = 0; step < d; ++step) {
-                for (const PlacedPart &part : build.steps[step].parts) {
+                for (const BracePart &part : build.steps[step].parts) {
                     if (part.liftarm && part.member != Member::Spacer)
                         expected += std::size_t(part.liftarm->holes);
                 }

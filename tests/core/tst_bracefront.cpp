@@ -226,8 +226,7 @@ void tst_BraceFront::liftarmsForSpans()
     const int expected[] = { 0, 2, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15, 0 };
     for (int d = 0; d <= 15; ++d)
         QCOMPARE(holesForSpan(d), expected[d]);
-    QCOMPARE(QString::fromLatin1(Trigonix::Brace::shortestLiftarmSpanning(3)->part),
-        QStringLiteral("32316"));
+    QCOMPARE(Trigonix::Brace::shortestLiftarmSpanning(3)->number(), QStringLiteral("32316"));
     QVERIFY(!Trigonix::Brace::liftarmWithHoles(4));
 }
 

@@ -223,14 +223,14 @@ void tst_BraceParts::liftarms_data()
 {
     QTest::addColumn<int>("holes");
     for (const Liftarm &arm : Trigonix::Brace::liftarms())
-        QTest::newRow(arm.part) << arm.holes;
+        QTest::newRow(qPrintable(arm.number())) << arm.holes;
 }
 
 void tst_BraceParts::liftarms()
 {
     QFETCH(int, holes);
     const Liftarm &arm = *liftarmWithHoles(holes);
-    QCOMPARE(library.firstLine(arm.fileName()), QString::fromLatin1(arm.name));
+    QCOMPARE(library.firstLine(arm.fileName()), arm.name());
     Geometry g;
     QVERIFY(library.read(arm.fileName(), {}, g));
     const std::vector<double> centres = holeCentres(g);
@@ -255,7 +255,7 @@ void tst_BraceParts::pins()
 {
     QFETCH(bool, isLong);
     const Pin &pin = isLong ? longPin() : shortPin();
-    QCOMPARE(library.firstLine(pin.fileName()), QString::fromLatin1(pin.name));
+    QCOMPARE(library.firstLine(pin.fileName()), pin.name());
     Geometry g;
     QVERIFY(library.read(pin.fileName(), {}, g));
     // Its length along x, centred on its origin.
@@ -663,7 +663,7 @@ void tst_BraceParts::bentLiftarms()
     QFETCH(int, bends);
     const BentLiftarm *bent = bentLiftarm(part);
     QVERIFY(bent);
-    QCOMPARE(library.firstLine(bent->fileName()), QString::fromLatin1(bent->name));
+    QCOMPARE(library.firstLine(bent->fileName()), bent->name());
     QVERIFY(library.firstLine(bent->fileName())
                 .contains(QStringLiteral("Bent %1").arg(
                     bend == 53.13 ? "53.13" : QString::number(bend))));
@@ -798,11 +798,10 @@ void tst_BraceParts::partNamesInTheReadersLanguage()
     for (const Trigonix::LDrawPart &part : Trigonix::ldrawParts())
         names << part.name;
     for (const Liftarm &arm : Trigonix::Brace::liftarms())
-        names << QLatin1String(arm.name);
+        names << arm.name();
     for (const BentLiftarm &bent : Trigonix::Brace::bentLiftarms())
-        names << QLatin1String(bent.name);
-    names << QLatin1String(Trigonix::Brace::shortPin().name)
-          << QLatin1String(Trigonix::Brace::longPin().name);
+        names << bent.name();
+    names << Trigonix::Brace::shortPin().name() << Trigonix::Brace::longPin().name();
 
     QTranslator translator;
     if (!language.isEmpty()) {

@@ -241,7 +241,7 @@ void BuildSheetTest::labelsKeepClear()
     const TriangleModel model = triangleModel(row.triangle());
     QRectF extent;
     for (const BuildStep &step : model.steps) {
-        for (const ModelPart &part : step.parts)
+        for (const PlacedPart &part : step.parts)
             extent |= QRectF(part.x, part.y, 0, 0);
     }
     QVERIFY(drawings[0].frame.width() >= extent.width() * 0.4 / overviewReduction);

@@ -27,6 +27,11 @@ std::vector<BentHole> withAxleEnds(std::vector<BentHole> holes, bool first, bool
     return holes;
 }
 
+LDrawPart bentPart(const char *number, const char *name, std::size_t holes)
+{
+    return { QLatin1String(number), QLatin1String(name), LDrawPart::Kind::Liftarm, int(holes) };
+}
+
 // An arm of `straight` holes along z from the origin, bent 53.13 degrees
 // (a 3-4-5 triangle's) at its last hole into `bent` holes in all.
 BentLiftarm bent53(const char *part, const char *name, int straight, int bent)
@@ -35,7 +40,7 @@ BentLiftarm bent53(const char *part, const char *name, int straight, int bent)
     addRun(holes, 0, 0, 0, 20, straight);
     addRun(holes, 16, 20.0 * (straight - 1) + 12, 16, 12, bent - 1);
     const int corner = straight - 1;
-    return { part, name, withAxleEnds(holes, true, true),
+    return { bentPart(part, name, holes.size()), withAxleEnds(holes, true, true),
         { { corner, 0, corner, int(holes.size()) - 1 } }, {}, {} };
 }
 
@@ -72,8 +77,9 @@ const std::vector<BentLiftarm> &bentLiftarms()
             std::vector<BentHole> holes;
             addRun(holes, 0, 0, 0, 20, 4);
             addRun(holes, 20, 60, 20, 0, 1);
-            result.push_back({ "32140", "Technic Beam  2 x  4 Liftarm Bent 90",
-                withAxleEnds(holes, true, false), { { 3, 0, 3, 4 } }, {}, {} });
+            result.push_back(
+                { bentPart("32140", "Technic Beam  2 x  4 Liftarm Bent 90", holes.size()),
+                    withAxleEnds(holes, true, false), { { 3, 0, 3, 4 } }, {}, {} });
         }
         result.push_back(bent53("32348", "Technic Beam  4 x  4 Liftarm Bent 53.13", 4, 4));
         {
@@ -81,8 +87,8 @@ const std::vector<BentLiftarm> &bentLiftarms()
             std::vector<BentHole> holes;
             addRun(holes, 0, 0, 0, 20, 5);
             addRun(holes, 20, 80, 20, 0, 2);
-            result.push_back(
-                { "32526", "Technic Beam  3 x  5 Bent 90", holes, { { 4, 0, 4, 6 } }, {}, {} });
+            result.push_back({ bentPart("32526", "Technic Beam  3 x  5 Bent 90", holes.size()),
+                holes, { { 4, 0, 4, 6 } }, {}, {} });
         }
         result.push_back(bent53("6629", "Technic Beam  4 x  6 Liftarm Bent 53.13", 6, 4));
         result.push_back(bent53("32271", "Technic Beam  3 x  7 Liftarm Bent 53.13", 7, 3));
@@ -95,9 +101,11 @@ const std::vector<BentLiftarm> &bentLiftarms()
             addRun(holes, 0, -160, 0, 20, 7);
             addRun(holes, 40, 0, 20, 0, 3);
             const double s = 10 * std::sqrt(2.0); // 20 along the middle run
-            result.push_back({ "32009", "Technic Beam  3 x  3.8 x  7 Liftarm Bent 45 Double",
-                withAxleEnds(holes, true, true), { { 6, 0, 7, 9 }, { 6, 0, 6, 7 } },
-                QPointF(s, s - 40), QPointF(40 - s, -s) });
+            result.push_back(
+                { bentPart(
+                      "32009", "Technic Beam  3 x  3.8 x  7 Liftarm Bent 45 Double", holes.size()),
+                    withAxleEnds(holes, true, true), { { 6, 0, 7, 9 }, { 6, 0, 6, 7 } },
+                    QPointF(s, s - 40), QPointF(40 - s, -s) });
         }
         return result;
     }();

@@ -12,6 +12,8 @@
 // either side: between its arms (inside), or between one arm and the other
 // carried on through the corner (through, 180 less it).
 
+#include "core/ldraw/ldrawparts.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -44,8 +46,7 @@ struct BentCorner
 
 struct BentLiftarm
 {
-    const char *part; // LDraw number
-    const char *name; // the part file's first line, after "0 "
+    LDrawPart ldraw; // its number and name as the library gives them
     std::vector<BentHole> holes; // from one end to the other along the body
     std::vector<BentCorner> corners; // each angle it gives, once
     // An elongated hole between two centres (the double bend's middle), or
@@ -53,8 +54,9 @@ struct BentLiftarm
     QPointF slotFrom;
     QPointF slotTo;
 
-    QString number() const { return QString::fromLatin1(part); }
-    QString fileName() const { return number() + QStringLiteral(".dat"); }
+    QString number() const { return ldraw.number; }
+    QString name() const { return ldraw.name; }
+    QString fileName() const { return ldraw.fileName(); }
     QPointF holeAt(int index) const;
     // Its longest straight run, in holes: its size as a brace's longest
     // liftarm is a brace's.

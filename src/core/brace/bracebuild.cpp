@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/brace/bracebuild.h"
 
+#include "core/geometry/matrix3.h"
 #include "core/geometry/units.h"
 
 #include <cmath>
@@ -11,11 +12,9 @@ namespace {
 
 using Units::pi;
 
-using Matrix = std::array<double, 9>;
-
 // A liftarm's holes (its z) along the plane direction (ux, uz), their axes
 // kept along y.
-Matrix liftarmMatrix(const QPointF &direction)
+Matrix3 liftarmMatrix(const QPointF &direction)
 {
     const double ux = direction.x();
     const double uz = direction.y();
@@ -23,7 +22,7 @@ Matrix liftarmMatrix(const QPointF &direction)
 }
 
 // A pin's own axis (x) along y, down through the layers.
-const Matrix pinAcrossLayers { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
+const Matrix3 pinAcrossLayers { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
 
 double layerCentre(int layer)
 {
@@ -51,43 +50,42 @@ int colourOf(Member member)
     return 0;
 }
 
-PlacedPart placeLiftarm(const BraceBuild &build, Member member)
+BracePart placeLiftarm(const BraceBuild &build, Member member)
 {
     const Liftarm &arm = liftarmOf(build, member);
     const QPointF direction = memberDirection(build, member);
     const QPointF origin = holeAt(build, member, 0) - arm.firstHoleZ * direction;
-    PlacedPart part { member, &arm, nullptr, colourOf(member), origin.x(),
-        layerCentre(build.layerOf(member)), origin.y(), liftarmMatrix(direction) };
+    BracePart part;
+    part.part = &arm.ldraw;
+    part.colour = colourOf(member);
+    part.x = origin.x();
+    part.y = layerCentre(build.layerOf(member));
+    part.z = origin.y();
+    part.matrix = liftarmMatrix(direction);
+    part.member = member;
+    part.liftarm = &arm;
     return part;
 }
 
 // A pin at a point of the plane, from the top of layer `top` through
 // `layers` layers.
-PlacedPart placePin(const Pin &pin, const QPointF &at, int top)
+BracePart placePin(const Pin &pin, const QPointF &at, int top)
 {
     const bool isLong = &pin == &longPin();
     const double centre = layerCentre(top) - layerThickness / 2.0 + pin.length() / 2;
-    return { isLong ? Member::LongPin : Member::ShortPin, nullptr, &pin,
-        colourOf(isLong ? Member::LongPin : Member::ShortPin), at.x(), centre, at.y(),
-        pinAcrossLayers };
+    BracePart part;
+    part.part = pin.ldraw;
+    part.member = isLong ? Member::LongPin : Member::ShortPin;
+    part.colour = colourOf(part.member);
+    part.x = at.x();
+    part.y = centre;
+    part.z = at.y();
+    part.matrix = pinAcrossLayers;
+    part.pin = &pin;
+    return part;
 }
 
 } // namespace
-
-QString PlacedPart::number() const
-{
-    return bent ? bent->number() : liftarm ? liftarm->number() : pin->number();
-}
-
-QString PlacedPart::name() const
-{
-    return QString::fromLatin1(bent ? bent->name : liftarm ? liftarm->name : pin->name);
-}
-
-QString PlacedPart::fileName() const
-{
-    return number() + QStringLiteral(".dat");
-}
 
 int BraceBuild::layerOf(Member member) const
 {
@@ -98,9 +96,9 @@ int BraceBuild::layerOf(Member member) const
     return -1;
 }
 
-std::vector<PlacedPart> BraceBuild::parts() const
+std::vector<BracePart> BraceBuild::parts() const
 {
-    std::vector<PlacedPart> all;
+    std::vector<BracePart> all;
     for (const BraceStep &step : steps)
         all.insert(all.end(), step.parts.begin(), step.parts.end());
     return all;
@@ -205,19 +203,26 @@ std::array<BraceJoint, 3> jointsOf(const BraceBuild &build)
 }
 
 // A joint's pin, from the top of the upper of the two layers it joins.
-PlacedPart pinAt(const BraceBuild &build, const BraceJoint &joint)
+BracePart pinAt(const BraceBuild &build, const BraceJoint &joint)
 {
     const int top = std::min(build.layerOf(joint.first), build.layerOf(joint.second));
     return placePin(*joint.pin, joint.at, top);
 }
 
 // The long pin, and the spacer round it in the middle layer if any.
-std::vector<PlacedPart> longPinParts(const BraceBuild &build, const PlacedPart &longOne)
+std::vector<BracePart> longPinParts(const BraceBuild &build, const BracePart &longOne)
 {
-    std::vector<PlacedPart> parts { longOne };
+    std::vector<BracePart> parts { longOne };
     if (build.spacer) {
-        PlacedPart filler { Member::Spacer, &spacer(), nullptr, colourOf(Member::Spacer), longOne.x,
-            layerCentre(1), longOne.z, liftarmMatrix({ 1, 0 }) };
+        BracePart filler;
+        filler.part = &spacer().ldraw;
+        filler.colour = colourOf(Member::Spacer);
+        filler.x = longOne.x;
+        filler.y = layerCentre(1);
+        filler.z = longOne.z;
+        filler.matrix = liftarmMatrix({ 1, 0 });
+        filler.member = Member::Spacer;
+        filler.liftarm = &spacer();
         parts.push_back(filler);
     }
     return parts;
@@ -226,23 +231,23 @@ std::vector<PlacedPart> longPinParts(const BraceBuild &build, const PlacedPart &
 // The building steps, each liftarm put on with the pin that holds it.
 std::vector<BraceStep> stepsOf(const BraceBuild &build)
 {
-    const PlacedPart meetingPin = pinAt(build, build.joints[0]);
-    const PlacedPart pinOnA = pinAt(build, build.joints[1]);
-    const PlacedPart pinOnB = pinAt(build, build.joints[2]);
-    const PlacedPart *longOne = nullptr;
-    for (const PlacedPart *pin : { &meetingPin, &pinOnA, &pinOnB }) {
+    const BracePart meetingPin = pinAt(build, build.joints[0]);
+    const BracePart pinOnA = pinAt(build, build.joints[1]);
+    const BracePart pinOnB = pinAt(build, build.joints[2]);
+    const BracePart *longOne = nullptr;
+    for (const BracePart *pin : { &meetingPin, &pinOnA, &pinOnB }) {
         if (pin->pin == &longPin())
             longOne = pin;
     }
-    const std::vector<PlacedPart> longPinStep = longPinParts(build, *longOne);
+    const std::vector<BracePart> longPinStep = longPinParts(build, *longOne);
 
-    const PlacedPart beamA = placeLiftarm(build, Member::BeamA);
-    const PlacedPart beamB = placeLiftarm(build, Member::BeamB);
-    const PlacedPart brace = placeLiftarm(build, Member::Brace);
+    const BracePart beamA = placeLiftarm(build, Member::BeamA);
+    const BracePart beamB = placeLiftarm(build, Member::BeamB);
+    const BracePart brace = placeLiftarm(build, Member::Brace);
     using Adds = BraceStep::Adds;
     // A; B and the pin at the meeting hole; the long pin (on A's hole p) and
     // the spacer; the brace and its other pin.
-    const PlacedPart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
+    const BracePart &bracePin = longOne == &pinOnA ? pinOnB : pinOnA;
     return { { Adds::BeamA, { beamA } }, { Adds::BeamB, { beamB, meetingPin } },
         { Adds::LongPin, longPinStep }, { Adds::Brace, { brace, bracePin } } };
 }
@@ -271,12 +276,13 @@ BraceBuild bentBuild(const BentLiftarm &bent, int corner, Side side)
     // way.
     const QPointF a = cornerDirection(bent, c.aCorner, c.aEnd);
     const QPointF b = cornerDirection(bent, c.bCorner, c.bEnd);
-    const double over = a.x() * b.y() - a.y() * b.x() < 0 ? -1 : 1;
+    const double over = cross(a, b) < 0 ? -1 : 1;
     const double m[4] = { a.x(), a.y(), -over * a.y(), over * a.x() };
     const QPointF vertex = cornerVertex(bent, c);
     const QPointF origin(
         -(m[0] * vertex.x() + m[1] * vertex.y()), -(m[2] * vertex.x() + m[3] * vertex.y()));
-    PlacedPart part;
+    BracePart part;
+    part.part = &bent.ldraw;
     part.member = Member::Bent;
     part.colour = colourOf(Member::Bent);
     part.x = origin.x();
@@ -293,7 +299,7 @@ BraceBuild bentBuild(const BentLiftarm &bent, int corner, Side side)
 
 QPointF bentPlanePoint(const BraceBuild &build, const QPointF &own)
 {
-    const PlacedPart &part = build.steps.front().parts.front();
+    const BracePart &part = build.steps.front().parts.front();
     const auto &m = part.matrix;
     return { part.x + m[0] * own.x() + m[2] * own.y(), part.z + m[6] * own.x() + m[8] * own.y() };
 }

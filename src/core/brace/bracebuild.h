@@ -17,6 +17,7 @@
 #include "core/brace/bracefront.h"
 #include "core/brace/liftarms.h"
 #include "core/ldraw/ldrawparts.h"
+#include "core/ldraw/placedpart.h"
 
 #include <QPointF>
 #include <QString>
@@ -29,22 +30,13 @@ namespace Trigonix::Brace {
 // Bent: a bent liftarm, the one part of its build.
 enum class Member { BeamA, BeamB, Brace, Spacer, ShortPin, LongPin, Bent };
 
-// One part placed in the model: a type 1 line of the file.
-struct PlacedPart
+// One part placed in the model, and what it is in the brace.
+struct BracePart : PlacedPart
 {
-    Member member;
+    Member member = Member::BeamA;
     const Liftarm *liftarm = nullptr; // or
-    const Pin *pin = nullptr;
-    int colour = 0;
-    double x = 0; // the part's origin, LDU
-    double y = 0;
-    double z = 0;
-    std::array<double, 9> matrix {}; // row by row
-    const BentLiftarm *bent = nullptr; // or
-
-    QString number() const;
-    QString name() const;
-    QString fileName() const;
+    const Pin *pin = nullptr; // or
+    const BentLiftarm *bent = nullptr;
 };
 
 // A pin joint: where it is in the plane (LDU), which two liftarms it joins
@@ -64,7 +56,7 @@ struct BraceStep
 {
     enum class Adds { BeamA, BeamB, LongPin, Brace, Bent };
     Adds adds;
-    std::vector<PlacedPart> parts;
+    std::vector<BracePart> parts;
 };
 
 struct BraceBuild
@@ -90,7 +82,7 @@ struct BraceBuild
     Kind kind() const { return bent ? Kind::Bent : Kind::Brace; }
     double askedDegrees() const { return sideAngle(triangle.angleDegrees, side); }
     int layerOf(Member member) const;
-    std::vector<PlacedPart> parts() const; // every step's, in order
+    std::vector<BracePart> parts() const; // every step's, in order
 };
 
 // The colours: beams grey and red, the brace yellow, the spacer dark grey,

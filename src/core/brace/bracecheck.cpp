@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/brace/bracecheck.h"
 
+#include "core/geometry/matrix3.h"
 #include "core/geometry/units.h"
 
 #include <algorithm>
@@ -17,25 +18,12 @@ namespace {
 using Units::pi;
 constexpr double eps = 1e-6; // LDU: what counts as touching, not overlapping
 
-struct Vec3
-{
-    double x, y, z;
-};
-
-Vec3 apply(const PlacedPart &part, const Vec3 &v)
-{
-    const auto &m = part.matrix;
-    return { part.x + m[0] * v.x + m[1] * v.y + m[2] * v.z,
-        part.y + m[3] * v.x + m[4] * v.y + m[5] * v.z,
-        part.z + m[6] * v.x + m[7] * v.y + m[8] * v.z };
-}
-
 QPointF plan(const Vec3 &v)
 {
     return { v.x, v.z };
 }
 
-QString nameOf(const PlacedPart &part)
+QString nameOf(const BracePart &part)
 {
     const QString label = memberLabel(part.member);
     const QString number = part.number();
@@ -46,7 +34,7 @@ QString nameOf(const PlacedPart &part)
 // plane, its holes and body (a liftarm) or its axis (a pin).
 struct Solid
 {
-    const PlacedPart *part;
+    const BracePart *part;
     double top, bottom; // y
     bool square; // holes or axis along y
     std::vector<QPointF> holes;
@@ -54,29 +42,29 @@ struct Solid
     double radius; // of the body round that line, or the pin's
 };
 
-Solid solidOf(const PlacedPart &part)
+Solid solidOf(const BracePart &part)
 {
     Solid solid { &part, 0, 0, false, {}, {}, {}, 0 };
     if (part.liftarm) {
         const Liftarm &arm = *part.liftarm;
-        const Vec3 up = apply(part, { 0, -layerThickness / 2.0, 0 });
-        const Vec3 down = apply(part, { 0, layerThickness / 2.0, 0 });
+        const Vec3 up = part.point({ 0, -layerThickness / 2.0, 0 });
+        const Vec3 down = part.point({ 0, layerThickness / 2.0, 0 });
         solid.top = std::min(up.y, down.y);
         solid.bottom = std::max(up.y, down.y);
         solid.square = std::fabs(std::fabs(up.y - down.y) - layerThickness) < eps;
         for (int i = 0; i < arm.holes; ++i)
-            solid.holes.push_back(plan(apply(part, { 0, 0, arm.holeZ(i) })));
+            solid.holes.push_back(plan(part.point({ 0, 0, arm.holeZ(i) })));
         solid.from = solid.holes.front();
         solid.to = solid.holes.back();
         solid.radius = bodyWidth / 2;
     } else {
         const double half = part.pin->length() / 2;
-        const Vec3 a = apply(part, { -half, 0, 0 });
-        const Vec3 b = apply(part, { half, 0, 0 });
+        const Vec3 a = part.point({ -half, 0, 0 });
+        const Vec3 b = part.point({ half, 0, 0 });
         solid.top = std::min(a.y, b.y);
         solid.bottom = std::max(a.y, b.y);
         solid.square = std::fabs(std::fabs(a.y - b.y) - part.pin->length()) < eps;
-        solid.from = solid.to = plan(apply(part, { 0, 0, 0 }));
+        solid.from = solid.to = plan(part.point({ 0, 0, 0 }));
         solid.radius = pinDiameter / 2;
     }
     return solid;
@@ -85,11 +73,6 @@ Solid solidOf(const PlacedPart &part)
 double overlap(const Solid &a, const Solid &b)
 {
     return std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-}
-
-double cross(const QPointF &a, const QPointF &b)
-{
-    return a.x() * b.y() - a.y() * b.x();
 }
 
 double segmentDistance(const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &d)
@@ -111,10 +94,10 @@ double length(const QPointF &v)
 using Joins = std::map<std::pair<Member, Member>, std::vector<QPointF>>;
 
 // Every part as a solid; a fault for each that does not lie square.
-std::vector<Solid> solidsOf(const std::vector<PlacedPart> &parts, QStringList &faults)
+std::vector<Solid> solidsOf(const std::vector<BracePart> &parts, QStringList &faults)
 {
     std::vector<Solid> solids;
-    for (const PlacedPart &part : parts) {
+    for (const BracePart &part : parts) {
         solids.push_back(solidOf(part));
         if (!solids.back().square) {
             faults << QStringLiteral("%1 does not lie square to the pins' axis").arg(nameOf(part));
@@ -234,7 +217,7 @@ void checkTriangle(
 
 } // namespace
 
-QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangle &triangle)
+QStringList braceFaults(const std::vector<BracePart> &parts, const BraceTriangle &triangle)
 {
     QStringList faults;
     const std::vector<Solid> solids = solidsOf(parts, faults);

@@ -20,6 +20,6 @@ namespace Trigonix::Brace {
 constexpr double holeTolerance = 0.01; // LDU, a pin's axis from a hole's centre
 
 // Every fault found, in words; empty when the brace holds.
-QStringList braceFaults(const std::vector<PlacedPart> &parts, const BraceTriangle &triangle);
+QStringList braceFaults(const std::vector<BracePart> &parts, const BraceTriangle &triangle);
 
 } // namespace Trigonix::Brace

@@ -12,9 +12,10 @@ constexpr double centredFirstHole(int holes)
     return holes % 2 == 1 ? -pitch * (holes - 1) / 2.0 : -pitch / 2.0;
 }
 
-constexpr Liftarm liftarm(int holes, const char *part, const char *name)
+Liftarm liftarm(int holes, const char *part, const char *name)
 {
-    return { holes, part, name, centredFirstHole(holes) };
+    return { holes, centredFirstHole(holes),
+        { QLatin1String(part), QLatin1String(name), LDrawPart::Kind::Liftarm, holes } };
 }
 
 } // namespace
@@ -22,7 +23,7 @@ constexpr Liftarm liftarm(int holes, const char *part, const char *name)
 const std::array<Liftarm, 9> &liftarms()
 {
     // The names keep the library's padding of one-digit lengths.
-    static constexpr std::array<Liftarm, 9> all = {
+    static const std::array<Liftarm, 9> all = {
         liftarm(1, "18654", "Technic Beam  1"),
         liftarm(2, "43857", "Technic Beam  2"),
         liftarm(3, "32523", "Technic Beam  3"),
@@ -79,13 +80,13 @@ const Liftarm &spacer()
 
 const Pin &shortPin()
 {
-    static constexpr Pin pin { "2780", "Technic Pin with Friction and Slots", 2 };
+    static const Pin pin { &Trigonix::pin(2), 2 };
     return pin;
 }
 
 const Pin &longPin()
 {
-    static constexpr Pin pin { "6558", "Technic Pin Long with Friction and Slot", 3 };
+    static const Pin pin { &Trigonix::pin(3), 3 };
     return pin;
 }
 

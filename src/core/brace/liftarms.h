@@ -12,6 +12,7 @@
 // frame: its axis along x, its origin the middle of its length.
 
 #include "core/geometry/units.h"
+#include "core/ldraw/ldrawparts.h"
 
 #include <QString>
 
@@ -29,15 +30,15 @@ constexpr double pinClearance = bodyWidth / 2 + pinDiameter / 2;
 struct Liftarm
 {
     int holes;
-    const char *part; // LDraw number
-    const char *name; // the part file's first line, after "0 "
     // The first hole's centre along z in the part's frame: odd lengths are
     // centred on their middle hole, the two-hole beam on the point between
     // its holes.
     double firstHoleZ;
+    LDrawPart ldraw; // its number and name as the library gives them
 
-    QString number() const { return QString::fromLatin1(part); }
-    QString fileName() const { return number() + QStringLiteral(".dat"); }
+    QString number() const { return ldraw.number; }
+    QString name() const { return ldraw.name; }
+    QString fileName() const { return ldraw.fileName(); }
     // The centre of hole index (0 ... holes - 1) along z.
     double holeZ(int index) const { return firstHoleZ + pitch * index; }
 };
@@ -63,14 +64,15 @@ int holesForSpan(int distance);
 // The 1-hole liftarm that fills the middle layer round a long pin.
 const Liftarm &spacer();
 
+// A pin as a brace uses it: the library's part, and how many layers it joins.
 struct Pin
 {
-    const char *part;
-    const char *name;
-    int layers; // how many liftarm layers it joins
+    const LDrawPart *ldraw;
+    int layers;
     double length() const { return double(layerThickness) * layers; }
-    QString number() const { return QString::fromLatin1(part); }
-    QString fileName() const { return number() + QStringLiteral(".dat"); }
+    QString number() const { return ldraw->number; }
+    QString name() const { return ldraw->name; }
+    QString fileName() const { return ldraw->fileName(); }
 };
 
 const Pin &shortPin(); // 2780, joins neighbouring layers

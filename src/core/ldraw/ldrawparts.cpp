@@ -79,6 +79,8 @@ double LDrawPart::bodyHeight() const
         return Units::plateHeight;
     case Kind::Pin:
         return Units::holeDiameter;
+    case Kind::Liftarm:
+        return Units::pitch; // one layer
     }
     return 0;
 }
@@ -87,6 +89,8 @@ QString LDrawPart::sizeText() const
 {
     if (isPin())
         return QStringLiteral("%1L").arg(size / Units::pitch);
+    if (kind == Kind::Liftarm)
+        return QStringLiteral("%1L").arg(size);
     if (kind == Kind::Brick)
         return QStringLiteral("1 x %1 x %2").arg(size).arg(bricksHigh);
     return QStringLiteral("1 x %1").arg(size);

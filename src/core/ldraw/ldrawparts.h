@@ -24,12 +24,13 @@ struct LDrawPart
         Brick, // no holes, one or more bricks high
         Plate,
         Pin,
+        Liftarm, // a thick liftarm, straight or bent, its holes across its layer
     };
 
     QString number; // the library's file name without ".dat"
     QString name; // the first line of that file, after "0 "
     Kind kind;
-    int size; // studs, or a pin's length in LDU
+    int size; // studs, a pin's length in LDU, or a liftarm's holes
     int bricksHigh = 1; // a plain brick's height
     QString shop = {}; // the number a shop sells it under, when not `number`
 
@@ -37,7 +38,7 @@ struct LDrawPart
     QString shopNumber() const { return shop.isEmpty() ? number : shop; }
     bool isPin() const { return kind == Kind::Pin; }
     double width() const; // along its length, LDU
-    double bodyHeight() const; // 24 a brick high, plate 8, a pin's diameter
+    double bodyHeight() const; // 24 a brick high, plate 8, a pin's diameter, a liftarm's 20
     // How a builder names its size: "1 x 2", "1 x 2 x 3" for a tall brick,
     // a pin's length in holes ("2L").
     QString sizeText() const;

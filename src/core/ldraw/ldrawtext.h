@@ -49,15 +49,15 @@ QString ldrawFileText(const QString &titleLine, const QString &fileName,
 // The name of a side's submodel in a multi-part file named fileName.
 QString ldrawSubmodelName(const QString &fileName, const QString &side);
 
-// Each step's part lines, of a model whose steps hold their parts.
-template<typename Steps, typename PartLine, typename SideOf>
-LDrawSteps ldrawStepLines(const Steps &steps, PartLine partLine, SideOf sideOf)
+// Each step's part lines, of a model whose steps hold their placed parts.
+template<typename Steps, typename SideOf>
+LDrawSteps ldrawStepLines(const Steps &steps, SideOf sideOf)
 {
     LDrawSteps lines;
     for (const auto &step : steps) {
         std::vector<LDrawLine> parts;
         for (const auto &part : step.parts)
-            parts.push_back({ sideOf(step, part), partLine(part) });
+            parts.push_back({ sideOf(step, part), part.line() });
         lines.push_back(parts);
     }
     return lines;

@@ -13,11 +13,6 @@ namespace Trigonix::Brace {
 
 namespace {
 
-QString partLine(const PlacedPart &part)
-{
-    return ldrawPartLine(part.colour, part.x, part.y, part.z, part.matrix, part.fileName());
-}
-
 QString holesText(int holes)
 {
     return holes == 1 ? QStringLiteral("1 hole") : QStringLiteral("%1 holes").arg(holes);
@@ -64,9 +59,9 @@ QString bentLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout 
 {
     const BentLiftarm &bent = *build.bent;
     const BentCorner &corner = bent.corners[std::size_t(build.corner)];
-    QString title = QStringLiteral("0 Bent liftarm: %1 %2, angle %3 degrees")
-                        .arg(bent.number(), QString::fromLatin1(bent.name).simplified(),
-                            shownNumber(build.askedDegrees()));
+    QString title =
+        QStringLiteral("0 Bent liftarm: %1 %2, angle %3 degrees")
+            .arg(bent.number(), bent.name().simplified(), shownNumber(build.askedDegrees()));
     QStringList comments;
     if (build.side == Side::Through) {
         title += QStringLiteral(", through");
@@ -80,11 +75,10 @@ QString bentLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout 
                     .arg(holesText(bent.armHoles(corner.aCorner, corner.aEnd)),
                         holesText(bent.armHoles(corner.bCorner, corner.bEnd)),
                         shownNumber(build.triangle.angleDegrees));
-    auto sideOf = [](const BraceStep &, const PlacedPart &) {
+    auto sideOf = [](const BraceStep &, const BracePart &) {
         return QStringLiteral("bent-liftarm");
     };
-    return ldrawFileText(
-        title, fileName, comments, ldrawStepLines(build.steps, partLine, sideOf), layout);
+    return ldrawFileText(title, fileName, comments, ldrawStepLines(build.steps, sideOf), layout);
 }
 
 } // namespace
@@ -111,7 +105,7 @@ QString braceLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout
                         liftarmOf(build, Member::Brace).number(),
                         memberLabel(build.layers[0]) + memberLabel(build.layers[1])
                             + memberLabel(build.layers[2]));
-    auto sideOf = [](const BraceStep &, const PlacedPart &part) {
+    auto sideOf = [](const BraceStep &, const BracePart &part) {
         switch (part.member) {
         case Member::BeamA:
             return QStringLiteral("beam-a");
@@ -127,34 +121,12 @@ QString braceLDraw(const BraceBuild &build, const QString &fileName, LDrawLayout
         }
         return QString();
     };
-    return ldrawFileText(
-        title, fileName, comments, ldrawStepLines(build.steps, partLine, sideOf), layout);
+    return ldrawFileText(title, fileName, comments, ldrawStepLines(build.steps, sideOf), layout);
 }
 
-std::vector<BracePartsLine> braceParts(const BraceBuild &build)
+std::vector<PartsListLine> braceParts(const BraceBuild &build)
 {
-    std::vector<BracePartsLine> lines;
-    for (const PlacedPart &part : build.parts()) {
-        const QString number = part.number();
-        const auto same = std::find_if(lines.begin(), lines.end(),
-            [&](const BracePartsLine &l) { return l.number == number && l.colour == part.colour; });
-        if (same != lines.end())
-            ++same->count;
-        else
-            lines.push_back({ number, part.name(), part.colour, 1 });
-    }
-    return lines;
-}
-
-void writePartsList(
-    QTextStream &out, const std::vector<BracePartsLine> &lines, ListingFormat format)
-{
-    std::vector<PartsListFields> rows;
-    for (const BracePartsLine &line : lines) {
-        rows.push_back({ line.number, line.name, ldrawColourName(line.colour),
-            QString::number(line.colour), QString::number(line.count) });
-    }
-    writeFields(out, rows, format);
+    return countParts(build.parts());
 }
 
 } // namespace Trigonix::Brace

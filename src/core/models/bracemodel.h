@@ -35,18 +35,6 @@ QString braceLDraw(
 
 // The parts to gather, pins and spacer included: one line per part and
 // colour, in the order the building first needs them.
-struct BracePartsLine
-{
-    QString number;
-    QString name;
-    int colour;
-    int count;
-};
-
-std::vector<BracePartsLine> braceParts(const BraceBuild &build);
-
-// The parts list in the columns of a triangle's.
-void writePartsList(
-    QTextStream &out, const std::vector<BracePartsLine> &lines, ListingFormat format);
+std::vector<PartsListLine> braceParts(const BraceBuild &build);
 
 } // namespace Trigonix::Brace

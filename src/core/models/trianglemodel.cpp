@@ -24,12 +24,8 @@ constexpr int layerDepth = pitch; // a brick is one pitch across, along z
 // The drawing turns its rotated figures about the base's first hole.
 const QPointF firstHole(Units::pivotX, Units::pivotY);
 
-using Matrix = std::array<double, 9>;
-
-const Matrix identity { 1, 0, 0, 0, 1, 0, 0, 0, 1 };
-
 // A pin's own axis is its x; this lays it along z with its centre kept.
-const Matrix pinAlongZ { 0, 0, -1, 0, 1, 0, 1, 0, 0 };
+const Matrix3 pinAlongZ { 0, 0, -1, 0, 1, 0, 1, 0, 0 };
 
 // The line one side is built along, as the drawing lays its figures: a
 // point (along, across) of the unturned row lies at (x + along, y + across),
@@ -49,10 +45,10 @@ struct Frame
         return FigureRotation(angle)(x + along, y + across);
     }
 
-    Matrix matrix() const
+    Matrix3 matrix() const
     {
         if (!turned)
-            return identity;
+            return identityMatrix;
         const FigureRotation rotation(angle);
         const double c = rotation.cos();
         const double s = rotation.sin();
@@ -74,7 +70,7 @@ Frame sideFrame(const std::vector<FigureCall> &figures, Leg leg)
 
 // A part lying along the frame from `start` (LDU along it), its body's
 // bottom at `bottom` across it.
-ModelPart placeIn(
+PlacedPart placeIn(
     const Frame &frame, const LDrawPart &part, double start, double bottom, int colour, double z)
 {
     const QPointF origin = frame.place(start + part.width() / 2, bottom - part.bodyHeight());
@@ -201,10 +197,10 @@ std::vector<int> rowJoints(const std::vector<RowPiece> &pieces)
 // across each joint, two studs on either brick, except the joints something
 // else bridges. Where a 2-stud brick lies between two joints, one plate
 // bridges both.
-std::vector<ModelPart> buildRow(const Frame &frame, const std::vector<RowPiece> &pieces,
+std::vector<PlacedPart> buildRow(const Frame &frame, const std::vector<RowPiece> &pieces,
     PlateSide plateSide, int colour, double z, const std::vector<int> &bridgedElsewhere = {})
 {
-    std::vector<ModelPart> parts;
+    std::vector<PlacedPart> parts;
     std::vector<std::pair<int, int>> bridges; // from, to in studs
     int at = 0;
     for (const RowPiece &piece : pieces) {
@@ -264,7 +260,7 @@ std::vector<int> plainStack(int bricks)
 
 // A pin through the layers at za and zb, centred between them: 2 long for
 // neighbouring layers, 3 long when one layer lies between.
-ModelPart pinThrough(QPointF point, double za, double zb)
+PlacedPart pinThrough(QPointF point, double za, double zb)
 {
     const int layers = int(std::lround(std::abs(za - zb) / layerDepth)) + 1;
     const LDrawPart &part = pin(layers);
@@ -272,30 +268,17 @@ ModelPart pinThrough(QPointF point, double za, double zb)
     return { &part, colour, point.x(), point.y(), (za + zb) / 2, pinAlongZ };
 }
 
-QString partLine(const ModelPart &part)
-{
-    return ldrawPartLine(part.colour, part.x, part.y, part.z, part.matrix, part.part->fileName());
-}
-
 // The whole model turned as the drawing turns a turned triangle, about the
 // axis through the first hole across the layers.
 void turnQuarter(TriangleModel &model)
 {
-    const Matrix quarter { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
+    const Matrix3 quarter { 0, -1, 0, 1, 0, 0, 0, 0, 1 };
     for (BuildStep &step : model.steps) {
-        for (ModelPart &part : step.parts) {
+        for (PlacedPart &part : step.parts) {
             const QPointF at = turnedQuarter(QPointF(part.x, part.y));
             part.x = at.x();
             part.y = at.y();
-            Matrix turned {};
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 3; ++column) {
-                    for (int k = 0; k < 3; ++k)
-                        turned[std::size_t(3 * row + column)] += quarter[std::size_t(3 * row + k)]
-                            * part.matrix[std::size_t(3 * k + column)];
-                }
-            }
-            part.matrix = turned;
+            part.matrix = multiply(quarter, part.matrix);
         }
     }
     for (QPointF *point : { &model.firstHole, &model.corner, &model.legTop, &model.top })
@@ -329,7 +312,7 @@ QPointF legTopOf(
     return top;
 }
 
-void addStep(TriangleModel &model, BuildStep::Adds adds, std::vector<ModelPart> parts)
+void addStep(TriangleModel &model, BuildStep::Adds adds, std::vector<PlacedPart> parts)
 {
     model.steps.push_back({ adds, std::move(parts) });
 }
@@ -398,10 +381,10 @@ StackBridge stackBridge(const std::vector<RowPiece> &basePieces, const DrawnStac
     return { {}, stack.stud };
 }
 
-std::vector<ModelPart> stackParts(
+std::vector<PlacedPart> stackParts(
     const Frame &flat, const DrawnStack &stack, const StackBridge &bridge)
 {
-    std::vector<ModelPart> parts;
+    std::vector<PlacedPart> parts;
     double bottom = -brickHeight;
     auto put = [&](const LDrawPart &part, int stud) {
         parts.push_back(placeIn(flat, part, pitch * stud, bottom, LDrawColour::height, baseLayer));
@@ -438,7 +421,7 @@ void addStackedSteps(TriangleModel &model, const std::vector<FigureCall> &figure
 
 // How far a part reaches down (LDU, y down): its body's lowest corner, or a
 // pin's shaft.
-double lowestPoint(const ModelPart &part)
+double lowestPoint(const PlacedPart &part)
 {
     if (part.part->isPin())
         return part.y + Units::holeDiameter / 2.0;
@@ -493,7 +476,7 @@ void standOnPlates(TriangleModel &model, const Frame &flat)
     double baseUnderside = bricksBottom, othersLowest = bricksBottom;
     int studs = 0;
     std::vector<int> joints;
-    for (const ModelPart &part : base.parts) {
+    for (const PlacedPart &part : base.parts) {
         baseUnderside = std::max(baseUnderside, lowestPoint(part));
         if (part.part->kind == LDrawPart::Kind::Plate)
             continue;
@@ -502,14 +485,14 @@ void standOnPlates(TriangleModel &model, const Frame &flat)
         studs += part.part->size;
     }
     for (std::size_t step = 1; step < model.steps.size(); ++step) {
-        for (const ModelPart &part : model.steps[step].parts)
+        for (const PlacedPart &part : model.steps[step].parts)
             othersLowest = std::max(othersLowest, lowestPoint(part));
     }
     if (othersLowest <= baseUnderside + 1e-6)
         return;
 
     const int rows = int(std::ceil((othersLowest - bricksBottom) / plateHeight - 1e-9));
-    std::vector<ModelPart> plinth;
+    std::vector<PlacedPart> plinth;
     std::vector<int> above = joints;
     for (int row = 1; row <= rows; ++row) {
         const std::vector<int> lengths = plateRow(studs, above);
@@ -527,7 +510,7 @@ void standOnPlates(TriangleModel &model, const Frame &flat)
     }
     base.parts.erase(
         std::remove_if(base.parts.begin(), base.parts.end(),
-            [](const ModelPart &part) { return part.part->kind == LDrawPart::Kind::Plate; }),
+            [](const PlacedPart &part) { return part.part->kind == LDrawPart::Kind::Plate; }),
         base.parts.end());
     base.parts.insert(base.parts.end(), plinth.begin(), plinth.end());
     model.platesUnderBase = rows;
@@ -587,7 +570,7 @@ QString ldrawModel(const ShownRow &row, const QString &fileName, LDrawLayout lay
                                    "nearest whole or half hole below it; its top pin sits in the "
                                    "hypotenuse's hole")
                         .arg(row.deviation);
-    auto sideOf = [](const BuildStep &step, const ModelPart &part) {
+    auto sideOf = [](const BuildStep &step, const PlacedPart &part) {
         if (part.part->isPin())
             return QString();
         switch (step.adds) {
@@ -602,25 +585,15 @@ QString ldrawModel(const ShownRow &row, const QString &fileName, LDrawLayout lay
         }
         return QString();
     };
-    return ldrawFileText(
-        title, fileName, comments, ldrawStepLines(model.steps, partLine, sideOf), layout);
+    return ldrawFileText(title, fileName, comments, ldrawStepLines(model.steps, sideOf), layout);
 }
 
 std::vector<PartsListLine> partsList(const TriangleModel &model)
 {
-    std::vector<PartsListLine> lines;
-    for (const BuildStep &step : model.steps) {
-        for (const ModelPart &part : step.parts) {
-            const auto same = std::find_if(lines.begin(), lines.end(), [&](const PartsListLine &l) {
-                return l.part == part.part && l.colour == part.colour;
-            });
-            if (same != lines.end())
-                ++same->count;
-            else
-                lines.push_back({ part.part, part.colour, 1 });
-        }
-    }
-    return lines;
+    std::vector<PlacedPart> parts;
+    for (const BuildStep &step : model.steps)
+        parts.insert(parts.end(), step.parts.begin(), step.parts.end());
+    return countParts(parts);
 }
 
 } // namespace Trigonix

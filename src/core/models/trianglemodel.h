@@ -14,6 +14,7 @@
 #include "core/geometry/trianglevalues.h"
 #include "core/ldraw/ldrawparts.h"
 #include "core/ldraw/ldrawtext.h"
+#include "core/ldraw/placedpart.h"
 #include "core/triangles/shownrow.h"
 
 #include <QPointF>
@@ -24,25 +25,13 @@
 
 namespace Trigonix {
 
-// One part placed in the model: a type 1 line of the file.
-struct ModelPart
-{
-    const LDrawPart *part;
-    int colour;
-    // The origin in LDU; x and y in the plane of the drawing.
-    double x;
-    double y;
-    double z;
-    std::array<double, 9> matrix; // row by row
-};
-
 // What one building step adds: one side, or the pins that come next.
 struct BuildStep
 {
     enum class Adds { Base, Height, Hypotenuse, Pins };
 
     Adds adds;
-    std::vector<ModelPart> parts;
+    std::vector<PlacedPart> parts;
 };
 
 struct TriangleModel
@@ -68,15 +57,7 @@ TriangleModel triangleModel(const TriangleValues &values);
 QString ldrawModel(
     const ShownRow &row, const QString &fileName, LDrawLayout layout = LDrawLayout::SingleFile);
 
-// The parts to gather for a model, pins included: one line per part and
-// colour, in the order the building first needs them.
-struct PartsListLine
-{
-    const LDrawPart *part;
-    int colour;
-    int count;
-};
-
+// The parts to gather for a model, pins included.
 std::vector<PartsListLine> partsList(const TriangleModel &model);
 
 } // namespace Trigonix

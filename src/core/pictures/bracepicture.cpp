@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pictures/bracepicture.h"
 
+#include "core/geometry/matrix3.h"
 #include "core/geometry/units.h"
 #include "core/input/searchtext.h"
 #include "core/triangles/shownrow.h"
@@ -113,9 +114,6 @@ double segmentToRect(const QPointF &from, const QPointF &to, const QRectF &rect)
         return 0;
     const QPointF corners[4] = { rect.topLeft(), rect.topRight(), rect.bottomRight(),
         rect.bottomLeft() };
-    const auto cross = [](const QPointF &a, const QPointF &b) {
-        return a.x() * b.y() - a.y() * b.x();
-    };
     double nearest = std::min(distanceToRect(from, rect), distanceToRect(to, rect));
     for (int i = 0; i < 4; ++i) {
         const QPointF &a = corners[i];
@@ -230,9 +228,6 @@ public:
         const double inside = (bodyWidth / 2 + reach) / std::sin(halfAngle);
         // Along the bisector to the brace's line, and the brace's distance.
         const QPointF span = holeOnB - holeOnA;
-        const auto cross = [](const QPointF &a, const QPointF &b) {
-            return a.x() * b.y() - a.y() * b.x();
-        };
         const double toBrace = cross(holeOnA - meetingHole, span) / cross(bisector, span);
         const double height =
             std::fabs(cross(holeOnA - meetingHole, span)) / std::hypot(span.x(), span.y());
@@ -417,7 +412,7 @@ public:
                 item.kind == FigureItem::Kind::Text ? textRect(item) : item.path.boundingRect();
         const BentLiftarm &bent = *build.bent;
         FigureItem key = textItem(QCoreApplication::translate("BraceDrawing", "%1 %2, no brace")
-                                      .arg(bent.number(), localPartName(QLatin1String(bent.name))),
+                                      .arg(bent.number(), localPartName(bent.name())),
             QPointF(), false);
         const QRectF rect = textRect(key);
         key.at = QPointF(
@@ -435,11 +430,11 @@ public:
         double line = drawn.bottom() + labelSize;
         for (Member member : { Member::BeamA, Member::BeamB, Member::Brace }) {
             const Liftarm &arm = liftarmOf(build, member);
-            FigureItem key = textItem(
-                QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
-                    .arg(memberLabel(member), arm.number(), localPartName(QLatin1String(arm.name)))
-                    .arg(arm.holes),
-                QPointF(), false);
+            FigureItem key =
+                textItem(QCoreApplication::translate("BraceDrawing", "%1: %2 %3, %4 holes")
+                             .arg(memberLabel(member), arm.number(), localPartName(arm.name()))
+                             .arg(arm.holes),
+                    QPointF(), false);
             const QRectF rect = textRect(key);
             key.at = QPointF(drawn.left() + rect.width() / 2, line + rect.height() / 2);
             line += rect.height() + 1; // apart by a hair
@@ -465,7 +460,7 @@ private:
         const bool whole = steps < 0;
         std::vector<Placed> placed;
         for (int step = 0; step < int(build.steps.size()) && (whole || step < steps); ++step) {
-            for (const PlacedPart &part : build.steps[std::size_t(step)].parts)
+            for (const BracePart &part : build.steps[std::size_t(step)].parts)
                 placed.push_back(
                     { part.member, QPointF(part.x, part.z), whole || step == steps - 1 });
         }
@@ -674,7 +669,7 @@ std::vector<DepthPart> braceDepthParts(const BraceBuild &build, int steps)
     const auto toScreen = [](double x, double z) { return QPointF(x, -z); };
     std::vector<DepthPart> parts;
     for (int step = 0; step < count && step < int(build.steps.size()); ++step) {
-        for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
+        for (const BracePart &part : build.steps[std::size_t(step)].parts) {
             DepthPart d;
             d.number = part.number();
             d.colour = ldrawColourValue(part.colour);

@@ -106,7 +106,7 @@ private:
         const QFont text = font(10);
         line(QCoreApplication::translate(
                  "BuildSheet", "One part, no brace: %1 %2. Pin your beams to its arms.")
-                 .arg(bent.number(), localPartName(QLatin1String(bent.name))),
+                 .arg(bent.number(), localPartName(bent.name())),
             text);
         line(QCoreApplication::translate("BuildSheet", "Angle between arm A and arm B: %1\u00b0")
                  .arg(localNumber(build.askedDegrees())),
@@ -205,8 +205,9 @@ private:
     void writePartsList() override
     {
         std::vector<SheetPartsRow> rows;
-        for (const BracePartsLine &entry : braceParts(build))
-            rows.push_back(sheetPartsRow(entry.count, entry.number, entry.name, entry.colour));
+        for (const PartsListLine &entry : braceParts(build))
+            rows.push_back(sheetPartsRow(
+                entry.count, entry.part->shopNumber(), entry.part->name, entry.colour));
         partsTable(rows);
     }
 
@@ -242,7 +243,7 @@ private:
         }
         for (int step = 0;
              !build.bent && step < int(build.steps.size()) && (steps < 0 || step < steps); ++step) {
-            for (const PlacedPart &part : build.steps[std::size_t(step)].parts) {
+            for (const BracePart &part : build.steps[std::size_t(step)].parts) {
                 if (!part.liftarm || part.member == Member::Spacer)
                     continue;
                 for (int i = 0; i < part.liftarm->holes; ++i)
@@ -343,7 +344,7 @@ private:
     {
         const QStringList places = pinPlaces(build);
         QStringList texts;
-        for (const PlacedPart &part : step.parts) {
+        for (const BracePart &part : step.parts) {
             texts << QStringLiteral("1 x %1 %2, %3")
                          .arg(part.number(), localPartName(part.name()),
                              localColourName(part.colour));

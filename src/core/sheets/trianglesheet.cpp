@@ -27,25 +27,25 @@ constexpr double studHeight = Units::studHeight;
 using Units::pi;
 
 // A point given in a part's own coordinates, in the drawing's plane.
-QPointF onPart(const ModelPart &part, double x, double y)
+QPointF onPart(const PlacedPart &part, double x, double y)
 {
     const auto &m = part.matrix;
     return QPointF(part.x + m[0] * x + m[1] * y, part.y + m[3] * x + m[4] * y);
 }
 
-QPolygonF box(const ModelPart &part, double left, double top, double right, double bottom)
+QPolygonF box(const PlacedPart &part, double left, double top, double right, double bottom)
 {
     return QPolygonF({ onPart(part, left, top), onPart(part, right, top),
         onPart(part, right, bottom), onPart(part, left, bottom) });
 }
 
-QPolygonF body(const ModelPart &part)
+QPolygonF body(const PlacedPart &part)
 {
     const double half = part.part->width() / 2;
     return box(part, -half, 0, half, part.part->bodyHeight());
 }
 
-QRectF partBounds(const ModelPart &part)
+QRectF partBounds(const PlacedPart &part)
 {
     if (part.part->isPin())
         return QRectF(part.x - holeRadius, part.y - holeRadius, 2 * holeRadius, 2 * holeRadius);
@@ -53,7 +53,7 @@ QRectF partBounds(const ModelPart &part)
     return box(part, -half, -studHeight, half, part.part->bodyHeight()).boundingRect();
 }
 
-QPointF centreOf(const ModelPart &part)
+QPointF centreOf(const PlacedPart &part)
 {
     return part.part->isPin() ? QPointF(part.x, part.y)
                               : onPart(part, 0, part.part->bodyHeight() / 2);
@@ -68,12 +68,12 @@ QString partLabel(const LDrawPart &part, int count)
 }
 
 // Equal parts one after the other in a step, touching: one label.
-std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPart *> &parts)
+std::vector<std::vector<const PlacedPart *>> runs(const std::vector<const PlacedPart *> &parts)
 {
-    std::vector<std::vector<const ModelPart *>> result;
-    for (const ModelPart *part : parts) {
+    std::vector<std::vector<const PlacedPart *>> result;
+    for (const PlacedPart *part : parts) {
         if (!result.empty()) {
-            const ModelPart *last = result.back().back();
+            const PlacedPart *last = result.back().back();
             const QRectF a = partBounds(*last).adjusted(-0.5, -0.5, 0.5, 0.5);
             if (last->part == part->part && last->colour == part->colour && !part->part->isPin()
                 && a.intersects(partBounds(*part))) {
@@ -88,7 +88,7 @@ std::vector<std::vector<const ModelPart *>> runs(const std::vector<const ModelPa
 
 struct DrawnPart
 {
-    const ModelPart *part;
+    const PlacedPart *part;
     bool fresh; // added in this step: in colour and labelled
 };
 
@@ -102,12 +102,12 @@ struct PlacedLabel
 // Earlier parts and fresh ones, the farthest first so that the nearer lie
 // over them.
 std::vector<DrawnPart> drawingOrder(
-    const std::vector<const ModelPart *> &earlier, const std::vector<const ModelPart *> &fresh)
+    const std::vector<const PlacedPart *> &earlier, const std::vector<const PlacedPart *> &fresh)
 {
     std::vector<DrawnPart> order;
-    for (const ModelPart *part : earlier)
+    for (const PlacedPart *part : earlier)
         order.push_back({ part, false });
-    for (const ModelPart *part : fresh)
+    for (const PlacedPart *part : fresh)
         order.push_back({ part, true });
     std::stable_sort(order.begin(), order.end(),
         [](const DrawnPart &a, const DrawnPart &b) { return a.part->z > b.part->z; });
@@ -205,16 +205,16 @@ private:
         std::size_t step;
         double z;
         int colour;
-        const ModelPart *brick;
+        const PlacedPart *brick;
         QPointF hole;
     };
 
     // The members whose holes the pin is in, in building order.
-    std::vector<PinMember> membersOf(const ModelPart &pin) const
+    std::vector<PinMember> membersOf(const PlacedPart &pin) const
     {
         std::vector<PinMember> members;
         for (std::size_t t = 0; t < model.steps.size(); ++t) {
-            for (const ModelPart &part : model.steps[t].parts) {
+            for (const PlacedPart &part : model.steps[t].parts) {
                 if (part.part->isPin() || std::abs(part.z - pin.z) > pin.part->width() / 2)
                     continue;
                 for (double x : part.part->holes()) {
@@ -250,11 +250,11 @@ private:
     }
 
     // The bricks with holes of a side, counted from its start.
-    std::vector<const ModelPart *> bricksOf(int colour) const
+    std::vector<const PlacedPart *> bricksOf(int colour) const
     {
-        std::vector<const ModelPart *> bricks;
+        std::vector<const PlacedPart *> bricks;
         for (const BuildStep &step : model.steps) {
-            for (const ModelPart &part : step.parts) {
+            for (const PlacedPart &part : step.parts) {
                 if (part.colour == colour && !part.part->holes().empty())
                     bricks.push_back(&part);
             }
@@ -270,7 +270,7 @@ private:
     // builder counts: from 1, from the side's start.
     QString holeWords(const PinMember &member) const
     {
-        const ModelPart &brick = *member.brick;
+        const PlacedPart &brick = *member.brick;
         const QPointF start = sideStart(member.colour);
         std::vector<double> distances;
         for (double x : brick.part->holes()) {
@@ -281,7 +281,7 @@ private:
         const int hole = 1
             + int(std::count_if(distances.begin(), distances.end(),
                 [own](double distance) { return distance < own - 0.5; }));
-        const std::vector<const ModelPart *> bricks = bricksOf(member.colour);
+        const std::vector<const PlacedPart *> bricks = bricksOf(member.colour);
         if (bricks.size() < 2)
             return QCoreApplication::translate("BuildSheet", holePhrase(member.colour, false))
                 .arg(hole);
@@ -316,7 +316,7 @@ private:
     // Where the pin goes: the hole of the member built first, from which
     // face, and the hole of the member that goes on it; nothing for a pin
     // that joins no two.
-    QString pinText(const ModelPart &pin) const
+    QString pinText(const PlacedPart &pin) const
     {
         const std::vector<PinMember> members = membersOf(pin);
         if (members.size() < 2)
@@ -366,7 +366,7 @@ private:
         for (std::size_t s = 0; s < model.steps.size(); ++s) {
             if (onlyStep && s != *onlyStep)
                 continue;
-            for (const ModelPart &pin : model.steps[s].parts) {
+            for (const PlacedPart &pin : model.steps[s].parts) {
                 if (!pin.part->isPin())
                     continue;
                 const QString text = pinText(pin);
@@ -462,7 +462,7 @@ private:
         double nearest = 0, furthest = 0;
         bool first = true;
         for (const BuildStep &step : model.steps) {
-            for (const ModelPart &part : step.parts) {
+            for (const PlacedPart &part : step.parts) {
                 const double half = part.part->isPin() ? part.part->width() / 2 : lduPerHole / 2;
                 nearest = first ? part.z - half : std::min(nearest, part.z - half);
                 furthest = first ? part.z + half : std::max(furthest, part.z + half);
@@ -513,7 +513,7 @@ private:
     {
         QRectF bounds;
         for (const BuildStep &step : model.steps) {
-            for (const ModelPart &part : step.parts)
+            for (const PlacedPart &part : step.parts)
                 bounds |= partBounds(part);
         }
         return bounds;
@@ -524,9 +524,9 @@ private:
     std::vector<QPointF> modelJoints() const
     {
         std::vector<QPointF> joints;
-        std::vector<const ModelPart *> bricks;
+        std::vector<const PlacedPart *> bricks;
         for (const BuildStep &step : model.steps) {
-            for (const ModelPart &part : step.parts) {
+            for (const PlacedPart &part : step.parts) {
                 if (part.part->isPin())
                     joints.push_back(QPointF(part.x, part.y));
                 else if (part.part->kind != LDrawPart::Kind::Plate)
@@ -541,7 +541,7 @@ private:
     }
 
     // Where an end of one brick meets an end of another of its side.
-    static void addEndJoints(const ModelPart &a, const ModelPart &b, std::vector<QPointF> &joints)
+    static void addEndJoints(const PlacedPart &a, const PlacedPart &b, std::vector<QPointF> &joints)
     {
         if (a.colour != b.colour)
             return;
@@ -579,14 +579,14 @@ private:
 
     // The runs of equal fresh parts a label each: the bricks' and plates',
     // then the pins'.
-    static std::vector<std::vector<const ModelPart *>> labelledRuns(
-        const std::vector<const ModelPart *> &fresh)
+    static std::vector<std::vector<const PlacedPart *>> labelledRuns(
+        const std::vector<const PlacedPart *> &fresh)
     {
-        std::vector<const ModelPart *> freshBricks, freshPins;
-        for (const ModelPart *part : fresh)
+        std::vector<const PlacedPart *> freshBricks, freshPins;
+        for (const PlacedPart *part : fresh)
             (part->part->isPin() ? freshPins : freshBricks).push_back(part);
-        std::vector<std::vector<const ModelPart *>> result = runs(freshBricks);
-        for (std::vector<const ModelPart *> &run : runs(freshPins))
+        std::vector<std::vector<const PlacedPart *>> result = runs(freshBricks);
+        for (std::vector<const PlacedPart *> &run : runs(freshPins))
             result.push_back(std::move(run));
         return result;
     }
@@ -595,17 +595,17 @@ private:
     // where it covers no other label and no joint, and if it can, no other
     // part either; away from its parts a thin line leads to them.
     std::vector<PlacedLabel> placeLabels(const std::vector<DrawnPart> &order,
-        const std::vector<const ModelPart *> &fresh, const PageMapping &toPage,
+        const std::vector<const PlacedPart *> &fresh, const PageMapping &toPage,
         const QRectF &target, const std::vector<QPointF> &joints, double jointRadius,
         const QFont &labelFont) const
     {
         const QFontMetricsF metrics(labelFont, &writer);
         const std::vector<QPainterPath> bodies = partOutlines(order, toPage);
         std::vector<PlacedLabel> placed;
-        for (const std::vector<const ModelPart *> &run : labelledRuns(fresh)) {
+        for (const std::vector<const PlacedPart *> &run : labelledRuns(fresh)) {
             QPointF anchor;
             std::vector<std::size_t> own;
-            for (const ModelPart *part : run) {
+            for (const PlacedPart *part : run) {
                 anchor += toPage(centreOf(*part));
                 for (std::size_t i = 0; i < order.size(); ++i) {
                     if (order[i].part == part)
@@ -636,7 +636,7 @@ private:
     void paintBricks(const std::vector<DrawnPart> &order, const PageMapping &toPage) const
     {
         for (const DrawnPart &d : order) {
-            const ModelPart &part = *d.part;
+            const PlacedPart &part = *d.part;
             if (part.part->isPin())
                 continue;
             QColor fill = d.fresh ? ldrawColourValue(part.colour) : QColor(225, 225, 225);
@@ -662,7 +662,7 @@ private:
     void paintPins(const std::vector<DrawnPart> &order, const PageMapping &toPage) const
     {
         for (const DrawnPart &d : order) {
-            const ModelPart &part = *d.part;
+            const PlacedPart &part = *d.part;
             if (!part.part->isPin())
                 continue;
             painter->setPen(partPen(d.fresh));
@@ -696,8 +696,8 @@ private:
 
     // The model in the target box, fresh parts in colour and labelled,
     // earlier ones grey: at 1:1 where it fits, else at the stated scale.
-    void drawModel(const QString &title, const std::vector<const ModelPart *> &earlier,
-        const std::vector<const ModelPart *> &fresh, const QRectF &target, bool triangleLines,
+    void drawModel(const QString &title, const std::vector<const PlacedPart *> &earlier,
+        const std::vector<const PlacedPart *> &fresh, const QRectF &target, bool triangleLines,
         double labelRoom = 0)
     {
         const PageMapping toPage = fitOnPage(modelBounds(), target, labelRoom);
@@ -764,12 +764,12 @@ private:
 
     // The parts in depth: a brick or plate its body on the drawing, one stud
     // row deep, its holes through it; a pin its round end, as long as it is.
-    static std::vector<DepthPart> depthParts(
-        const std::vector<const ModelPart *> &earlier, const std::vector<const ModelPart *> &fresh)
+    static std::vector<DepthPart> depthParts(const std::vector<const PlacedPart *> &earlier,
+        const std::vector<const PlacedPart *> &fresh)
     {
         std::vector<DepthPart> parts;
-        for (const std::vector<const ModelPart *> *list : { &earlier, &fresh }) {
-            for (const ModelPart *part : *list) {
+        for (const std::vector<const PlacedPart *> *list : { &earlier, &fresh }) {
+            for (const PlacedPart *part : *list) {
                 DepthPart d;
                 d.number = part->part->shopNumber();
                 d.colour = ldrawColourValue(part->colour);
@@ -801,11 +801,11 @@ private:
         return parts;
     }
 
-    std::vector<const ModelPart *> partsOf(std::size_t fromStep, std::size_t toStep) const
+    std::vector<const PlacedPart *> partsOf(std::size_t fromStep, std::size_t toStep) const
     {
-        std::vector<const ModelPart *> parts;
+        std::vector<const PlacedPart *> parts;
         for (std::size_t step = fromStep; step < toStep; ++step) {
-            for (const ModelPart &part : model.steps[step].parts)
+            for (const PlacedPart &part : model.steps[step].parts)
                 parts.push_back(&part);
         }
         return parts;
@@ -850,7 +850,7 @@ private:
             || (step.adds == BuildStep::Adds::Height && !row.studless))
             return {};
         int bricks = 0, plates = 0;
-        for (const ModelPart &part : step.parts) {
+        for (const PlacedPart &part : step.parts) {
             if (part.part->kind == LDrawPart::Kind::Plate)
                 ++plates;
             else if (!part.part->isPin())
@@ -961,9 +961,9 @@ private:
             const StepDrawing &drawing = plan[i];
             const QStringList texts = stepTexts(drawing.step);
             // The drawing's own line on its scale comes first.
-            const std::vector<const ModelPart *> earlier =
-                drawing.alone ? std::vector<const ModelPart *>() : partsOf(0, drawing.step);
-            const std::vector<const ModelPart *> fresh = partsOf(drawing.step, drawing.step + 1);
+            const std::vector<const PlacedPart *> earlier =
+                drawing.alone ? std::vector<const PlacedPart *>() : partsOf(0, drawing.step);
+            const std::vector<const PlacedPart *> fresh = partsOf(drawing.step, drawing.step + 1);
             stepSlot(
                 int(i), drawing.title, int(texts.size()) + 1,
                 [&](const QRectF &target) {
