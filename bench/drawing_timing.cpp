@@ -3,7 +3,8 @@
 // selecting its row (the drawing is built), the first paint of the view, one
 // wheel step with its repaint, Save (the picture scaled down to the pixel
 // limit and written as PNG), going back to a small triangle and closing the
-// window. Reports the process's peak memory at the end.
+// window. Reports the process's peak memory at the end, and for each step
+// the longest the window went without handling its events.
 //
 //   drawing_timing [length] [height] [hypotenuse] [s]
 //
@@ -12,6 +13,7 @@
 // (heights in holes).
 
 #include "app/trigonix.h"
+#include "eventgap.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,12 +47,14 @@ template<typename Step>
 void timed(const char *what, Step step)
 {
     QElapsedTimer timer;
+    EventGap gap;
     const std::clock_t cpuStart = std::clock();
     timer.start();
     step();
     const long long wall = timer.elapsed();
     const long long cpu = (std::clock() - cpuStart) * 1000LL / CLOCKS_PER_SEC;
-    std::printf("%-34s %7lld ms wall %7lld ms CPU\n", what, wall, cpu);
+    std::printf("%-34s %7lld ms wall %7lld ms CPU %7lld ms without events\n", what, wall, cpu,
+        static_cast<long long>(gap.longest()));
     std::fflush(stdout);
 }
 

@@ -100,6 +100,8 @@ private:
 
 // Items added between two looks at the window.
 constexpr std::size_t addBlock = 20000;
+// Beyond this many items the scene keeps no index of where they lie.
+constexpr std::size_t indexedItems = 20000;
 
 } // namespace
 
@@ -123,6 +125,11 @@ void trigonix::drawTriangle()
     });
     if (items.size() > addBlock)
         ui->graphicsView->setScene(nullptr); // no half-drawn picture meanwhile
+    // A scene's index of a hundred thousand items takes its first paint half
+    // a second to build, with the window frozen; every paint of the whole
+    // drawing visits them all anyway.
+    scene.setItemIndexMethod(
+        items.size() > indexedItems ? QGraphicsScene::NoIndex : QGraphicsScene::BspTreeIndex);
     for (std::size_t first = 0; first < items.size(); first += addBlock) {
         const std::size_t end = std::min(items.size(), first + addBlock);
         if (!cancelled) {
