@@ -89,6 +89,12 @@ void LongWorkTest::cancelBy(Cancel how)
         // Pressed as soon as it shows; the work is still running then.
         QTRY_VERIFY_WITH_TIMEOUT(cancelButton()->isVisible(), 5000);
         QVERIFY(progressBar()->isVisible());
+        // Whole in the window, whatever the screen.
+        for (const QWidget *shown :
+            { static_cast<QWidget *>(cancelButton()), static_cast<QWidget *>(progressBar()) }) {
+            const QRect place(shown->mapTo(window.get(), QPoint(0, 0)), shown->size());
+            QVERIFY2(window->rect().contains(place), shown->objectName().toLatin1());
+        }
         QTest::mouseClick(cancelButton(), Qt::LeftButton);
         break;
     case Cancel::Escape:
