@@ -66,8 +66,8 @@ LongWorkControls::LongWorkControls(QMainWindow *window, QStatusBar *statusBar, Q
     cancelPush->setToolTip(tr("Stop the work that runs (Escape)"));
     // A click only: Return and Space stay with the window's own buttons.
     cancelPush->setFocusPolicy(Qt::NoFocus);
-    statusBar->addPermanentWidget(progress);
-    statusBar->addPermanentWidget(cancelPush);
+    // In the status bar only while they show: there even hidden they would
+    // make it as tall as a button.
     progress->hide();
     cancelPush->hide();
     connect(cancelPush, &QPushButton::clicked, this, &LongWorkControls::cancel);
@@ -97,8 +97,10 @@ void LongWorkControls::end()
 {
     qApp->removeEventFilter(this);
     showTimer->stop();
-    progress->hide();
-    cancelPush->hide();
+    if (shown) {
+        statusBar->removeWidget(progress);
+        statusBar->removeWidget(cancelPush);
+    }
     // Words of work that left the status bar to itself give way again.
     if (shown && statusBar->currentMessage() == what)
         statusBar->showMessage(formerMessage);
@@ -118,6 +120,8 @@ void LongWorkControls::showProgress()
     formerMessage = statusBar->currentMessage();
     if (formerMessage != what)
         statusBar->showMessage(what);
+    statusBar->addPermanentWidget(progress);
+    statusBar->addPermanentWidget(cancelPush);
     progress->show();
     cancelPush->show();
 }
