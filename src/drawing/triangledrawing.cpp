@@ -26,9 +26,9 @@ namespace {
 class EventWatcher : public QObject
 {
 public:
-    EventWatcher(QObject *watched, std::function<bool(QEvent *)> handle)
+    EventWatcher(QObject *watched, std::function<bool(QEvent *)> handler)
         : QObject(watched)
-        , handle(std::move(handle))
+        , handle(std::move(handler))
     {
         watched->installEventFilter(this);
     }

@@ -140,13 +140,13 @@ QPointF turned(const QPointF &d, double degrees)
 class BraceFigure
 {
 public:
-    BraceFigure(const BraceBuild &build, int steps)
-        : build(build)
-        , t(build.triangle)
-        , placed(placedParts(build, steps))
-        , meetingHole(toScreen(build.meeting))
-        , holeOnA(toScreen(build.onA))
-        , holeOnB(toScreen(build.onB))
+    BraceFigure(const BraceBuild &braceBuild, int steps)
+        : build(braceBuild)
+        , t(braceBuild.triangle)
+        , placed(placedParts(braceBuild, steps))
+        , meetingHole(toScreen(braceBuild.meeting))
+        , holeOnA(toScreen(braceBuild.onA))
+        , holeOnB(toScreen(braceBuild.onB))
         , middle((meetingHole + holeOnA + holeOnB) / 3)
         , halfAngle(t.angleDegrees / 2 * pi / 180)
         , bisector(std::cos(halfAngle), -std::sin(halfAngle))
@@ -366,13 +366,13 @@ public:
         for (Member member : { Member::BeamA, Member::BeamB }) {
             const int from = member == Member::BeamA ? c.aCorner : c.bCorner;
             const int to = member == Member::BeamA ? c.aEnd : c.bEnd;
-            const int holes = bent.armHoles(from, to);
+            const int armHoles = bent.armHoles(from, to);
             const QPointF middleOfArm = (bentHole(from) + bentHole(to)) / 2;
             QPointF normal = unit(perpendicular(bentHole(to) - bentHole(from)));
             if (QPointF::dotProduct(normal, middleOfArm - centre) < 0)
                 normal = -normal;
             const QString text =
-                QCoreApplication::translate("BraceDrawing", "%1: %n hole(s)", nullptr, holes);
+                QCoreApplication::translate("BraceDrawing", "%1: %n hole(s)", nullptr, armHoles);
             items.push_back(
                 placeLabel(text.arg(memberLabel(member)), middleOfArm, normal, bodyWidth / 2 + 2));
         }

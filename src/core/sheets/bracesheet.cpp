@@ -79,11 +79,11 @@ QRectF outline(const BraceBuild &build)
 class BraceSheet : public SheetPages
 {
 public:
-    BraceSheet(
-        QPdfWriter &writer, QPainter *painter, const SheetPlan &plan, const BraceBuild &build)
-        : SheetPages(writer, painter, plan)
-        , build(build)
-        , frame(figureBounds(braceFigure(build)))
+    BraceSheet(QPdfWriter &pdf, QPainter *pagePainter, const SheetPlan &sheetPlan,
+        const BraceBuild &braceBuild)
+        : SheetPages(pdf, pagePainter, sheetPlan)
+        , build(braceBuild)
+        , frame(figureBounds(braceFigure(braceBuild)))
     {
     }
 

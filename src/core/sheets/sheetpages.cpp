@@ -100,11 +100,11 @@ QString printSheet(
     return {};
 }
 
-SheetPages::SheetPages(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan)
-    : writer(writer)
-    , painter(painter)
-    , unitsPerMm(writer.resolution() / 25.4)
-    , plan(plan)
+SheetPages::SheetPages(QPdfWriter &pdf, QPainter *pagePainter, const SheetPlan &sheetPlan)
+    : writer(pdf)
+    , painter(pagePainter)
+    , unitsPerMm(pdf.resolution() / 25.4)
+    , plan(sheetPlan)
 {
     startPage(false);
 }

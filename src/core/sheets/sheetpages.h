@@ -137,7 +137,7 @@ QString printSheet(
 class SheetPages
 {
 public:
-    SheetPages(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan);
+    SheetPages(QPdfWriter &pdf, QPainter *pagePainter, const SheetPlan &sheetPlan);
     virtual ~SheetPages() = default;
 
     // The whole sheet: the facts, the parts, the overview, the steps.

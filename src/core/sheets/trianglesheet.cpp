@@ -172,10 +172,11 @@ std::optional<QRectF> labelSpot(const QRectF &box, QPointF anchor, const QRectF 
 class Sheet : public SheetPages
 {
 public:
-    Sheet(QPdfWriter &writer, QPainter *painter, const SheetPlan &plan, const ShownRow &row)
-        : SheetPages(writer, painter, plan)
-        , row(row)
-        , model(triangleModel(row.triangle()))
+    Sheet(QPdfWriter &pdf, QPainter *pagePainter, const SheetPlan &sheetPlan,
+        const ShownRow &shownRow)
+        : SheetPages(pdf, pagePainter, sheetPlan)
+        , row(shownRow)
+        , model(triangleModel(shownRow.triangle()))
     {
     }
 
@@ -783,10 +784,10 @@ private:
                 } else {
                     d.outline = body(*part);
                     // Studs 12 LDU round, drawn as their square in depth.
-                    const double half = part->part->width() / 2;
+                    const double halfWidth = part->part->width() / 2;
                     const double studHalf = Units::studWidth / 2.0;
                     for (int k = 0; k < part->part->size; ++k) {
-                        const double x = -half + Units::halfPitch + Units::pitch * k;
+                        const double x = -halfWidth + Units::halfPitch + Units::pitch * k;
                         d.studs.push_back({ box(*part, x - studHalf, -studHeight, x + studHalf, 0),
                             part->z - studHalf, part->z + studHalf });
                     }
@@ -903,7 +904,7 @@ private:
     // is joined in a sub-step of its own before it goes on.
     std::vector<StepDrawing> stepDrawings() const
     {
-        std::vector<StepDrawing> plan;
+        std::vector<StepDrawing> steps;
         int number = 0;
         const int count = int(model.steps.size());
         for (std::size_t step = 0; step < model.steps.size(); ++step) {
@@ -911,31 +912,31 @@ private:
             const QString joining = joiningText(model.steps[step]);
             const QString title = stepTitle(model.steps[step]);
             if (joining.isEmpty()) {
-                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3")
-                                     .arg(number)
-                                     .arg(count)
-                                     .arg(title),
+                steps.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3")
+                                      .arg(number)
+                                      .arg(count)
+                                      .arg(title),
                     step, false });
             } else if (step == 0) {
-                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3: %4")
-                                     .arg(number)
-                                     .arg(count)
-                                     .arg(title, joining),
+                steps.push_back({ QCoreApplication::translate("BuildSheet", "Step %1 of %2: %3: %4")
+                                      .arg(number)
+                                      .arg(count)
+                                      .arg(title, joining),
                     step, false });
             } else {
-                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1a of %2: %3")
-                                     .arg(number)
-                                     .arg(count)
-                                     .arg(joining),
+                steps.push_back({ QCoreApplication::translate("BuildSheet", "Step %1a of %2: %3")
+                                      .arg(number)
+                                      .arg(count)
+                                      .arg(joining),
                     step, true });
-                plan.push_back({ QCoreApplication::translate("BuildSheet", "Step %1b of %2: %3")
-                                     .arg(number)
-                                     .arg(count)
-                                     .arg(title),
+                steps.push_back({ QCoreApplication::translate("BuildSheet", "Step %1b of %2: %3")
+                                      .arg(number)
+                                      .arg(count)
+                                      .arg(title),
                     step, false });
             }
         }
-        return plan;
+        return steps;
     }
 
     // The parts a step adds, a line each kind, then where its pins go.
@@ -956,9 +957,9 @@ private:
 
     void writeSteps() override
     {
-        const std::vector<StepDrawing> plan = stepDrawings();
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            const StepDrawing &drawing = plan[i];
+        const std::vector<StepDrawing> stepList = stepDrawings();
+        for (std::size_t i = 0; i < stepList.size(); ++i) {
+            const StepDrawing &drawing = stepList[i];
             const QStringList texts = stepTexts(drawing.step);
             // The drawing's own line on its scale comes first.
             const std::vector<const PlacedPart *> earlier =
