@@ -50,13 +50,13 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-LongWorkControls::LongWorkControls(QMainWindow *window, QStatusBar *statusBar, QAction *quitAction)
-    : QObject(window)
-    , window(window)
-    , statusBar(statusBar)
-    , quitAction(quitAction)
-    , progress(new QProgressBar(statusBar))
-    , cancelPush(new QPushButton(tr("Cancel"), statusBar))
+LongWorkControls::LongWorkControls(QMainWindow *mainWindow, QStatusBar *bar, QAction *quit)
+    : QObject(mainWindow)
+    , window(mainWindow)
+    , statusBar(bar)
+    , quitAction(quit)
+    , progress(new QProgressBar(bar))
+    , cancelPush(new QPushButton(tr("Cancel"), bar))
     , showTimer(new QTimer(this))
 {
     progress->setObjectName(QStringLiteral("workProgress"));
@@ -161,9 +161,9 @@ bool LongWorkControls::eventFilter(QObject *watched, QEvent *event)
         && type != QEvent::KeyPress && type != QEvent::KeyRelease);
 }
 
-LongWork::LongWork(LongWorkControls &controls, const QString &what)
-    : controls(controls)
-    , outermost(!controls.working)
+LongWork::LongWork(LongWorkControls &shownIn, const QString &what)
+    : controls(shownIn)
+    , outermost(!shownIn.working)
 {
     if (outermost)
         controls.begin(what);

@@ -33,7 +33,7 @@ class LongWorkControls : public QObject
     Q_OBJECT
 
 public:
-    LongWorkControls(QMainWindow *window, QStatusBar *statusBar, QAction *quitAction);
+    LongWorkControls(QMainWindow *mainWindow, QStatusBar *bar, QAction *quit);
 
     // How long work may hold the window before its progress shows.
     static constexpr int showAfterMs = 500;
@@ -76,7 +76,7 @@ class LongWork
 {
 public:
     // what: the status bar's words while it runs ("Searching...").
-    LongWork(LongWorkControls &controls, const QString &what);
+    LongWork(LongWorkControls &shownIn, const QString &what);
     ~LongWork();
     LongWork(const LongWork &) = delete;
     LongWork &operator=(const LongWork &) = delete;

@@ -45,8 +45,8 @@ private:
 class ItemMaker
 {
 public:
-    explicit ItemMaker(const std::atomic<bool> &cancel)
-        : cancel(cancel)
+    explicit ItemMaker(const std::atomic<bool> &cancelled)
+        : cancel(cancelled)
     {
     }
     ~ItemMaker() { qDeleteAll(items); }

@@ -4,6 +4,7 @@
 #include "app/longwork.h"
 
 #include "core/input/fieldlimits.h"
+#include "core/pool/pages.h"
 #include "core/triangles/searchsize.h"
 #include "core/triangles/trianglesearch.h"
 #include "search/resulttable.h"
@@ -88,6 +89,9 @@ void trigonix::calculate()
         const int count = int(rows.size());
         table->setRowCount(count);
         NumberItem::reserve(rows.size() * columnCount);
+        // The rows in the table go back to the system block by block, so
+        // that they and the cells made from them are not all held at once.
+        const void *rowsHandedBack = rows.data();
         for (int first = 0; first < count && !cancelled; first += fillBlock) {
             {
                 const QSignalBlocker quietModel(table->model());
@@ -97,6 +101,7 @@ void trigonix::calculate()
                     setRowItems(table, row, triangle.length, triangle.height, triangle.hypotenuse,
                         triangle.angle);
                 }
+                rowsHandedBack = Trigonix::handBackPages(rowsHandedBack, rows.data() + end);
             }
             // The rows not yet filled show empty meanwhile.
             if (count > fillBlock)

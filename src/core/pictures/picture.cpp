@@ -100,9 +100,9 @@ namespace {
 class ShapePainter
 {
 public:
-    ShapePainter(QPainter &onto, const std::atomic<bool> *cancel)
+    ShapePainter(QPainter &onto, const std::atomic<bool> *cancelled)
         : painter(onto)
-        , cancel(cancel)
+        , cancel(cancelled)
     {
     }
     void addRect(const QRectF &rect, const QPen &pen, const QBrush &brush)
@@ -146,9 +146,9 @@ private:
 class CancellableBuffer : public QBuffer
 {
 public:
-    CancellableBuffer(QByteArray *bytes, const std::atomic<bool> *cancel)
+    CancellableBuffer(QByteArray *bytes, const std::atomic<bool> *cancelled)
         : QBuffer(bytes)
-        , cancel(cancel)
+        , cancel(cancelled)
     {
     }
 
