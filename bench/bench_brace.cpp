@@ -19,7 +19,7 @@ void everyWholeAngle(benchmark::State &state)
     for (auto _ : state) {
         candidates = 0;
         for (int degrees = 1; degrees <= 179; ++degrees) {
-            const auto front = findBraces(BraceQuery { double(degrees), 15 });
+            const auto front = findBraces(BraceQuery { double(degrees), 15 }).value();
             candidates += front.size();
             benchmark::DoNotOptimize(front.data());
         }

@@ -882,6 +882,13 @@ nach Winkel sortiert wie das Trigonix-Fenster, und zeichnet eines davon aus Stei
         <source>cannot finish the PDF</source>
         <translation>das PDF kann nicht abgeschlossen werden</translation>
     </message>
+    <message numerus="yes">
+        <source>no liftarm of %n hole(s) is made</source>
+        <translation>
+            <numerusform>einen Liftarm mit %n Loch gibt es nicht</numerusform>
+            <numerusform>einen Liftarm mit %n Löchern gibt es nicht</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>about</name>

@@ -109,6 +109,16 @@
     </message>
 </context>
 <context>
+    <name>Trigonix::Search</name>
+    <message numerus="yes">
+        <source>no liftarm of %n hole(s) is made</source>
+        <translation>
+            <numerusform>no liftarm of %n hole is made</numerusform>
+            <numerusform>no liftarm of %n holes is made</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>findAngle</name>
     <message numerus="yes">
         <source>%n candidate(s) up to %1 holes long and %2 bricks high, each as close as no shorter one. Double-click one to see it built.</source>

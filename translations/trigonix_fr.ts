@@ -882,6 +882,13 @@ triés par angle comme le fait la fenêtre de Trigonix, et dessine l’un d’eu
         <source>cannot finish the PDF</source>
         <translation>impossible de terminer le PDF</translation>
     </message>
+    <message numerus="yes">
+        <source>no liftarm of %n hole(s) is made</source>
+        <translation>
+            <numerusform>il n’existe pas de liftarm à %n trou</numerusform>
+            <numerusform>il n’existe pas de liftarm à %n trous</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>about</name>

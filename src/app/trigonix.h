@@ -225,12 +225,12 @@ private:
     // the old one's place, which then stays as it was. The status bar tells
     // the outcome; true when saved.
     bool saveLongWork(const QString &fileName, Trigonix::SaveOptions options,
-        const std::function<QString(const Trigonix::SaveOptions &, const std::atomic<bool> &)>
-            &save);
+        const std::function<Trigonix::Check(
+            const Trigonix::SaveOptions &, const std::atomic<bool> &)> &save);
     // How to save fileName: a read-only file is replaced only once the user
     // agreed; nothing when the user keeps it (the status bar says so).
     std::optional<Trigonix::SaveOptions> saveOptionsFor(const QString &fileName);
-    bool showSaveResult(const QString &fileName, const QString &error);
+    bool showSaveResult(const QString &fileName, const Trigonix::Check &saved);
 
     Ui::trigonix *ui;
     QMenu *drawingMenu;

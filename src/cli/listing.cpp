@@ -113,9 +113,9 @@ void writeBraces(
                 { QString::number(t.p), QString::number(t.q), QString::number(t.c),
                     shownNumber(candidates[i].angleDegrees),
                     shownNumber(candidates[i].errorDegrees), QString::number(t.size()),
-                    Brace::liftarmWithHoles(t.beamAHoles)->number(),
-                    Brace::liftarmWithHoles(t.beamBHoles)->number(),
-                    Brace::liftarmWithHoles(t.braceHoles)->number(),
+                    Brace::liftarmOf(build, Brace::Member::BeamA).number(),
+                    Brace::liftarmOf(build, Brace::Member::BeamB).number(),
+                    Brace::liftarmOf(build, Brace::Member::Brace).number(),
                     pinTexts.join(QLatin1Char('+')), QLatin1String(trueOrFalse(build.spacer)),
                     Brace::sideName(candidates[i].side), Brace::kindName(candidates[i].kind) });
         });

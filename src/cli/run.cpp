@@ -4,7 +4,6 @@
 #include "cli/commandline.h"
 #include "cli/listing.h"
 #include "cli/output.h"
-#include "core/fileformats/bracefile.h"
 #include "core/fileformats/drawingfile.h"
 #include "core/l10n/localencoding.h"
 #include "core/models/bracemodel.h"
@@ -40,34 +39,34 @@ int finishOutput(Output &out, QTextStream &err, const QString &what)
 }
 
 // A triangle's or a brace's parts list on standard output, the same bytes
-// in every locale. Returns why it could not be written, or an empty text.
+// in every locale.
 template<typename Lines>
-QString listParts(const Lines &lines, ListingFormat format, Output &out)
+Check listParts(const Lines &lines, ListingFormat format, Output &out)
 {
     QString text;
     QTextStream stream(&text);
     writePartsList(stream, lines, format);
     stream.flush();
     out.write(text.toUtf8());
-    return out.flush() ? QString() : out.errorString();
+    return out.flush() ? Check::passed() : Check::refused(out.errorString());
 }
 
 // The drawn row's or brace's file and its parts list. The list goes out
 // while the new file waits beside the old one, which it replaces only once
 // the list is written: a command refused for either replaces nothing.
 int writeDrawing(const Command &command, QTextStream &err,
-    const std::function<QString(const SaveOptions &)> &writeFile,
-    const std::function<QString()> &writeParts)
+    const std::function<Check(const SaveOptions &)> &writeFile,
+    const std::function<Check()> &writeParts)
 {
-    QString partsError;
+    Check parts = Check::passed();
     const auto refusedParts = [&] {
         return reject(err,
             CommandLine::tr("cannot write %1 to standard output: %2")
-                .arg(CommandLine::tr("the parts list"), partsError));
+                .arg(CommandLine::tr("the parts list"), parts.reason()));
     };
     if (command.outputFile.isEmpty()) {
-        partsError = command.parts ? writeParts() : QString();
-        return partsError.isEmpty() ? 0 : refusedParts();
+        parts = command.parts ? writeParts() : Check::passed();
+        return parts.ok() ? 0 : refusedParts();
     }
     // The owner's "do not change" holds for root too, unless forced.
     if (!command.force && isReadOnlyFile(command.outputFile)) {
@@ -79,16 +78,16 @@ int writeDrawing(const Command &command, QTextStream &err,
     options.replaceReadOnly = command.force;
     if (command.parts) {
         options.beforeReplacing = [&] {
-            partsError = writeParts();
-            return partsError;
+            parts = writeParts();
+            return parts;
         };
     }
-    const QString error = writeFile(options);
-    if (!partsError.isEmpty())
+    const Check written = writeFile(options);
+    if (!parts.ok())
         return refusedParts();
-    if (!error.isEmpty())
-        return reject(
-            err, CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, error));
+    if (!written.ok())
+        return reject(err,
+            CommandLine::tr("cannot write \"%1\": %2").arg(command.outputFile, written.reason()));
     return 0;
 }
 
@@ -160,7 +159,11 @@ int findAngle(const Command &command, Output &out, QTextStream &err)
 int findBrace(const Command &command, Output &out, QTextStream &err)
 {
     noteSlope(command, command.braceQuery.targetDegrees, err);
-    const std::vector<Brace::BraceCandidate> candidates = Brace::findBraceList(command.braceQuery);
+    const Result<std::vector<Brace::BraceCandidate>> found =
+        Brace::findBraceList(command.braceQuery);
+    if (!found.ok())
+        return reject(err, found.reason());
+    const std::vector<Brace::BraceCandidate> &candidates = found.value();
     if (command.action == Command::Action::List) {
         writeBraces(out, candidates, command.format);
         return finishOutput(out, err, CommandLine::tr("the candidates"));

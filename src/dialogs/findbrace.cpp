@@ -195,7 +195,9 @@ void findBrace::refresh()
                   .arg(angle.below);
     } else {
         const double target = degrees.value().degrees;
-        candidates = Trigonix::Brace::findBraceList({ target, ui->maxLiftarmField->value() });
+        // The fields hold only what a search takes.
+        candidates =
+            Trigonix::Brace::findBraceList({ target, ui->maxLiftarmField->value() }).valueOr({});
         note = Trigonix::slopeNote(degrees.value(), Trigonix::localNumber(target));
         if (!note.isEmpty())
             note += QStringLiteral(". ");

@@ -126,33 +126,36 @@ void partsList::saveCsv()
     activateWindow();
     if (chosen.isEmpty())
         return;
-    const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));
-    QString error = name.error;
+    const Trigonix::Result<QString> name = Trigonix::nameForSuffix(chosen, QStringLiteral("csv"));
+    Trigonix::Check saved = name.check();
+    const QString fileName = name.valueOr(chosen);
     Trigonix::SaveOptions options;
-    if (error.isEmpty() && Trigonix::isReadOnlyFile(name.fileName)) {
-        const bool replace = confirmReplacingReadOnly && confirmReplacingReadOnly(name.fileName);
+    if (saved.ok() && Trigonix::isReadOnlyFile(fileName)) {
+        const bool replace = confirmReplacingReadOnly && confirmReplacingReadOnly(fileName);
         activateWindow();
         if (!replace) {
             saveStatus->setText(
-                tr("Not saved: %1 is read-only").arg(QFileInfo(name.fileName).fileName()));
+                tr("Not saved: %1 is read-only").arg(QFileInfo(fileName).fileName()));
             return;
         }
         options.replaceReadOnly = true;
     }
-    if (error.isEmpty()) {
-        error = Trigonix::saveWhole(
-            name.fileName,
+    if (saved.ok()) {
+        saved = Trigonix::saveWhole(
+            fileName,
             [this](QIODevice &device) {
                 QTextStream stream(&device);
                 Trigonix::writePartsList(stream, lines, Trigonix::ListingFormat::Csv);
                 stream.flush();
-                return stream.status() == QTextStream::Ok ? QString() : device.errorString();
+                return stream.status() == QTextStream::Ok
+                    ? Trigonix::Check::passed()
+                    : Trigonix::Check::refused(device.errorString());
             },
             options);
     }
-    const QString shownName = QFileInfo(error.isEmpty() ? name.fileName : chosen).fileName();
-    saveStatus->setText(error.isEmpty() ? tr("Saved %1").arg(shownName)
-                                        : tr("Could not save %1: %2").arg(shownName, error));
+    const QString shownName = QFileInfo(saved.ok() ? fileName : chosen).fileName();
+    saveStatus->setText(saved.ok() ? tr("Saved %1").arg(shownName)
+                                   : tr("Could not save %1: %2").arg(shownName, saved.reason()));
 }
 
 int partsList::fillTable()

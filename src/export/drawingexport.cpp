@@ -3,7 +3,6 @@
 
 #include "app/longwork.h"
 
-#include "core/fileformats/bracefile.h"
 #include "core/fileformats/drawingfile.h"
 #include "core/pictures/bracepicture.h"
 #include "core/saving/savefile.h"
@@ -128,12 +127,12 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
         chooseSaveFileName(title, drawnBrace ? braceFileName(suffix) : rowFileName(suffix), filter);
     if (chosen.isEmpty())
         return;
-    const Trigonix::ChosenName name = Trigonix::nameForSuffix(chosen, format);
-    if (!name.error.isEmpty()) {
-        showSaveResult(chosen, name.error);
+    const Trigonix::Result<QString> name = Trigonix::nameForSuffix(chosen, format);
+    if (!name.ok()) {
+        showSaveResult(chosen, name.check());
         return;
     }
-    const QString &fileName = name.fileName;
+    const QString &fileName = name.value();
     const std::optional<Trigonix::SaveOptions> options = saveOptionsFor(fileName);
     if (!options)
         return;
@@ -150,10 +149,9 @@ void trigonix::exportSelectedRow(const QString &title, const QString &format, co
 
     // One LDU to the pixel, as the PNG.
     const Trigonix::Drawing drawing { selectedRow(), 1, QString(), layout };
-    const Trigonix::DrawingFormat &writer = Trigonix::drawingFormat(format);
     saveLongWork(fileName, *options,
         [&](const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &) {
-            return Trigonix::writeDrawingFile(fileName, writer, drawing, withCancel);
+            return Trigonix::writeDrawingFile(fileName, drawing, withCancel);
         });
 }
 
@@ -190,34 +188,35 @@ void trigonix::updatePartsList()
 // Written whole or not at all, as every file: a failed write never leaves a
 // truncated file or destroys the one it would replace.
 bool trigonix::saveLongWork(const QString &fileName, Trigonix::SaveOptions options,
-    const std::function<QString(const Trigonix::SaveOptions &, const std::atomic<bool> &)> &save)
+    const std::function<Trigonix::Check(const Trigonix::SaveOptions &, const std::atomic<bool> &)>
+        &save)
 {
     const QString name = QFileInfo(fileName).fileName();
     LongWork work(*longWork, tr("Saving %1...").arg(name));
-    QString error;
+    Trigonix::Check saved = Trigonix::Check::passed();
     // Cancel counts until the new file is whole: then it takes the old
     // one's place all the same.
     std::atomic<bool> replacing { false };
     work.run([&](const std::atomic<bool> &cancel) {
-        const std::function<QString()> before = options.beforeReplacing;
-        options.beforeReplacing = [&cancel, &replacing, &before]() -> QString {
+        const std::function<Trigonix::Check()> before = options.beforeReplacing;
+        options.beforeReplacing = [&cancel, &replacing, &before]() {
             if (cancel)
-                return QStringLiteral("cancelled");
+                return Trigonix::Check::refused(QStringLiteral("cancelled"));
             if (before) {
-                if (QString refused = before(); !refused.isEmpty())
+                if (Trigonix::Check refused = before(); !refused.ok())
                     return refused;
             }
             replacing = true;
-            return QString();
+            return Trigonix::Check::passed();
         };
-        error = save(options, cancel);
+        saved = save(options, cancel);
     });
     if (work.cancelled() && !replacing) {
         drawingMessage = tr("Not saved: cancelled; %1 is as it was").arg(name);
         ui->statusBar->showMessage(drawingMessage);
         return false;
     }
-    return showSaveResult(fileName, error);
+    return showSaveResult(fileName, saved);
 }
 
 std::optional<Trigonix::SaveOptions> trigonix::saveOptionsFor(const QString &fileName)
@@ -235,11 +234,11 @@ std::optional<Trigonix::SaveOptions> trigonix::saveOptionsFor(const QString &fil
 }
 
 // The outcome of a save goes to the status bar.
-bool trigonix::showSaveResult(const QString &fileName, const QString &error)
+bool trigonix::showSaveResult(const QString &fileName, const Trigonix::Check &saved)
 {
     const QString name = QFileInfo(fileName).fileName();
-    drawingMessage =
-        error.isEmpty() ? tr("Saved %1").arg(name) : tr("Could not save %1: %2").arg(name, error);
+    drawingMessage = saved.ok() ? tr("Saved %1").arg(name)
+                                : tr("Could not save %1: %2").arg(name, saved.reason());
     ui->statusBar->showMessage(drawingMessage);
-    return error.isEmpty();
+    return saved.ok();
 }

@@ -3,7 +3,6 @@
 
 #include "ui_trigonix.h"
 
-#include "core/fileformats/bracefile.h"
 #include "core/fileformats/drawingfile.h"
 #include "core/input/searchtext.h"
 #include "core/pictures/bracepicture.h"
@@ -69,9 +68,10 @@ void trigonix::saveImage()
         [&](const Trigonix::SaveOptions &withCancel, const std::atomic<bool> &cancel) {
             QImage image(width, height, QImage::Format_ARGB32);
             if (image.isNull()) {
-                return Trigonix::Search::tr("not enough memory for %1 x %2 pixels")
-                    .arg(width)
-                    .arg(height);
+                return Trigonix::Check::refused(
+                    Trigonix::Search::tr("not enough memory for %1 x %2 pixels")
+                        .arg(width)
+                        .arg(height));
             }
             const std::vector<Trigonix::Shape> shapes = Trigonix::triangleShapes(values);
             const QRectF target(0, 0, width, height);

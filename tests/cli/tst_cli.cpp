@@ -574,7 +574,7 @@ void CliTest::drawingMatchesWindowExport()
     QCOMPARE(Trigonix::shapesBoundingRect(Trigonix::triangleShapes(shown.triangle())),
         widgets.scene()->sceneRect());
     const QString cliFile = QDir(workDir).filePath("cli.png");
-    QCOMPARE(Trigonix::writeDrawingFile(cliFile, shown, 1), QString());
+    QCOMPARE(Trigonix::writeDrawingFile(cliFile, shown, 1).reason(), QString());
     const QImage cliImage(cliFile);
     QCOMPARE(cliImage.convertToFormat(QImage::Format_ARGB32),
         windowImage.convertToFormat(QImage::Format_ARGB32));
@@ -605,7 +605,7 @@ void CliTest::svgHoldsTheShapes()
     const Trigonix::ShownRow shown = Trigonix::shownRow(row, studless);
     const Trigonix::TriangleValues values = shown.triangle();
     const QString file = QDir(newWorkDir()).filePath("drawing.svg");
-    QCOMPARE(Trigonix::writeDrawingFile(file, shown, scale), QString());
+    QCOMPARE(Trigonix::writeDrawingFile(file, shown, scale).reason(), QString());
     QFile svgFile(file);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const SvgContents svg = readSvg(svgFile.readAll());
@@ -719,7 +719,8 @@ void CliTest::drawsTheListedRow()
     QVERIFY(int(rows.size()) >= row);
     const QString expectedFile = QDir(workDir).filePath("expected." + QFileInfo(file).suffix());
     QCOMPARE(Trigonix::writeDrawingFile(
-                 expectedFile, Trigonix::shownRow(rows[row - 1], search.studless), scale),
+                 expectedFile, Trigonix::shownRow(rows[row - 1], search.studless), scale)
+                 .reason(),
         QString());
 
     QFile drawn(QDir(workDir).filePath(file));
@@ -1242,7 +1243,7 @@ void CliTest::drawsACandidate()
         Trigonix::shownRow(row, false), Trigonix::shownDegrees(angleOf(330, 560)));
     QCOMPARE(turned.turnedAngle, QString("30.5102"));
     const QString expectedFile = QDir(workDir).filePath("expected.svg");
-    QCOMPARE(Trigonix::writeDrawingFile(expectedFile, turned, 1), QString());
+    QCOMPARE(Trigonix::writeDrawingFile(expectedFile, turned, 1).reason(), QString());
     QFile drawn(QDir(workDir).filePath("turned.svg"));
     QFile expected(expectedFile);
     QVERIFY(drawn.open(QIODevice::ReadOnly));

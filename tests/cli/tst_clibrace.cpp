@@ -96,7 +96,7 @@ void CliBraceTest::frontInEveryFormat()
     QFETCH(QStringList, arguments);
     QFETCH(double, target);
     QFETCH(int, maxLiftarm);
-    const std::vector<BraceCandidate> front = findBraceList({ target, maxLiftarm });
+    const std::vector<BraceCandidate> front = findBraceList({ target, maxLiftarm }).value();
     QVERIFY(!front.empty());
 
     const CliRun csv = runCli(arguments + QStringList { "--format", "csv" }, dir.path());
@@ -125,8 +125,9 @@ void CliBraceTest::frontInEveryFormat()
         const QString expected = QStringList { QString::number(t.p), QString::number(t.q),
             QString::number(t.c), Trigonix::shownNumber(front[i].angleDegrees),
             Trigonix::shownNumber(front[i].errorDegrees), QString::number(t.size()),
-            liftarmWithHoles(t.beamAHoles)->number(), liftarmWithHoles(t.beamBHoles)->number(),
-            liftarmWithHoles(t.braceHoles)->number(), pinsText(),
+            liftarmWithHoles(t.beamAHoles).value()->number(),
+            liftarmWithHoles(t.beamBHoles).value()->number(),
+            liftarmWithHoles(t.braceHoles).value()->number(), pinsText(),
             braceBuild(t).spacer ? "true" : "false", side, "brace" }
                                      .join(',');
         QCOMPARE(lines[int(i) + 1], expected);
@@ -178,7 +179,7 @@ void CliBraceTest::frontInEveryFormat()
         front.back().side == Side::Through ? "through" : "inside");
     QCOMPARE(rows.last().toObject().value("kind").toString(), QStringLiteral("brace"));
     QCOMPARE(rows[bentRows].toObject().value("beam_a").toString(),
-        liftarmWithHoles(front[std::size_t(bentRows)].triangle.beamAHoles)->number());
+        liftarmWithHoles(front[std::size_t(bentRows)].triangle.beamAHoles).value()->number());
     QCOMPARE(rows.last().toObject().value("angle_error").toDouble(),
         Trigonix::shownNumber(front.back().errorDegrees).toDouble());
     // What does not apply to a bent liftarm is null; what does is there.
@@ -228,7 +229,7 @@ void CliBraceTest::drawsEveryFormat()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
-    const BraceCandidate candidate = findBraceList({ target, 15 })[std::size_t(row - 1)];
+    const BraceCandidate candidate = findBraceList({ target, 15 }).value()[std::size_t(row - 1)];
     const bool bent = candidate.kind == Kind::Bent;
     QCOMPARE(bent, target == 53.13);
     const BraceBuild build = braceBuild(candidate);
@@ -275,7 +276,7 @@ void CliBraceTest::listsTheParts()
         runCli({ "--brace", "30", "--draw", "4", "--parts", "--format", "csv" }, dir.path());
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-    const BraceBuild build = braceBuild(findBraces({ 30, 15 })[3].triangle);
+    const BraceBuild build = braceBuild(findBraces({ 30, 15 }).value()[3].triangle);
     const std::vector<Trigonix::PartsListLine> parts = braceParts(build);
     QCOMPARE(lines.size(), int(parts.size()) + 1);
     QCOMPARE(lines.first(), QStringLiteral("part,name,colour,ldraw_colour,count"));

@@ -129,7 +129,7 @@ void tst_BraceFront::matchesScan()
     QFETCH(double, target);
     for (int maxLiftarm = 2; maxLiftarm <= 15; ++maxLiftarm) {
         const std::vector<BraceCandidate> front =
-            Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm });
+            Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm }).value();
         const std::vector<Scanned> expected = scanFront(target, maxLiftarm);
         QCOMPARE(int(front.size()), int(expected.size()));
         for (std::size_t i = 0; i < front.size(); ++i) {
@@ -182,7 +182,7 @@ void tst_BraceFront::exactAngles()
     QFETCH(QString, firstExact);
     QFETCH(bool, through);
     const std::vector<BraceCandidate> front =
-        Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm });
+        Trigonix::Brace::findBraces(BraceQuery { target, maxLiftarm }).value();
     QVERIFY(!front.empty());
     const BraceCandidate &last = front.back();
     // Zero, not a rounding away from it; and nothing can follow it.
@@ -227,19 +227,25 @@ void tst_BraceFront::liftarmsForSpans()
     for (int d = 0; d <= 15; ++d)
         QCOMPARE(holesForSpan(d), expected[d]);
     QCOMPARE(Trigonix::Brace::shortestLiftarmSpanning(3)->number(), QStringLiteral("32316"));
-    QVERIFY(!Trigonix::Brace::liftarmWithHoles(4));
+    QVERIFY(!Trigonix::Brace::liftarmWithHoles(4).ok());
 }
 
 void tst_BraceFront::invalidQueries()
 {
     using Trigonix::Brace::findBraces;
+    // Refused with the words the fields refuse the same value with.
     for (double target :
-        { 0.0, 180.0, -5.0, 200.0, std::nan(""), std::numeric_limits<double>::infinity() })
-        QVERIFY(findBraces(BraceQuery { target, 15 }).empty());
-    for (int holes : { 1, 16, 0, -3 })
-        QVERIFY(findBraces(BraceQuery { 45, holes }).empty());
+        { 0.0, 180.0, -5.0, 200.0, std::nan(""), std::numeric_limits<double>::infinity() }) {
+        QCOMPARE(findBraces(BraceQuery { target, 15 }).reason(),
+            QStringLiteral("expected an angle above 0 and below 180 degrees, not \"%1\"")
+                .arg(target));
+    }
+    for (int holes : { 1, 16, 0, -3 }) {
+        QCOMPARE(findBraces(BraceQuery { 45, holes }).reason(),
+            QStringLiteral("expected a whole number from 2 to 15, not \"%1\"").arg(holes));
+    }
     // The smallest limit leaves one triangle.
-    const std::vector<BraceCandidate> smallest = findBraces(BraceQuery { 10, 2 });
+    const std::vector<BraceCandidate> smallest = findBraces(BraceQuery { 10, 2 }).value();
     QCOMPARE(int(smallest.size()), 1);
     QCOMPARE(smallest.front().triangle.angleDegrees, 60.0);
 }
@@ -347,8 +353,8 @@ void tst_BraceFront::bentAboveBraces()
 {
     using namespace Trigonix::Brace;
     const double slope = std::atan(4.0 / 3) * 180 / M_PI;
-    const std::vector<BraceCandidate> list = findBraceList(BraceQuery { slope, 15 });
-    const std::vector<BraceCandidate> braces = findBraces(BraceQuery { slope, 15 });
+    const std::vector<BraceCandidate> list = findBraceList(BraceQuery { slope, 15 }).value();
+    const std::vector<BraceCandidate> braces = findBraces(BraceQuery { slope, 15 }).value();
     QCOMPARE(int(list.size()), int(braces.size()) + 3);
     const char *parts[] = { "32348", "6629", "32271" };
     for (int i = 0; i < 3; ++i) {

@@ -229,7 +229,7 @@ void tst_BraceParts::liftarms_data()
 void tst_BraceParts::liftarms()
 {
     QFETCH(int, holes);
-    const Liftarm &arm = *liftarmWithHoles(holes);
+    const Liftarm &arm = *liftarmWithHoles(holes).value();
     QCOMPARE(library.firstLine(arm.fileName()), arm.name());
     Geometry g;
     QVERIFY(library.read(arm.fileName(), {}, g));
@@ -362,7 +362,7 @@ void tst_BraceParts::modelsReadBack()
         qPrintable(QStringLiteral("%1 against %2").arg(modelled).arg(asked)));
     // Through, the front lists it for the asked angle at its size.
     if (through) {
-        const std::vector<BraceCandidate> front = findBraces({ asked, triangle.size() });
+        const std::vector<BraceCandidate> front = findBraces({ asked, triangle.size() }).value();
         QCOMPARE(front.back().side, side);
         QCOMPARE(front.back().triangle.p, triangle.p);
         QCOMPARE(front.back().errorDegrees, 0.0);

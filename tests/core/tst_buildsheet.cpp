@@ -28,9 +28,9 @@ QByteArray sheet(const ShownRow &row, QPageSize::PageSizeId size = QPageSize::A4
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const QString error = writeBuildSheet(buffer, row, QPageSize(size));
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
+    const Check written = writeBuildSheet(buffer, row, QPageSize(size));
+    if (!written.ok())
+        qWarning("%s", qPrintable(written.reason()));
     return buffer.data();
 }
 
@@ -347,7 +347,7 @@ void BuildSheetTest::writtenAsADrawingFile()
     QVERIFY(drawingSuffixes().contains(".pdf"));
     QTemporaryDir dir;
     const QString file = dir.filePath("3_3.33333_5.PDF");
-    QCOMPARE(writeDrawingFile(file, tableRow(3, 10 / 3.0f, 5, 80, false), 1), QString());
+    QCOMPARE(writeDrawingFile(file, tableRow(3, 10 / 3.0f, 5, 80, false), 1).reason(), QString());
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(pageObjects(written.readAll()), 4);

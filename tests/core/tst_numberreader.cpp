@@ -8,6 +8,12 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <cmath>
 #include <limits>
 
@@ -36,6 +42,7 @@ private slots:
     void slopes();
     void refusals_data();
     void refusals();
+    void refusedValueEnds();
 };
 
 void NumberReaderTest::decimals_data()
@@ -265,6 +272,40 @@ void NumberReaderTest::refusals()
     QFETCH(QString, refusal);
     QFETCH(QString, expected);
     QCOMPARE(refusal, expected);
+}
+
+// Asking a refusal for its value ends the program with the refusal's
+// words, in a release build too, instead of reading an empty value.
+void NumberReaderTest::refusedValueEnds()
+{
+#ifdef Q_OS_UNIX
+    int words[2];
+    QVERIFY(::pipe(words) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Qt Test logs the fatal message on standard output.
+        ::dup2(words[1], STDOUT_FILENO);
+        ::dup2(words[1], STDERR_FILENO);
+        const Trigonix::Result<int> refused =
+            Trigonix::Result<int>::refused(QStringLiteral("not a number"));
+        const int read = refused.value();
+        ::_exit(read == 0 ? 0 : 1); // reached only if it read on
+    }
+    ::close(words[1]);
+    QByteArray told;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(words[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, int(got));
+    ::close(words[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status), "the value of a refusal was read");
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+    QVERIFY2(told.contains("not a number"), told.constData());
+#else
+    QSKIP("needs fork() to watch the program end");
+#endif
 }
 
 QTEST_GUILESS_MAIN(NumberReaderTest)

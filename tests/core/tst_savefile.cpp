@@ -52,6 +52,21 @@ std::function<QString(QIODevice &)> bytes(qint64 size, char fill = 'x')
     };
 }
 
+// The save with a writer that says why it failed in words, an empty text
+// for success; the outcome likewise.
+QString save(const QString &fileName, const std::function<QString(QIODevice &)> &write,
+    const SaveOptions &options = {})
+{
+    const Check saved = saveWhole(
+        fileName,
+        [&write](QIODevice &device) {
+            const QString why = write(device);
+            return why.isEmpty() ? Check::passed() : Check::refused(why);
+        },
+        options);
+    return saved.ok() ? QString() : saved.reason();
+}
+
 QStringList allEntries(const QString &path)
 {
     return QDir(path).entryList(
@@ -133,11 +148,11 @@ QString fullDiskFailure(
 
     // The 16-hole hypotenuse row at scale 2: some 20 KB in each format.
     const ShownRow row = shownRow({ 15, 25 / 3.0f, 17, float(std::atan(200 / 300.0)) }, false);
-    const QString error = writeDrawingFile(target, row, 2);
+    const QString error = writeDrawingFile(target, row, 2).reason();
     if (error.isEmpty()) {
         if (readAll(target) == oldContent)
             return QStringLiteral("reported written, but the old file is still there");
-        const QString written = writeDrawingFile(reference, row, 2);
+        const QString written = writeDrawingFile(reference, row, 2).reason();
         if (!written.isEmpty())
             return QStringLiteral("the reference is not written: ") + written;
         if (readAll(target) != readAll(reference))
@@ -350,7 +365,7 @@ void SaveFileTest::refusesWhatIsNotARegularFile()
             QSKIP(qPrintable(QStringLiteral("cannot give a link to another user here (%1)")
                                  .arg(QString::fromLocal8Bit(std::strerror(errno)))));
         }
-        const QString error = saveWhole(saved, bytes(100));
+        const QString error = save(saved, bytes(100));
         QVERIFY2(error.contains(message), qPrintable(error));
         QCOMPARE(readAll(kept), oldContent);
         QCOMPARE(allEntries(shared), QStringList(QFileInfo(link).fileName()));
@@ -362,7 +377,7 @@ void SaveFileTest::refusesWhatIsNotARegularFile()
     QCOMPARE(::lstat(targetName.constData(), &before), 0);
     const QStringList entries = allEntries(dir->path());
 
-    const QString error = saveWhole(target, bytes(100));
+    const QString error = save(target, bytes(100));
     QVERIFY2(error.contains(message), qPrintable(error));
 
     struct stat after;
@@ -406,7 +421,7 @@ void SaveFileTest::followsLinksItMay()
     else
         QVERIFY(QFile::link(relative ? "../real.png" : real, link));
 
-    QCOMPARE(saveWhole(folderLink ? link + "/real.png" : link, bytes(5000, 'n')), QString());
+    QCOMPARE(save(folderLink ? link + "/real.png" : link, bytes(5000, 'n')), QString());
     QCOMPARE(readAll(real), QByteArray(5000, 'n'));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(allEntries(folder), QStringList(QFileInfo(link).fileName()));
@@ -428,7 +443,7 @@ void SaveFileTest::keepsPermissions()
     QVERIFY(writeFile(target, oldContent));
     QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
 
-    QCOMPARE(saveWhole(target, bytes(10)), QString());
+    QCOMPARE(save(target, bytes(10)), QString());
     struct stat status;
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 07777), mode);
@@ -437,7 +452,7 @@ void SaveFileTest::keepsPermissions()
     // A new file gets what the umask allows, as any other.
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    QCOMPARE(saveWhole(path("new.png"), bytes(10)), QString());
+    QCOMPARE(save(path("new.png"), bytes(10)), QString());
     QCOMPARE(::stat(QFile::encodeName(path("new.png")).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 0777), int(0666 & ~mask));
 }
@@ -448,7 +463,7 @@ void SaveFileTest::longestNameCanBeReplaced()
     const QString name = QString(251, 'a') + ".png";
     QCOMPARE(QFile::encodeName(name).size(), 255);
     QVERIFY(writeFile(path(name), oldContent));
-    QCOMPARE(saveWhole(path(name), bytes(10)), QString());
+    QCOMPARE(save(path(name), bytes(10)), QString());
     QCOMPARE(readAll(path(name)), QByteArray(10, 'x'));
     QCOMPARE(allEntries(dir->path()), QStringList(name));
 }
@@ -457,7 +472,7 @@ void SaveFileTest::failedWriterChangesNothing()
 {
     const QString target = path("t.png");
     QVERIFY(writeFile(target, oldContent));
-    const QString error = saveWhole(target, [](QIODevice &device) {
+    const QString error = save(target, [](QIODevice &device) {
         device.write("half a picture");
         return QStringLiteral("the encoder gave up");
     });
@@ -495,9 +510,9 @@ void SaveFileTest::replacesOnlyOnceTheRestIsDone()
     options.beforeReplacing = [&] {
         ++steps;
         seen = QFile::exists(target) ? readAll(target) : QByteArray("none");
-        return refusal;
+        return refusal.isEmpty() ? Check::passed() : Check::refused(refusal);
     };
-    const QString error = saveWhole(target, bytes(3000, 'n'), options);
+    const QString error = save(target, bytes(3000, 'n'), options);
 
     QCOMPARE(steps, 1);
     QCOMPARE(seen, existing ? oldContent : QByteArray("none"));
@@ -513,7 +528,7 @@ void SaveFileTest::replacesOnlyOnceTheRestIsDone()
 
     // A writer that fails ends the save before the step.
     steps = 0;
-    QVERIFY(!saveWhole(
+    QVERIFY(!save(
         target, [](QIODevice &) { return QStringLiteral("no"); }, options)
                  .isEmpty());
     QCOMPARE(steps, 0);
@@ -532,7 +547,7 @@ void SaveFileTest::fileSizeLimitIsAFailureInWords()
     rlimit limited = previous;
     limited.rlim_cur = 4096;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const QString error = saveWhole(target, bytes(10000));
+    const QString error = save(target, bytes(10000));
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -609,7 +624,7 @@ void SaveFileTest::readOnlyFileIsKept()
     const int status = inChild([&] {
         if (!becomeOrdinaryUser())
             return 3;
-        const QString error = writeDrawingFile(target, row, 1);
+        const QString error = writeDrawingFile(target, row, 1).reason();
         return error == QLatin1String("it is not writable") ? 0 : 4;
     });
     QVERIFY2(WIFEXITED(status), "the saving process did not end by itself");
@@ -620,7 +635,7 @@ void SaveFileTest::readOnlyFileIsKept()
 
     // Its owner may make it writable again, and then it is replaced.
     QCOMPARE(::chmod(targetName.constData(), 0644), 0);
-    QCOMPARE(writeDrawingFile(target, row, 1), QString());
+    QCOMPARE(writeDrawingFile(target, row, 1).reason(), QString());
     QVERIFY(readAll(target) != oldContent);
 }
 
@@ -642,7 +657,7 @@ void SaveFileTest::signalRemovesTheTemporary()
 
     const int status = inChild([&] {
         ::signal(signal, SIG_DFL);
-        saveWhole(target, [signal](QIODevice &device) {
+        save(target, [signal](QIODevice &device) {
             device.write(QByteArray(100000, 'x'));
             ::raise(signal);
             device.write(QByteArray(100000, 'y'));
@@ -658,7 +673,7 @@ void SaveFileTest::signalRemovesTheTemporary()
     // Once the save is over, the signal is handled as before it.
     struct sigaction before;
     QCOMPARE(::sigaction(signal, nullptr, &before), 0);
-    QCOMPARE(saveWhole(target, bytes(10)), QString());
+    QCOMPARE(save(target, bytes(10)), QString());
     struct sigaction after;
     QCOMPARE(::sigaction(signal, nullptr, &after), 0);
     QVERIFY(after.sa_handler == before.sa_handler);
@@ -717,7 +732,7 @@ void SaveFileTest::killedSaveLeavesNoName()
             ::signal(signal, SIG_DFL);
             const rlimit noCore = { 0, 0 };
             ::setrlimit(RLIMIT_CORE, &noCore);
-            saveWhole(target, [signal](QIODevice &device) {
+            save(target, [signal](QIODevice &device) {
                 device.write(QByteArray(50000, 'x'));
                 ::raise(signal);
                 device.write(QByteArray(50000, 'y'));
@@ -756,7 +771,7 @@ void SaveFileTest::fileSizeLimitDoesNotEndTheProgram()
             const rlimit limit = { 100 * 1024, RLIM_INFINITY };
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return QStringLiteral("cannot set a file size limit");
-            const QString error = saveWhole(target, bytes(300 * 1024));
+            const QString error = save(target, bytes(300 * 1024));
             if (error != QString::fromLocal8Bit(std::strerror(EFBIG)))
                 return QStringLiteral("not refused as too large: ") + error;
             struct sigaction after;
@@ -803,13 +818,13 @@ void SaveFileTest::fileNobodyMayWriteIsKept()
     const ShownRow row = shownRow({ 3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)) }, false);
 
     QCOMPARE(isReadOnlyFile(target), readOnly);
-    const QString error = writeDrawingFile(target, row, 1);
+    const QString error = writeDrawingFile(target, row, 1).reason();
     if (readOnly) {
         QCOMPARE(error, QString("it is not writable"));
         QCOMPARE(readAll(target), oldContent);
         SaveOptions force;
         force.replaceReadOnly = true;
-        QCOMPARE(writeDrawingFile(target, row, 1, force), QString());
+        QCOMPARE(writeDrawingFile(target, row, 1, force).reason(), QString());
     } else {
         QCOMPARE(error, QString());
     }

@@ -251,7 +251,7 @@ void DrawingExportTest::exportsTheSelectedRow()
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(Trigonix::writeDrawingFile("expected.svg", shown, 1), QString());
+        QCOMPARE(Trigonix::writeDrawingFile("expected.svg", shown, 1).reason(), QString());
         QVERIFY(written == readAll("expected.svg"));
     } else if (entry == "actionBuild_Sheet") {
         // The facts page, the whole model, then two building steps a page.

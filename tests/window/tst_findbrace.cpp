@@ -169,7 +169,7 @@ void FindBraceTest::listsTheFront()
         return;
     }
     QVERIFY2(noteLabel->text().contains(note), qPrintable(noteLabel->text()));
-    const std::vector<BraceCandidate> front = findBraceList({ target, maxLiftarm });
+    const std::vector<BraceCandidate> front = findBraceList({ target, maxLiftarm }).value();
     QCOMPARE(list->rowCount(), int(front.size()));
     for (int row = 0; row < list->rowCount(); ++row) {
         if (const BentLiftarm *bent = front[std::size_t(row)].bent) {
@@ -191,7 +191,8 @@ void FindBraceTest::listsTheFront()
         QVERIFY(list->item(row, 4)->text().endsWith(QChar(0x00b0))); // the error's unit
         QCOMPARE(list->item(row, 5)->text(),
             front[std::size_t(row)].side == Side::Through ? "through" : "inside");
-        QVERIFY(list->item(row, 6)->text().contains(liftarmWithHoles(t.braceHoles)->number()));
+        QVERIFY(
+            list->item(row, 6)->text().contains(liftarmWithHoles(t.braceHoles).value()->number()));
     }
 }
 
@@ -208,7 +209,7 @@ void FindBraceTest::drawsAndExportsTheChosenBrace()
     QVERIFY(dialog);
     QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("30"));
     auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
-    const std::vector<BraceCandidate> front = findBraces({ 30, 15 });
+    const std::vector<BraceCandidate> front = findBraces({ 30, 15 }).value();
     const int last = int(front.size()) - 1;
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(last, 0)).center());
@@ -275,7 +276,7 @@ void FindBraceTest::drawsAThroughBrace()
     QVERIFY(dialog);
     QTest::keyClicks(windowChild<QLineEdit>(*dialog, "targetField"), QStringLiteral("150"));
     auto *list = windowChild<QTableWidget>(*dialog, "candidateList");
-    const std::vector<BraceCandidate> front = findBraces({ 150, 15 });
+    const std::vector<BraceCandidate> front = findBraces({ 150, 15 }).value();
     QCOMPARE(list->rowCount(), int(front.size()));
     const BraceCandidate &closest = front.back();
     QCOMPARE(closest.side, Side::Through);
@@ -315,7 +316,7 @@ void FindBraceTest::drawsABentLiftarm()
     list->selectRow(0);
     keepPicture(dialog, "find-brace-53");
 
-    const BraceBuild build = braceBuild(findBraceList({ 53.13, 15 }).front());
+    const BraceBuild build = braceBuild(findBraceList({ 53.13, 15 }).value().front());
     QCOMPARE(build.kind(), Kind::Bent);
     const QStringList texts = sceneTexts(widgets->scene());
     QVERIFY2(

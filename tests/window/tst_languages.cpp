@@ -327,7 +327,7 @@ void LanguagesTest::numbersFollowTheLanguage()
     QVERIFY(sheet.open(QIODevice::WriteOnly));
     const Trigonix::ShownRow row =
         Trigonix::shownRow({ 3, 10 / 3.0f, 5, float(std::atan(4 / 3.0)) }, false);
-    QCOMPARE(Trigonix::writeBuildSheet(sheet, row, QPageSize(QPageSize::A4)), QString());
+    QCOMPARE(Trigonix::writeBuildSheet(sheet, row, QPageSize(QPageSize::A4)).reason(), QString());
     sheet.close();
     QProcess reader;
     reader.start(pdftotext, { sheet.fileName(), QStringLiteral("-") });

@@ -130,11 +130,11 @@ const Liftarm &liftarmOf(const BraceBuild &build, Member member)
     const BraceTriangle &t = build.triangle;
     switch (member) {
     case Member::BeamA:
-        return *liftarmWithHoles(t.beamAHoles);
+        return *liftarmWithHoles(t.beamAHoles).value();
     case Member::BeamB:
-        return *liftarmWithHoles(t.beamBHoles);
+        return *liftarmWithHoles(t.beamBHoles).value();
     case Member::Brace:
-        return *liftarmWithHoles(t.braceHoles);
+        return *liftarmWithHoles(t.braceHoles).value();
     default:
         return spacer();
     }

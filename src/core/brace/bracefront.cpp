@@ -162,11 +162,21 @@ double sideAngle(double triangleDegrees, Side side)
     return side == Side::Through ? 180 - triangleDegrees : triangleDegrees;
 }
 
-std::vector<BraceCandidate> findBraces(const BraceQuery &query)
+Check checkBraceQuery(const BraceQuery &query)
 {
+    if (!isValidBraceAngle(query.targetDegrees))
+        return Check::refused(
+            numberRefusal(QString::number(query.targetDegrees), Limits::braceAngle));
+    if (!isValidMaxLiftarm(query.maxLiftarm))
+        return Check::refused(numberRefusal(QString::number(query.maxLiftarm), maxLiftarmField));
+    return Check::passed();
+}
+
+Result<std::vector<BraceCandidate>> findBraces(const BraceQuery &query)
+{
+    if (const Check valid = checkBraceQuery(query); !valid.ok())
+        return Result<std::vector<BraceCandidate>>::refused(valid.reason());
     std::vector<BraceCandidate> front;
-    if (!isValidBraceAngle(query.targetDegrees) || !isValidMaxLiftarm(query.maxLiftarm))
-        return front;
     double smallerBest = std::numeric_limits<double>::infinity();
     for (const SizedTable &table : sizedTables()) {
         if (table.holes > query.maxLiftarm)
@@ -198,11 +208,13 @@ std::vector<BraceCandidate> findBraces(const BraceQuery &query)
     return front;
 }
 
-std::vector<BraceCandidate> findBraceList(const BraceQuery &query)
+Result<std::vector<BraceCandidate>> findBraceList(const BraceQuery &query)
 {
+    const Result<std::vector<BraceCandidate>> braces = findBraces(query);
+    if (!braces.ok())
+        return braces;
     std::vector<BraceCandidate> list = findBentLiftarms(query);
-    const std::vector<BraceCandidate> braces = findBraces(query);
-    list.insert(list.end(), braces.begin(), braces.end());
+    list.insert(list.end(), braces.value().begin(), braces.value().end());
     return list;
 }
 

@@ -104,13 +104,17 @@ struct BraceCandidate
     int size() const; // the longest liftarm, or the bent one's longest run, holes
 };
 
+// Why a query cannot be searched (an angle or a longest liftarm out of
+// range), in the words the fields refuse it with.
+Check checkBraceQuery(const BraceQuery &query);
+
 // The front over both sides, smallest size first; of a size, the closer
-// side, on a tie the triangle preferredOnTie(), then inside. Empty for an
-// invalid query.
-std::vector<BraceCandidate> findBraces(const BraceQuery &query);
+// side, on a tie the triangle preferredOnTie(), then inside; refused for a
+// query checkBraceQuery() refuses.
+Result<std::vector<BraceCandidate>> findBraces(const BraceQuery &query);
 
 // What the listings offer: the bent liftarms that give the angle
 // (findBentLiftarms()), above the front of braces.
-std::vector<BraceCandidate> findBraceList(const BraceQuery &query);
+Result<std::vector<BraceCandidate>> findBraceList(const BraceQuery &query);
 
 } // namespace Trigonix::Brace

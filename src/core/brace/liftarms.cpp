@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/brace/liftarms.h"
 
+#include "core/input/searchtext.h"
+
 #include <algorithm>
 
 namespace Trigonix::Brace {
@@ -37,13 +39,14 @@ const std::array<Liftarm, 9> &liftarms()
     return all;
 }
 
-const Liftarm *liftarmWithHoles(int holes)
+Result<const Liftarm *> liftarmWithHoles(int holes)
 {
     for (const Liftarm &arm : liftarms()) {
         if (arm.holes == holes)
             return &arm;
     }
-    return nullptr;
+    return Result<const Liftarm *>::refused(
+        Search::tr("no liftarm of %n hole(s) is made", nullptr, holes));
 }
 
 const Liftarm *shortestLiftarmSpanning(int distance)

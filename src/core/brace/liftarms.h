@@ -12,6 +12,7 @@
 // frame: its axis along x, its origin the middle of its length.
 
 #include "core/geometry/units.h"
+#include "core/input/result.h"
 #include "core/ldraw/ldrawparts.h"
 
 #include <QString>
@@ -47,8 +48,8 @@ struct Liftarm
 // holes.
 const std::array<Liftarm, 9> &liftarms();
 
-// The one with this many holes; nullptr where none is made.
-const Liftarm *liftarmWithHoles(int holes);
+// The one with this many holes; refused where none is made.
+Result<const Liftarm *> liftarmWithHoles(int holes);
 
 // The shortest with two holes `distance` apart (1 ... longestSpan); nullptr
 // for a distance no liftarm spans.

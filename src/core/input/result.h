@@ -5,6 +5,7 @@
 // failed in words a person reads.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -48,9 +49,12 @@ public:
     }
 
     bool ok() const { return read.has_value(); }
-    const T &value() const // only when ok()
+    // Only when ok(): a refusal's value is a fault in the program, which
+    // ends it with the refusal's words in every build, never reads on.
+    const T &value() const
     {
-        Q_ASSERT(ok());
+        if (!ok())
+            qFatal("a refused result's value was asked for: %s", qPrintable(why));
         return *read;
     }
     T valueOr(T fallback) const { return read.value_or(std::move(fallback)); }

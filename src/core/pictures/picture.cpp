@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace Trigonix {
 
@@ -28,6 +30,10 @@ constexpr int tileSize = 16384;
 // picture of one pixel per LDU has 2500 pixels a metre. Left alone, a PNG
 // would carry whatever the screen (or its absence) suggests.
 constexpr double pixelsPerMetreAtScale1 = 1000.0 / (Units::micrometresPerLdu / 1000.0);
+// The SVG's size is whole units of its resolution: at 127 dots per inch a
+// dot is 0.2 mm, half an LDU.
+constexpr int svgDotsPerInch = 127;
+constexpr int svgDotsPerLdu = 2;
 // A graphics item's shape: its path stroked with its pen, plus the path.
 QRectF strokedBounds(const QPainterPath &path)
 {
@@ -86,12 +92,15 @@ std::optional<QSize> pictureSize(const QRectF &bounds, double scale)
     return QSize(int(width), int(height));
 }
 
-QString pictureSizeError(const QRectF &bounds, double scale)
+Result<QSize> pictureSize(const Picture &picture)
 {
-    const QString text = scale < 1
+    if (const std::optional<QSize> size = pictureSize(picture.bounds, picture.pixelsPerLdu))
+        return *size;
+    const QString text = picture.scale < 1
         ? Search::tr("at scale %1 the drawing of %2 x %3 LDU would be smaller than a pixel")
         : Search::tr("at scale %1 the drawing of %2 x %3 LDU would be too large");
-    return text.arg(scale).arg(bounds.width()).arg(bounds.height());
+    return Result<QSize>::refused(
+        text.arg(picture.scale).arg(picture.bounds.width()).arg(picture.bounds.height()));
 }
 
 namespace {
@@ -218,7 +227,7 @@ void paintImage(QImage &image, const ImagePainter &paint)
     }
 }
 
-QString writePngImage(
+Check writePngImage(
     QIODevice &device, QImage image, double pixelsPerLdu, const std::atomic<bool> *cancel)
 {
     // Moved in, so that marking it copies no pixels.
@@ -232,10 +241,65 @@ QString writePngImage(
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
-        return writer.errorString();
+        return Check::refused(writer.errorString());
     if (device.write(png) != png.size())
-        return device.errorString();
-    return {};
+        return Check::refused(device.errorString());
+    return Check::passed();
+}
+
+Check writePng(QIODevice &device, const Picture &picture)
+{
+    const Result<QSize> sized = pictureSize(picture);
+    if (!sized.ok())
+        return sized.check();
+    const QSize size = sized.value();
+    if (qint64(size.width()) * size.height() > largestImagePixels) {
+        // Rounded down to three digits, so that the scale named fits.
+        const double fits = fittingScale(picture.bounds) * (picture.scale / picture.pixelsPerLdu);
+        const double step = std::pow(10.0, std::floor(std::log10(fits)) - 2);
+        return Check::refused(
+            Search::tr("a PNG of %1 x %2 pixels is too large: at most %3 pixels; a scale of %4 "
+                       "or less fits, or use .svg")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(largestImagePixels)
+                .arg(std::floor(fits / step) * step));
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return Check::refused(Search::tr("not enough memory for %1 x %2 pixels")
+                                  .arg(size.width())
+                                  .arg(size.height()));
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    paintImage(image,
+        [&picture, &target](QPainter &painter, const QRect &) { picture.paint(painter, target); });
+    if (picture.description && !picture.description->isEmpty())
+        image.setText(QStringLiteral("Description"), *picture.description);
+    return writePngImage(device, std::move(image), picture.pixelsPerLdu);
+}
+
+Check writeSvg(QIODevice &device, const Picture &picture)
+{
+    const Result<QSize> sized = pictureSize(picture);
+    if (!sized.ok())
+        return sized.check();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    // The size attributes come out in millimetres: the model's own, at any
+    // scale; the scale sets the units inside.
+    generator.setResolution(svgDotsPerInch);
+    generator.setSize(QSize(int(svgDotsPerLdu * std::trunc(picture.bounds.width())),
+        int(svgDotsPerLdu * std::trunc(picture.bounds.height()))));
+    generator.setViewBox(QRect(QPoint(0, 0), sized.value()));
+    generator.setTitle(picture.title);
+    if (picture.description)
+        generator.setDescription(*picture.description);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return Check::refused(device.errorString());
+    picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(sized.value())));
+    painter.end();
+    return Check::passed();
 }
 
 } // namespace Trigonix

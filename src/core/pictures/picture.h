@@ -5,6 +5,7 @@
 // from its bounds and scale, the painting of shapes and images, the PNG.
 
 #include "core/geometry/brickgeometry.h"
+#include "core/input/result.h"
 
 #include <QImage>
 #include <QRect>
@@ -39,8 +40,6 @@ QRectF shapesBoundingRect(const std::vector<Shape> &shapes);
 // window's export sizes its image, times scale. Empty when a side would be
 // under one pixel or beyond what a picture can hold.
 std::optional<QSize> pictureSize(const QRectF &bounds, double scale);
-// Why no picture of these bounds can be made at scale, in words.
-QString pictureSizeError(const QRectF &bounds, double scale);
 
 // Paints the shapes as the window's scene renders them: a white background,
 // then every shape in order with a black pen 1 LDU wide, white inside where
@@ -60,7 +59,32 @@ void paintImage(QImage &image, const ImagePainter &paint);
 // Writes image to device as PNG, declaring the true size of what it shows
 // at pixelsPerLdu (an LDU is 0.4 mm), as the SVG does. Setting cancel stops
 // the encoding, which then fails and writes nothing.
-QString writePngImage(QIODevice &device, QImage image, double pixelsPerLdu,
+Check writePngImage(QIODevice &device, QImage image, double pixelsPerLdu,
     const std::atomic<bool> *cancel = nullptr);
+
+// A picture for a file, a triangle's or a brace's: what it shows (LDU), how
+// it is painted, and its words.
+struct Picture
+{
+    QRectF bounds; // LDU
+    double scale = 1; // as asked
+    double pixelsPerLdu = 1; // the scale times the kind of picture's own
+    // Paints bounds into target (device units) on white, aspect ratio kept.
+    std::function<void(QPainter &painter, const QRectF &target)> paint;
+    QString title; // the SVG's
+    // The PNG's and the SVG's words, where the kind of picture has any; the
+    // SVG's is Qt's own where it has none.
+    std::optional<QString> description;
+};
+
+// The picture's size in pixels, or why none can be made at its scale.
+Result<QSize> pictureSize(const Picture &picture);
+
+// The picture as PNG at its pixels per LDU; over largestImagePixels it says
+// which scale fits.
+Check writePng(QIODevice &device, const Picture &picture);
+// The picture as SVG: its size the model's true size in millimetres, the
+// pixels inside as the PNG's.
+Check writeSvg(QIODevice &device, const Picture &picture);
 
 } // namespace Trigonix

@@ -25,6 +25,18 @@
 
 namespace Trigonix {
 
+namespace {
+
+// A refusal's words for the save's own; one without any is still a failure.
+QString reasonOf(const Check &check)
+{
+    if (check.ok())
+        return QString();
+    return check.reason().isEmpty() ? systemErrorText(EIO) : check.reason();
+}
+
+} // namespace
+
 QString systemErrorText(int error)
 {
     // The reasons a save meets most often, in the program's language even
@@ -494,8 +506,8 @@ SaveWay saveWayIn(const QString &folder)
     return SaveWay::Anonymous;
 }
 
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
-    const SaveOptions &options)
+static QString saveWholeText(const QString &fileName,
+    const std::function<Check(QIODevice &)> &write, const SaveOptions &options)
 {
     if (fileName.isEmpty())
         return systemErrorText(ENOENT);
@@ -530,7 +542,7 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
 
     {
         DescriptorDevice device(fd);
-        error = write(device);
+        error = reasonOf(write(device));
         // The device's own failure says more than the writer's, and a
         // writer may not notice it at all.
         if (device.failure() != 0)
@@ -543,7 +555,7 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
         // Anonymous: nothing to remove on failure, and the file is linked
         // while it is still open.
         if (error.isEmpty() && options.beforeReplacing)
-            error = options.beforeReplacing();
+            error = reasonOf(options.beforeReplacing());
         if (error.isEmpty())
             error = linkIntoPlace(fd, target, signalWatch);
         ::close(fd);
@@ -551,7 +563,7 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
         if (::close(fd) != 0 && error.isEmpty() && errno != EINTR)
             error = systemErrorText(errno);
         if (error.isEmpty() && options.beforeReplacing)
-            error = options.beforeReplacing();
+            error = reasonOf(options.beforeReplacing());
         if (error.isEmpty() && ::rename(temporary.constData(), target.path.constData()) != 0)
             error = systemErrorText(errno);
         if (!error.isEmpty())
@@ -566,8 +578,8 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
 
 #else
 
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
-    const SaveOptions &options)
+static QString saveWholeText(const QString &fileName,
+    const std::function<Check(QIODevice &)> &write, const SaveOptions &options)
 {
     QFileInfo info(fileName);
     if (info.isSymLink()) {
@@ -583,14 +595,14 @@ QString saveWhole(const QString &fileName, const std::function<QString(QIODevice
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly))
         return deviceError(file, 0);
-    if (QString error = write(file); !error.isEmpty()) {
+    if (QString error = reasonOf(write(file)); !error.isEmpty()) {
         if (file.error() != QFileDevice::NoError)
             error = deviceError(file, 0);
         file.cancelWriting();
         return error;
     }
     if (options.beforeReplacing) {
-        if (QString error = options.beforeReplacing(); !error.isEmpty()) {
+        if (QString error = reasonOf(options.beforeReplacing()); !error.isEmpty()) {
             file.cancelWriting();
             return error;
         }
@@ -612,5 +624,12 @@ SaveWay saveWayIn(const QString &)
 }
 
 #endif
+
+Check saveWhole(const QString &fileName, const std::function<Check(QIODevice &)> &write,
+    const SaveOptions &options)
+{
+    const QString error = saveWholeText(fileName, write, options);
+    return error.isEmpty() ? Check::passed() : Check::refused(error);
+}
 
 } // namespace Trigonix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/input/result.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,7 +12,7 @@ class QIODevice;
 namespace Trigonix {
 
 // Writes fileName whole or not at all, for every file the program saves:
-// write fills the device and returns why it could not, or an empty text.
+// write fills the device, or says why it could not.
 // The content goes to a new file in the target's folder, which replaces the
 // target only once every byte is written, flushed and synced; on any failure
 // the target keeps its content and nothing else is left behind. Where the
@@ -32,17 +34,16 @@ namespace Trigonix {
 struct SaveOptions
 {
     // Runs once the new content is written whole and synced, just before it
-    // takes the target's place; a text from it cancels the save and leaves
+    // takes the target's place; its refusal cancels the save and leaves
     // the target as it was. A command writes its other outputs here, so that
     // one refused for any of them has replaced no file.
-    std::function<QString()> beforeReplacing;
+    std::function<Check()> beforeReplacing;
     // Replace a read-only file all the same (the command line's --force, the
     // window once the user agreed); the folder must still allow it.
     bool replaceReadOnly = false;
 };
 
-// Returns why it failed, in words, or an empty text.
-QString saveWhole(const QString &fileName, const std::function<QString(QIODevice &)> &write,
+Check saveWhole(const QString &fileName, const std::function<Check(QIODevice &)> &write,
     const SaveOptions &options = {});
 
 // True when fileName names an existing file that saveWhole() keeps as

@@ -459,7 +459,7 @@ std::vector<SheetDrawing> braceSheetLayout(const BraceBuild &build, const QPageS
     return sheetLayout(pageSize, sheetTitle(build), sheetWriter<BraceSheet>(build));
 }
 
-QString writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize)
+Check writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize)
 {
     return printSheet(device, pageSize, sheetTitle(build), sheetWriter<BraceSheet>(build));
 }

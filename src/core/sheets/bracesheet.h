@@ -30,7 +30,7 @@ QStringList pinPlaces(const BraceBuild &build);
 // prints them.
 std::vector<SheetDrawing> braceSheetLayout(const BraceBuild &build, const QPageSize &pageSize);
 
-// Writes the sheet as PDF; returns why it could not, or an empty text.
-QString writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize);
+// Writes the sheet as PDF.
+Check writeBraceSheet(QIODevice &device, const BraceBuild &build, const QPageSize &pageSize);
 
 } // namespace Trigonix::Brace

@@ -85,7 +85,7 @@ std::vector<SheetDrawing> sheetLayout(
     return measureSheet(pageSize, title, write, plan).drawings;
 }
 
-QString printSheet(
+Check printSheet(
     QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write)
 {
     const SheetPlan plan = sheetPlan(pageSize, title, write);
@@ -93,11 +93,11 @@ QString printSheet(
     setUpSheet(writer, pageSize, title);
     QPainter painter;
     if (!painter.begin(&writer))
-        return Search::tr("cannot start the PDF");
+        return Check::refused(Search::tr("cannot start the PDF"));
     write(writer, &painter, plan);
     if (!painter.end())
-        return Search::tr("cannot finish the PDF");
-    return {};
+        return Check::refused(Search::tr("cannot finish the PDF"));
+    return Check::passed();
 }
 
 SheetPages::SheetPages(QPdfWriter &pdf, QPainter *pagePainter, const SheetPlan &sheetPlan)

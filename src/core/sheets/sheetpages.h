@@ -11,6 +11,7 @@
 // pages themselves, where each drawing goes and at what scale, are here.
 
 #include "core/geometry/units.h"
+#include "core/input/result.h"
 #include "core/pictures/depthview.h"
 
 #include <QColor>
@@ -130,8 +131,8 @@ using SheetWriter = std::function<SheetResult(QPdfWriter &, QPainter *, const Sh
 std::vector<SheetDrawing> sheetLayout(
     const QPageSize &pageSize, const QString &title, const SheetWriter &write);
 
-// Prints the sheet as PDF; returns why it could not, or an empty text.
-QString printSheet(
+// Prints the sheet as PDF.
+Check printSheet(
     QIODevice &device, const QPageSize &pageSize, const QString &title, const SheetWriter &write);
 
 class SheetPages

@@ -1001,7 +1001,7 @@ std::vector<SheetDrawing> buildSheetLayout(const ShownRow &row, const QPageSize 
     return sheetLayout(pageSize, sheetTitle(row), sheetWriter<Sheet>(row));
 }
 
-QString writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize)
+Check writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize)
 {
     return printSheet(device, pageSize, sheetTitle(row), sheetWriter<Sheet>(row));
 }

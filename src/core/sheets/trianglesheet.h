@@ -35,7 +35,7 @@ QPageSize buildSheetPageSize(const QLocale &locale);
 // prints them.
 std::vector<SheetDrawing> buildSheetLayout(const ShownRow &row, const QPageSize &pageSize);
 
-// Writes the sheet as PDF; returns why it could not, or an empty text.
-QString writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize);
+// Writes the sheet as PDF.
+Check writeBuildSheet(QIODevice &device, const ShownRow &row, const QPageSize &pageSize);
 
 } // namespace Trigonix
