@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
 #include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 // A cell's or a column title's text broken at spaces into lines no wider
 // than width, so that the finders' columns show whole in a dialog a small
@@ -50,4 +54,21 @@ inline QString wrappedText(const QString &text, const QFontMetrics &metrics, int
     if (!line.isEmpty())
         lines << line;
     return lines.join(QLatin1Char('\n'));
+}
+
+// A finder's list sized to its cells, with the line under it that says the
+// chosen candidate in one sentence; narrow margins leave the list the room a
+// small screen has.
+inline QLabel *setUpFinderList(QTableWidget *table, QVBoxLayout *layout)
+{
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *details = new QLabel(table->parentWidget());
+    details->setObjectName(QStringLiteral("details"));
+    details->setWordWrap(true);
+    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->insertWidget(layout->indexOf(table) + 1, details);
+    layout->setContentsMargins(2, 4, 2, 4);
+    return details;
 }

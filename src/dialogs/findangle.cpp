@@ -92,17 +92,7 @@ findAngle::findAngle(QWidget *parent)
         ->setToolTip(tr("The kinds of build that give this triangle, one a line, any one of "
                         "them: whole holes, half offsets (bricks with holes under their studs), "
                         "studless (an upright brick) or a tolerance with how far it is off"));
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // What the list shows of the chosen candidate, in one sentence.
-    details = new QLabel(this);
-    details->setObjectName(QStringLiteral("details"));
-    details->setWordWrap(true);
-    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(table) + 1, details);
-    // Narrow margins leave the list the room a small screen has.
-    ui->verticalLayout->setContentsMargins(2, 4, 2, 4);
+    details = setUpFinderList(table, ui->verticalLayout);
 
     for (QLineEdit *field :
         { ui->targetField, ui->lengthField, ui->heightField, ui->toleranceField }) {

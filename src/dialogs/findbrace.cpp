@@ -80,17 +80,7 @@ findBrace::findBrace(QWidget *parent)
     table->horizontalHeaderItem(QColumn)->setToolTip(
         tr("Holes from the meeting hole to the brace's pin on beam B"));
     table->horizontalHeaderItem(CColumn)->setToolTip(tr("Holes between the brace's pins"));
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // What the list shows of the chosen brace, in one sentence.
-    details = new QLabel(this);
-    details->setObjectName(QStringLiteral("details"));
-    details->setWordWrap(true);
-    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(table) + 1, details);
-    // Narrow margins leave the list the room a small screen has.
-    ui->verticalLayout->setContentsMargins(2, 4, 2, 4);
+    details = setUpFinderList(table, ui->verticalLayout);
     connect(table, &QTableWidget::currentCellChanged, this, &findBrace::showDetails);
 
     connect(ui->targetField, &QLineEdit::textChanged, this, &findBrace::refresh);
